@@ -1,0 +1,63 @@
+#include "engine/command_line.h"
+
+namespace quillmere {
+
+std::vector<std::string> SplitWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > start) words.emplace_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+ToolCommand EncoderCommand(const TOptions& options, const std::string& source,
+                           const std::string& target) {
+  ToolCommand command{options.Encoder, SplitWords(options.Mode)};
+  if (options.SFX) command.args.emplace_back("-e");
+  if (options.Restore) command.args.emplace_back("-c");
+  if (options.DisableJS) command.args.emplace_back("-j0");
+  // WavPack 5 takes a second bare name as another input: the target needs -o.
+  command.args.insert(command.args.end(), {source, "-o", target});
+  return command;
+}
+
+ToolCommand DecoderCommand(const TOptions& options, const std::string& source,
+                           const std::string& target) {
+  return ToolCommand{options.Decoder, {source, "-o", target}};
+}
+
+namespace {
+
+std::string QuoteWord(const std::string& word) {
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                          "0123456789-_./=+,:@%") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+}  // namespace
+
+std::string ShellQuoted(const ToolCommand& command) {
+  std::string line = QuoteWord(command.program);
+  for (const std::string& arg : command.args) {
+    line += ' ';
+    line += QuoteWord(arg);
+  }
+  return line;
+}
+
+}  // namespace quillmere

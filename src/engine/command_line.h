@@ -1,0 +1,33 @@
+// The encoder's and decoder's command lines, as argument vectors: no shell ever parses them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/options.h"
+
+namespace quillmere {
+
+struct ToolCommand final {
+  std::string program;            // as the user set it; a bare name is looked up on PATH
+  std::vector<std::string> args;  // argv[1..]
+
+  bool operator==(const ToolCommand&) const = default;
+};
+
+// Splits on blanks (spaces and tabs); runs of blanks make one break, and no quoting applies.
+std::vector<std::string> SplitWords(std::string_view text);
+
+// Mode's words, the switches that are on (-e, -c, -j0), source, -o, target.
+ToolCommand EncoderCommand(const TOptions& options, const std::string& source,
+                           const std::string& target);
+
+// Source, -o, target: the decoder takes no switches.
+ToolCommand DecoderCommand(const TOptions& options, const std::string& source,
+                           const std::string& target);
+
+// The command as one line that a POSIX shell reads back as the same argv (for titles).
+std::string ShellQuoted(const ToolCommand& command);
+
+}  // namespace quillmere

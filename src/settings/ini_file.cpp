@@ -1,0 +1,179 @@
+#include "settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "engine/error.h"
+#include "engine/paths.h"
+
+namespace quillmere {
+namespace {
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return LowerAscii(a) == LowerAscii(b);
+}
+
+// The name of a "[section]" line, or nothing for any other line.
+std::optional<std::string> SectionName(const std::string& line) {
+  const std::string trimmed = Trim(line);
+  if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
+  const std::size_t close = trimmed.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return Trim(trimmed.substr(1, close - 1));
+}
+
+bool IsComment(const std::string& line) {
+  const std::string trimmed = Trim(line);
+  return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+}
+
+// A value that reading would change (outer blanks, enclosing quotes) is written in quotes, so
+// that it reads back exactly.
+std::string StoredValue(const std::string& value) {
+  const bool quotedAlready = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                             value.back() == value.front();
+  if (Trim(value) != value || quotedAlready) return '"' + value + '"';
+  return value;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("write");
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+IniFile IniFile::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return IniFile{};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return FromText(text.str());
+}
+
+IniFile IniFile::FromText(const std::string& text) {
+  IniFile ini;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ini.lines_.push_back(line);
+  }
+  return ini;
+}
+
+std::optional<std::size_t> IniFile::FindKey(const std::string& section,
+                                            const std::string& key) const {
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionName(lines_[i])) {
+      inSection = SameName(*name, section);
+      continue;
+    }
+    if (!inSection || IsComment(lines_[i])) continue;
+    const std::size_t eq = lines_[i].find('=');
+    if (eq != std::string::npos && SameName(Trim(lines_[i].substr(0, eq)), key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> IniFile::Value(const std::string& section,
+                                          const std::string& key) const {
+  const auto index = FindKey(section, key);
+  if (!index) return std::nullopt;
+  const std::string& line = lines_[*index];
+  std::string value = Trim(line.substr(line.find('=') + 1));
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+void IniFile::SetValue(const std::string& section, const std::string& key,
+                       const std::string& value) {
+  const std::string line = key + "=" + StoredValue(value);
+  if (const auto index = FindKey(section, key)) {
+    lines_[*index] = line;
+    return;
+  }
+  // After the last non-blank line of the section, so that a blank line before the next
+  // section stays where it was.
+  std::optional<std::size_t> insertAt;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionName(lines_[i])) {
+      inSection = SameName(*name, section);
+      if (inSection) insertAt = i + 1;
+      continue;
+    }
+    if (inSection && !Trim(lines_[i]).empty()) insertAt = i + 1;
+  }
+  if (insertAt) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), line);
+    return;
+  }
+  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  lines_.push_back("[" + section + "]");
+  lines_.push_back(line);
+}
+
+std::string IniFile::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+void IniFile::Save(const std::string& path) const {
+  const Error failure("Unable to write to " + path);
+  mode_t mode = 0644;
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) {
+    // A settings file the user made read-only stays as it is, whoever runs the program.
+    if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) throw failure;
+    mode = existing.st_mode & 07777;
+  }
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw failure;
+  try {
+    WriteAll(fd, Text());
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw std::runtime_error("sync");
+    if (::close(fd) != 0) {
+      ::unlink(temp.c_str());
+      throw failure;
+    }
+  } catch (const Error&) {
+    throw;
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw failure;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw failure;
+  }
+}
+
+}  // namespace quillmere

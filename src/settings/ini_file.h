@@ -1,0 +1,38 @@
+// A profile (INI) file that is read with the usual rules and saved without disturbing what it
+// does not change: other sections, keys and comments stay, line for line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+class IniFile final {
+ public:
+  // A missing or unreadable file reads as an empty one.
+  static IniFile Load(const std::string& path);
+  static IniFile FromText(const std::string& text);
+
+  // Section and key names match without regard to ASCII case; blanks around names and values
+  // are trimmed and one pair of enclosing quotes is removed from a value. A key present with
+  // nothing after its "=" yields an empty text.
+  std::optional<std::string> Value(const std::string& section, const std::string& key) const;
+
+  // Replaces the key's value in place, or adds the key at the end of its section (and the
+  // section at the end of the file).
+  void SetValue(const std::string& section, const std::string& key, const std::string& value);
+
+  std::string Text() const;
+
+  // Replaces the file atomically. Throws Error "Unable to write to <path>" and leaves the file
+  // on disk as it was when that is not possible.
+  void Save(const std::string& path) const;
+
+ private:
+  std::optional<std::size_t> FindKey(const std::string& section, const std::string& key) const;
+
+  std::vector<std::string> lines_;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,37 @@
+// Loading and saving the option set and the window position in Quillmere.ini.
+#pragma once
+
+#include <string>
+
+#include "engine/options.h"
+
+namespace quillmere {
+
+struct WindowPosition final {
+  int Left = 204;
+  int Top = 115;
+  bool operator==(const WindowPosition&) const = default;
+};
+
+// The settings file for a program in `exeDir`: beside the program when that folder is
+// writable, else in $XDG_CONFIG_HOME/Quillmere (by default ~/.config/Quillmere).
+std::string SettingsPath(const std::string& exeDir);
+
+class SettingsStore final {
+ public:
+  explicit SettingsStore(std::string path) : path_(std::move(path)) {}
+
+  const std::string& path() const { return path_; }
+
+  // Fills both from the file; what is missing or not a number takes its default. The position's
+  // default is the value it holds when called.
+  void Load(TOptions& options, WindowPosition& position) const;
+
+  // Writes every key, keeping the rest of the file. Throws Error "Unable to write to <path>".
+  void Save(const TOptions& options, const WindowPosition& position) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace quillmere

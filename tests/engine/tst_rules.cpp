@@ -1,0 +1,220 @@
+// Path rules, tool command lines, the mode table and the error box text.
+#include <QtTest>
+
+#include "engine/command_line.h"
+#include "engine/error.h"
+#include "engine/modes.h"
+#include "engine/paths.h"
+
+using namespace quillmere;
+
+namespace {
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QStringList Q(const std::vector<std::string>& v) {
+  QStringList list;
+  for (const auto& s : v) list << Q(s);
+  return list;
+}
+}  // namespace
+
+class RulesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void extension_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "/m/song.wav"
+                           << ".wav"
+                           << "song.wav";
+    QTest::newRow("upper case kept") << "/m/A.WAV"
+                                     << ".WAV"
+                                     << "A.WAV";
+    QTest::newRow("dot in folder only") << "/a.b/c"
+                                        << ""
+                                        << "c";
+    QTest::newRow("no dot") << "/m/noext"
+                            << ""
+                            << "noext";
+    QTest::newRow("last dot wins") << "/m/x.tar.gz"
+                                   << ".gz"
+                                   << "x.tar.gz";
+    QTest::newRow("dot file") << "/m/.wav"
+                              << ".wav"
+                              << ".wav";
+    QTest::newRow("relative") << "b.wv"
+                              << ".wv"
+                              << "b.wv";
+  }
+  void extension() {
+    QFETCH(QString, path);
+    QFETCH(QString, ext);
+    QFETCH(QString, name);
+    QCOMPARE(Q(ExtractFileExt(path.toStdString())), ext);
+    QCOMPARE(Q(ExtractFileName(path.toStdString())), name);
+  }
+
+  void lowerAsciiOnly() {
+    // Bytes of other scripts (here UTF-8 for "Ä") must pass unchanged.
+    QCOMPARE(LowerAscii("A.WaV \xC3\x84"), std::string("a.wav \xC3\x84"));
+  }
+
+  void targets_data() {
+    QTest::addColumn<bool>("encode");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("outputDir");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("encode beside source") << true << "/m/song.wav"
+                                          << ""
+                                          << "/m/song.wv";
+    QTest::newRow("encode upper case") << true << "/m/A.WAV"
+                                       << ""
+                                       << "/m/A.wv";
+    QTest::newRow("encode other extension") << true << "/m/b.txt"
+                                            << ""
+                                            << "/m/b.wv";
+    QTest::newRow("decode") << false << "/m/x.wv"
+                            << ""
+                            << "/m/x.wav";
+    QTest::newRow("decode a wav name") << false << "/m/y.wav"
+                                       << ""
+                                       << "/m/y.wwav";
+    QTest::newRow("output folder") << true << "/a/b.wav"
+                                   << "/out"
+                                   << "/out/b.wv";
+    QTest::newRow("output root keeps both slashes") << true << "/a/b.wav"
+                                                    << "/"
+                                                    << "//b.wv";
+    QTest::newRow("decode into folder") << false << "/a/b.wv"
+                                        << "/o u t"
+                                        << "/o u t/b.wav";
+    QTest::newRow("short name stays in its folder") << true << "/m/ab"
+                                                    << ""
+                                                    << "/m/wv";
+    QTest::newRow("short name, output folder") << false << "/m/a"
+                                               << "/o"
+                                               << "/o/wav";
+  }
+  void targets() {
+    QFETCH(bool, encode);
+    QFETCH(QString, source);
+    QFETCH(QString, outputDir);
+    QFETCH(QString, target);
+    const std::string s = source.toStdString(), o = outputDir.toStdString();
+    QCOMPARE(Q(encode ? EncodeTarget(s, o) : DecodeTarget(s, o)), target);
+  }
+
+  void encoderCommand_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("sfx");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("disableJS");
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("high, nothing on") << "-h" << false << false << false << QStringList{"-h"};
+    QTest::newRow("320, everything on")
+        << "-b320" << true << true << true << QStringList{"-b320", "-e", "-c", "-j0"};
+    QTest::newRow("restore only") << "-b256" << false << true << false
+                                  << QStringList{"-b256", "-c"};
+    QTest::newRow("unknown mode passed unchanged")
+        << "-H" << false << false << false << QStringList{"-H"};
+    QTest::newRow("several words")
+        << " -b384\t-x3  " << false << false << true << QStringList{"-b384", "-x3", "-j0"};
+    QTest::newRow("empty mode") << "" << true << false << false << QStringList{"-e"};
+  }
+  void encoderCommand() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, switches);
+    TOptions options;
+    options.Mode = mode.toStdString();
+    QFETCH(bool, sfx);
+    QFETCH(bool, restore);
+    QFETCH(bool, disableJS);
+    options.SFX = sfx;
+    options.Restore = restore;
+    options.DisableJS = disableJS;
+    options.Encoder = "/opt/wp/wavpack";
+    // A name with quotes and blanks stays one argument: no shell ever sees it.
+    const std::string source = "/m/it's \"a\" song.wav";
+    const ToolCommand command = EncoderCommand(options, source, "/m/t.wv");
+    QCOMPARE(Q(command.program), QString("/opt/wp/wavpack"));
+    QCOMPARE(Q(command.args), switches + (QStringList{Q(source), "-o", "/m/t.wv"}));
+  }
+
+  void decoderCommandHasNoSwitches() {
+    TOptions options;
+    options.SFX = options.Restore = options.DisableJS = true;
+    options.Mode = "-b320";
+    const ToolCommand command = DecoderCommand(options, "/m/x.wv", "/m/x.wav");
+    QCOMPARE(Q(command.program), QString("wvunpack"));
+    QCOMPARE(Q(command.args), (QStringList{"/m/x.wv", "-o", "/m/x.wav"}));
+  }
+
+  void shellQuoted() {
+    const ToolCommand command{"wavpack", {"-h", "/m/it's here.wav", "-o", "/m/t.wv", ""}};
+    QCOMPARE(Q(ShellQuoted(command)), QString("wavpack -h '/m/it'\\''s here.wav' -o /m/t.wv ''"));
+  }
+
+  void checkedMode_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("index");
+    QTest::newRow("high") << "-h" << 0;
+    QTest::newRow("fast") << "-f" << 1;
+    QTest::newRow("384") << "-b384" << 4;
+    QTest::newRow("512") << "-b512" << 6;
+    QTest::newRow("upper case matches nothing") << "-H" << -1;
+    QTest::newRow("blank around matches nothing") << " -h" << -1;
+    QTest::newRow("empty") << "" << -1;
+  }
+  void checkedMode() {
+    QFETCH(QString, mode);
+    QFETCH(int, index);
+    const auto found = CheckedModeIndex(mode.toStdString());
+    QCOMPARE(found ? static_cast<int>(*found) : -1, index);
+  }
+
+  void chooseMode() {
+    TOptions options;
+    options.Restore = true;
+    options.DisableJS = true;
+    ChooseMode(options, 5);  // 448 kbps leaves the lossy switches alone
+    QCOMPARE(options.Mode, std::string("-b448"));
+    QVERIFY(options.Restore && options.DisableJS);
+    ChooseMode(options, 1);  // Fast clears them
+    QCOMPARE(options.Mode, std::string("-f"));
+    QVERIFY(!options.Restore && !options.DisableJS);
+  }
+
+  void defaults() {
+    const TOptions o;
+    QCOMPARE(o.Encoder, std::string("wavpack"));
+    QCOMPARE(o.Decoder, std::string("wvunpack"));
+    QCOMPARE(o.Mode, std::string("-h"));
+    QVERIFY(o.Image.empty() && o.OutputDir.empty());
+    QVERIFY(o.StayOnTop && !o.Minimize && !o.DeleteSource && !o.SFX && !o.Restore && !o.DisableJS);
+  }
+
+  void errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a dot") << "Unable to create directory"
+                                       << "Unable to create directory.";
+    QTest::newRow("dot stays single") << "Done."
+                                      << "Done.";
+    QTest::newRow("exclamation sorts before dot") << "Oops!"
+                                                  << "Oops!";
+    QTest::newRow("slash sorts after dot") << "/tmp/x/"
+                                           << "/tmp/x/.";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(Q(ErrorBoxText(message.toStdString())), shown);
+  }
+};
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "tst_rules.moc"

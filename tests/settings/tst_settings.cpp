@@ -1,0 +1,217 @@
+// The settings file: value rules, load, save, what saving keeps, and failing writes.
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/error.h"
+#include "settings/ini_file.h"
+#include "settings/profile_integer.h"
+#include "settings/settings_store.h"
+#include "support/private_mount.h"
+
+using namespace quillmere;
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+constexpr char kDefaultFile[] =
+    "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
+    "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n";
+
+}  // namespace
+
+class SettingsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  std::string Path(const char* name = "Quillmere.ini") { return dir_.filePath(name).toStdString(); }
+
+ private slots:
+  void integerRules_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");  // 204 stands for "not a number"
+    QTest::newRow("0x prefix") << "0x20" << 32;
+    QTest::newRow("0X prefix") << "0X1f" << 31;
+    QTest::newRow("dollar hex") << "$20" << 32;
+    QTest::newRow("negative") << "-40" << -40;
+    QTest::newRow("plus sign") << "+5" << 5;
+    QTest::newRow("leading zeros") << "00012" << 12;
+    QTest::newRow("letters") << "abc" << 204;
+    QTest::newRow("empty") << "" << 204;
+    QTest::newRow("leading spaces skipped") << "   12" << 12;
+    QTest::newRow("leading tab is not skipped") << "\t12" << 204;
+    QTest::newRow("space before 0x is no prefix") << " 0x20" << 204;
+    QTest::newRow("bare 0x is too short") << "0x" << 204;
+    QTest::newRow("trailing text") << "12abc" << 204;
+    QTest::newRow("trailing space") << "12 " << 204;
+    QTest::newRow("lone dollar") << "$" << 204;
+    QTest::newRow("sign before dollar") << "-$20" << 204;
+    QTest::newRow("sign after dollar") << "$-20" << 204;
+    QTest::newRow("eight hex digits, top bit") << "$80000000" << int(INT32_MIN);
+    QTest::newRow("all ones") << "0xFFFFFFFF" << -1;
+    QTest::newRow("nine hex digits") << "$100000000" << 204;
+    QTest::newRow("int max") << "2147483647" << int(INT32_MAX);
+    QTest::newRow("int min") << "-2147483648" << int(INT32_MIN);
+    QTest::newRow("above int max") << "2147483648" << 204;
+    QTest::newRow("far above") << "99999999999999999999" << 204;
+  }
+  void integerRules() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(ParseProfileInteger(text.toStdString()).value_or(204), value);
+    // The same through a real file and the window position.
+    WriteFile(Path(), "[Options]\nLeft=" + text.toStdString() + "\n");
+    TOptions options;
+    WindowPosition position;
+    SettingsStore(Path()).Load(options, position);
+    if (!text.startsWith(' ') && !text.startsWith('\t') && !text.endsWith(' ')) {
+      QCOMPARE(position.Left, value);
+    }
+  }
+
+  void booleans_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stayOnTop");  // default true
+    QTest::addColumn<bool>("minimize");   // default false
+    QTest::newRow("2") << "2" << true << true;
+    QTest::newRow("-1") << "-1" << true << true;
+    QTest::newRow("0") << "0" << false << false;
+    QTest::newRow("hex 1") << "$1" << true << true;
+    QTest::newRow("no is no number") << "no" << true << false;
+    QTest::newRow("empty is no number") << "" << true << false;
+  }
+  void booleans() {
+    QFETCH(QString, text);
+    QFETCH(bool, stayOnTop);
+    QFETCH(bool, minimize);
+    const std::string v = text.toStdString();
+    WriteFile(Path(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\n");
+    TOptions options;
+    WindowPosition position;
+    SettingsStore(Path()).Load(options, position);
+    QCOMPARE(options.StayOnTop, stayOnTop);
+    QCOMPARE(options.Minimize, minimize);
+  }
+
+  void missingFileGivesDefaults() {
+    TOptions options;
+    options.Mode = "-f";  // whatever the set held before is replaced
+    WindowPosition position;
+    SettingsStore(Path("absent.ini")).Load(options, position);
+    QVERIFY(options == TOptions{});
+    QVERIFY((position == WindowPosition{204, 115}));
+  }
+
+  void readRules() {
+    const std::string longPath = "/" + std::string(5000, 'p') + "/wavpack";
+    WriteFile(Path(),
+              "; a comment\r\n[other]\r\nMode=-f\r\n  [ OPTIONS ]  \r\n"
+              "mode = -b384 \r\nencoder=\r\nDECODER = \" /opt/wv unpack \"\r\n"
+              "Image='/pics/a.png'\r\nOutputDir=" +
+                  longPath + "\r\nLeft=1\r\nleft=2\r\n");
+    TOptions options;
+    WindowPosition position;
+    SettingsStore(Path()).Load(options, position);
+    QCOMPARE(options.Mode, std::string("-b384"));
+    QCOMPARE(options.Encoder, std::string());  // present but empty: not the default
+    QCOMPARE(options.Decoder, std::string(" /opt/wv unpack "));
+    QCOMPARE(options.Image, std::string("/pics/a.png"));
+    QCOMPARE(options.OutputDir, longPath);  // read whole
+    QCOMPARE(position.Left, 1);             // the first of two
+    QCOMPARE(position.Top, 115);
+    QVERIFY(options.StayOnTop);
+  }
+
+  void saveFreshFile() {
+    SettingsStore(Path("fresh.ini")).Save(TOptions{}, WindowPosition{});
+    QCOMPARE(ReadFile(Path("fresh.ini")), std::string(kDefaultFile));
+  }
+
+  void saveKeepsWhatItDoesNotOwn() {
+    WriteFile(Path(),
+              "; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b320\nColour=red\n"
+              "  ; keep me\nLEFT = 7\n\n[Last]\nx=1\n");
+    TOptions options;
+    options.Mode = "-b448";
+    SettingsStore(Path()).Save(options, WindowPosition{-40, 32});
+    QCOMPARE(ReadFile(Path()),
+             std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
+                         "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
+                         "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
+                         "Restore=0\nDisableJS=0\n\n[Last]\nx=1\n"));
+  }
+
+  void roundTripKeepsOddValues() {
+    TOptions options;
+    options.Encoder = "  /opt/my tools/wavpack  ";
+    options.Decoder = "\"quoted\"";
+    options.Image = "/pics/a=b;c.png";
+    options.OutputDir = "/m/\xC3\xA9t\xE9";  // UTF-8 and a stray Latin-1 byte
+    options.Mode = "-b320 -x4";
+    options.StayOnTop = false;
+    options.SFX = options.Restore = options.DisableJS = options.Minimize = true;
+    SettingsStore(Path()).Save(options, WindowPosition{12, -3});
+    TOptions loaded;
+    WindowPosition position;
+    SettingsStore(Path()).Load(loaded, position);
+    QVERIFY(loaded == options);
+    QVERIFY((position == WindowPosition{12, -3}));
+  }
+
+  void readOnlyFileIsLeftAlone() {
+    const std::string path = Path("locked.ini");
+    WriteFile(path, "[Options]\nMode=-f\n");
+    ::chmod(path.c_str(), 0444);
+    try {
+      SettingsStore(path).Save(TOptions{}, WindowPosition{});
+      QFAIL("saving a read-only file succeeded");
+    } catch (const Error& e) {
+      QCOMPARE(std::string(e.what()), "Unable to write to " + path);
+    }
+    QCOMPARE(ReadFile(path), std::string("[Options]\nMode=-f\n"));
+  }
+
+  void readOnlyFolder() {
+    QTemporaryDir ro;
+    const std::string dir = ro.path().toStdString();
+    const std::string why = testing::MountReadOnly(
+        dir, [](const std::string& d) { WriteFile(d + "/Quillmere.ini", "[Options]\nTop=1\n"); });
+    if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
+    const std::string path = dir + "/Quillmere.ini";
+    try {
+      SettingsStore(path).Save(TOptions{}, WindowPosition{});
+      QFAIL("saving into a read-only folder succeeded");
+    } catch (const Error& e) {
+      QCOMPARE(std::string(e.what()), "Unable to write to " + path);
+    }
+    QCOMPARE(ReadFile(path), std::string("[Options]\nTop=1\n"));
+
+    // A program in such a folder keeps its settings in the user's config folder instead.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::string fallback = SettingsPath(dir);
+    QCOMPARE(fallback, config.path().toStdString() + "/Quillmere/Quillmere.ini");
+    SettingsStore(fallback).Save(TOptions{}, WindowPosition{});
+    QCOMPARE(ReadFile(fallback), std::string(kDefaultFile));
+    testing::Unmount(dir);
+  }
+
+  void writableProgramFolderHoldsTheFile() {
+    QCOMPARE(SettingsPath(dir_.path().toStdString()), Path());
+    QCOMPARE(SettingsPath(dir_.path().toStdString() + "/"), Path());
+  }
+};
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -1,0 +1,42 @@
+#include "support/private_mount.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quillmere::testing {
+namespace {
+
+std::string Failure(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::string MountReadOnly(const std::string& dir,
+                          const std::function<void(const std::string&)>& fill) {
+  static const std::string privateNamespace = [] {
+    if (::unshare(CLONE_NEWNS) != 0) return Failure("unshare");
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return Failure("make / private");
+    }
+    return std::string();
+  }();
+  if (!privateNamespace.empty()) return privateNamespace;
+  if (::mount("quillmere-test", dir.c_str(), "tmpfs", 0, "size=4m") != 0) {
+    return Failure("mount tmpfs");
+  }
+  if (fill) fill(dir);
+  if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+    return Failure("remount read-only");
+  }
+  return {};
+}
+
+void Unmount(const std::string& dir) {
+  ::umount2(dir.c_str(), MNT_DETACH);
+}
+
+}  // namespace quillmere::testing

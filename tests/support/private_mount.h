@@ -1,0 +1,18 @@
+// Read-only folders for tests that run as root, who ignores permissions: a small tmpfs in a
+// mount namespace private to this test process, remounted read-only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quillmere::testing {
+
+// Mounts a tmpfs on `dir` (which must exist), lets `fill` write into it, then makes it
+// read-only. Returns an empty text on success, otherwise why it could not.
+std::string MountReadOnly(const std::string& dir,
+                          const std::function<void(const std::string&)>& fill = {});
+
+// Undoes MountReadOnly.
+void Unmount(const std::string& dir);
+
+}  // namespace quillmere::testing
