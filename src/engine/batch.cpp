@@ -47,22 +47,23 @@ void Converter::StartDrop(std::vector<std::string> files) {
 }
 
 void Converter::Encode() {
-  if (!shell_.ToolPresent(options_.Encoder)) {
-    view_.MessageBox(messages::kEncoderMissingText, messages::kEncoderMissingCaption, Buttons::Ok,
-                     Icon::Information);
-    return;
-  }
-  kind_ = Kind::Encode;
-  RunFiles();
+  StartBatch(Kind::Encode);
 }
 
 void Converter::Decode() {
-  if (!shell_.ToolPresent(options_.Decoder)) {
-    view_.MessageBox(messages::kDecoderMissingText, messages::kDecoderMissingCaption, Buttons::Ok,
-                     Icon::Information);
+  StartBatch(Kind::Decode);
+}
+
+void Converter::StartBatch(Kind kind) {
+  const bool encode = kind == Kind::Encode;
+  // The tool is looked for once per batch; its path is read again at every launch.
+  if (!shell_.ToolPresent(encode ? options_.Encoder : options_.Decoder)) {
+    view_.MessageBox(encode ? messages::kEncoderMissingText : messages::kDecoderMissingText,
+                     encode ? messages::kEncoderMissingCaption : messages::kDecoderMissingCaption,
+                     Buttons::Ok, Icon::Information);
     return;
   }
-  kind_ = Kind::Decode;
+  kind_ = kind;
   RunFiles();
 }
 

@@ -39,6 +39,7 @@ class Converter final {
   void StartDrop(std::vector<std::string> files);
   void Encode();
   void Decode();
+  void StartBatch(Kind kind);
   void RunFiles();
   bool FinishFile(const std::string& source, bool ok);
   void EndBatch();

@@ -1,0 +1,50 @@
+#include "shell/desktop_shell.h"
+
+#include "shell/console_window.h"
+#include "shell/file_services.h"
+#include "shell/tool_process.h"
+#include "shell/trash.h"
+
+namespace quillmere {
+
+DesktopShell::DesktopShell(ConsoleFactory consoles, QObject* parent)
+    : QObject(parent), consoles_(std::move(consoles)) {}
+
+bool DesktopShell::ToolPresent(const std::string& program) {
+  return ResolveProgram(program).has_value();
+}
+
+bool DesktopShell::FolderPresent(const std::string& path) {
+  return quillmere::FolderPresent(path);
+}
+
+void DesktopShell::CreateFolderPath(const std::string& path) {
+  quillmere::CreateFolderPath(path);
+}
+
+Launch DesktopShell::ExecApp(const ToolCommand& command, bool minimize, ToolEndHandler onEnd) {
+  auto* process = new ToolProcess(this);
+  const Launch launch = process->Start(command);
+  if (!launch.started) {
+    delete process;
+    return launch;
+  }
+  connect(process, &ToolProcess::Finished, this, [process, onEnd](const ToolEnd& end) {
+    process->deleteLater();
+    onEnd(end);
+  });
+  if (consoles_) consoles_(process, command, minimize);
+  return launch;
+}
+
+Outcome DesktopShell::RecycleFile(const std::string& path) {
+  return MoveToTrash(path);
+}
+
+DesktopShell::ConsoleFactory ConsoleWindows() {
+  return [](ToolProcess* process, const ToolCommand& command, bool minimize) {
+    (new ConsoleWindow(process, command))->Open(minimize);
+  };
+}
+
+}  // namespace quillmere

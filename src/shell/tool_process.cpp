@@ -1,0 +1,165 @@
+#include "shell/tool_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "shell/file_services.h"
+
+extern char** environ;
+
+namespace quillmere {
+namespace {
+
+void CloseFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+std::string Reason(const std::string& program, int error) {
+  return "Cannot start " + program + ": " + std::strerror(error);
+}
+
+}  // namespace
+
+ToolProcess::ToolProcess(QObject* parent) : QObject(parent) {}
+
+ToolProcess::~ToolProcess() {
+  CloseAll();
+}
+
+Launch ToolProcess::Start(const ToolCommand& command) {
+  const auto resolved = ResolveProgram(command.program);
+  if (!resolved) {
+    if (command.program.find('/') == std::string::npos) {
+      return {false, "Cannot start " + command.program + ": not found on PATH"};
+    }
+    return {false, Reason(command.program, ENOENT)};
+  }
+  // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
+  // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
+  ::signal(SIGPIPE, SIG_IGN);
+
+  int in[2], out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return {false, Reason(command.program, errno)};
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    const int error = errno;
+    ::close(in[0]);
+    ::close(in[1]);
+    return {false, Reason(command.program, error)};
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  // Its own process group: a signal aimed at Quillmere's group (Ctrl+C, a session's end) does
+  // not break a conversion half-way.
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+
+  std::vector<std::string> words;
+  words.push_back(command.program);
+  words.insert(words.end(), command.args.begin(), command.args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  const int error = ::posix_spawn(&pid, resolved->c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  ::close(in[0]);
+  ::close(out[1]);
+  if (error != 0) {
+    ::close(in[1]);
+    ::close(out[0]);
+    return {false, Reason(command.program, error)};
+  }
+
+  pid_ = pid;
+  input_ = in[1];
+  output_ = out[0];
+  ::fcntl(input_, F_SETFL, O_NONBLOCK);
+  ::fcntl(output_, F_SETFL, O_NONBLOCK);
+  exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (exitFd_ >= 0) ::fcntl(exitFd_, F_SETFD, FD_CLOEXEC);
+
+  outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
+  connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::ReadOutput);
+  if (exitFd_ >= 0) {
+    exitNotifier_ = new QSocketNotifier(exitFd_, QSocketNotifier::Read, this);
+    connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::Reap);
+  }
+  return {true, {}};
+}
+
+void ToolProcess::ReadOutput() {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(output_, buffer, sizeof buffer);
+    if (n > 0) {
+      emit Output(QByteArray(buffer, static_cast<qsizetype>(n)));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) {
+      // End of output. Without a pidfd (older kernels) this is when the tool is gone.
+      outputNotifier_->setEnabled(false);
+      if (exitFd_ < 0) Reap();
+    }
+    return;
+  }
+}
+
+void ToolProcess::Reap() {
+  if (pid_ <= 0) return;
+  int status = 0;
+  const pid_t done = ::waitpid(pid_, &status, exitFd_ >= 0 ? WNOHANG : 0);
+  if (done == 0) return;  // woken before the end
+  pid_ = -1;
+  if (output_ >= 0) ReadOutput();  // what it wrote just before it ended
+  ToolEnd end = ToolEnd::Exit(255);
+  if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::Signal(WTERMSIG(status));
+  if (done > 0 && WIFEXITED(status)) end = ToolEnd::Exit(WEXITSTATUS(status));
+  CloseAll();
+  emit Finished(end);
+}
+
+void ToolProcess::WriteInput(const QByteArray& bytes) {
+  if (input_ < 0) return;
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(input_, bytes.constData() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the tool stopped reading; an answer is a few bytes
+    done += n;
+  }
+}
+
+void ToolProcess::CloseInput() {
+  CloseFd(input_);
+}
+
+void ToolProcess::CloseAll() {
+  delete outputNotifier_;
+  outputNotifier_ = nullptr;
+  delete exitNotifier_;
+  exitNotifier_ = nullptr;
+  CloseFd(input_);
+  CloseFd(output_);
+  CloseFd(exitFd_);
+}
+
+}  // namespace quillmere

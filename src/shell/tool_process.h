@@ -1,0 +1,56 @@
+// One running tool: started without a shell in a process group of its own, its output and exit
+// reported from the event loop as they happen (no polling).
+#pragma once
+
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QObject>
+
+#include "engine/command_line.h"
+#include "engine/services.h"
+
+class QSocketNotifier;
+
+namespace quillmere {
+
+class ToolProcess final : public QObject {
+  Q_OBJECT
+ public:
+  explicit ToolProcess(QObject* parent = nullptr);
+  // Never kills the tool: it finishes its file on its own, and writing to the closed output
+  // cannot kill it.
+  ~ToolProcess() override;
+
+  // Starts the program (a bare name is found on PATH) with stdin, stdout and stderr on pipes;
+  // stdout and stderr share one, so their order is kept.
+  Launch Start(const ToolCommand& command);
+
+  bool Running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+
+  // Sends text to the tool's standard input.
+  void WriteInput(const QByteArray& bytes);
+  // Ends the tool's input; a tool waiting for an answer then sees end of file.
+  void CloseInput();
+  bool InputOpen() const { return input_ >= 0; }
+
+ signals:
+  void Output(const QByteArray& bytes);
+  // After the last output; the process has been reaped.
+  void Finished(const quillmere::ToolEnd& end);
+
+ private:
+  void ReadOutput();
+  void Reap();
+  void CloseAll();
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int exitFd_ = -1;  // pidfd: readable once the process has ended
+  QSocketNotifier* outputNotifier_ = nullptr;
+  QSocketNotifier* exitNotifier_ = nullptr;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,214 @@
+// File and folder tests, folder creation, program lookup and the trash, on real files.
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/error.h"
+#include "shell/file_services.h"
+#include "shell/trash.h"
+#include "support/private_mount.h"
+
+using namespace quillmere;
+
+namespace {
+
+void Touch(const QString& path, const char* text = "x", bool executable = false) {
+  std::ofstream(path.toStdString()) << text;
+  if (executable) ::chmod(path.toLocal8Bit().constData(), 0755);
+}
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class FilesTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir root_;
+  QString base_;
+
+ private slots:
+  void initTestCase() {
+    // GLib reads these once: a private home and trash before its first call.
+    base_ = root_.path();
+    QDir(base_).mkpath("home/data");
+    qputenv("HOME", (base_ + "/home").toUtf8());
+    qputenv("XDG_DATA_HOME", (base_ + "/home/data").toUtf8());
+    QVERIFY(QDir::setCurrent(base_));
+  }
+
+  void presence_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file") << "p/song.wav" << true << false;
+    QTest::newRow("folder") << "p/dir" << false << true;
+    QTest::newRow("missing") << "p/none.wav" << false << false;
+    QTest::newRow("link to file") << "p/link" << true << false;
+    QTest::newRow("link to folder") << "p/dirlink" << false << true;
+    QTest::newRow("dangling link") << "p/dangling" << false << false;
+    QTest::newRow("star is a plain character") << "p/a*" << true << false;
+    QTest::newRow("no wildcard matching") << "p/a?" << false << false;
+    QTest::newRow("relative to current folder") << "p/song.wav" << true << false;
+    QTest::newRow("empty") << "" << false << false;
+  }
+  void presence() {
+    QDir(base_).mkpath("p/dir");
+    Touch(base_ + "/p/song.wav");
+    Touch(base_ + "/p/a*");
+    QFile::link(base_ + "/p/song.wav", base_ + "/p/link");
+    QFile::link(base_ + "/p/dir", base_ + "/p/dirlink");
+    QFile::link(base_ + "/p/gone", base_ + "/p/dangling");
+    QFETCH(QString, name);
+    QFETCH(bool, file);
+    QFETCH(bool, folder);
+    QCOMPARE(FilePresent(name.toStdString()), file);
+    QCOMPARE(FolderPresent(name.toStdString()), folder);
+  }
+
+  void resolveProgram_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("found");  // relative to the base folder; "-" for none
+    QTest::newRow("bare name on PATH") << "mytool"
+                                       << "bin/mytool";
+    QTest::newRow("second PATH entry") << "othertool"
+                                       << "bin2/othertool";
+    QTest::newRow("bare name in current folder only") << "cwdtool"
+                                                      << "-";
+    QTest::newRow("relative PATH entry is not searched") << "reltool"
+                                                         << "-";
+    QTest::newRow("not executable") << "plain"
+                                    << "-";
+    QTest::newRow("explicit relative path") << "./cwdtool"
+                                            << "./cwdtool";
+    QTest::newRow("explicit path to a folder") << "./bin"
+                                               << "-";
+    QTest::newRow("explicit missing path") << "./nothing"
+                                           << "-";
+    QTest::newRow("empty") << ""
+                           << "-";
+  }
+  void resolveProgram() {
+    QDir(base_).mkpath("bin");
+    QDir(base_).mkpath("bin2");
+    QDir(base_).mkpath("rel");
+    Touch(base_ + "/bin/mytool", "", true);
+    Touch(base_ + "/bin/plain", "");
+    Touch(base_ + "/bin2/othertool", "", true);
+    Touch(base_ + "/rel/reltool", "", true);
+    Touch(base_ + "/cwdtool", "", true);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", ("::rel:" + base_ + "/bin:" + base_ + "/bin2").toUtf8());
+    QFETCH(QString, program);
+    QFETCH(QString, found);
+    const auto resolved = ResolveProgram(program.toStdString());
+    qputenv("PATH", oldPath);
+    if (found == "-") {
+      QVERIFY2(!resolved, resolved ? resolved->c_str() : "");
+    } else {
+      QVERIFY(resolved);
+      const QString expected = found.startsWith("./") ? found : base_ + "/" + found;
+      QCOMPARE(QString::fromStdString(*resolved), expected);
+    }
+  }
+
+  void createFolderPath_data() {
+    QTest::addColumn<QString>("path");     // "@" stands for the base folder
+    QTest::addColumn<QString>("created");  // folder that must exist afterwards, or empty
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("nested absolute") << "@/c/a/b/c"
+                                     << "@/c/a/b/c" << false;
+    QTest::newRow("one trailing slash") << "@/c/x/y/"
+                                        << "@/c/x/y" << false;
+    QTest::newRow("existing") << "@/c"
+                              << "@/c" << false;
+    QTest::newRow("root left alone") << "/"
+                                     << "/" << false;
+    QTest::newRow("empty") << ""
+                           << "" << true;
+    QTest::newRow("relative, first level missing") << "rel2/out"
+                                                   << "" << true;
+    QTest::newRow("relative single level") << "lonely"
+                                           << "" << true;
+    QTest::newRow("relative under existing") << "c/new/deeper"
+                                             << "@/c/new/deeper" << false;
+    QTest::newRow("under a file: silent") << "@/c/file/sub"
+                                          << "" << false;
+  }
+  void createFolderPath() {
+    QDir(base_).mkpath("c");
+    Touch(base_ + "/c/file");
+    QFETCH(QString, path);
+    QFETCH(QString, created);
+    QFETCH(bool, throws);
+    path.replace("@", base_);
+    created.replace("@", base_);
+    try {
+      CreateFolderPath(path.toStdString());
+      QVERIFY(!throws);
+    } catch (const Error& e) {
+      QVERIFY(throws);
+      QCOMPARE(QString(e.what()), QString("Unable to create directory"));
+    }
+    if (!created.isEmpty()) QVERIFY(QFileInfo(created).isDir());
+    QVERIFY(!QFileInfo::exists(base_ + "/rel2"));
+    QVERIFY(!QFileInfo::exists(base_ + "/lonely"));
+    QVERIFY(!QFileInfo::exists(base_ + "/c/file/sub"));
+  }
+
+  void trashKeepsFilesRestorable() {
+    const QString trash = base_ + "/home/data/Trash";
+    QDir(base_).mkpath("home/music/one");
+    QDir(base_).mkpath("home/music/two");
+    const QString first = base_ + "/home/music/one/my song.wav";
+    const QString second = base_ + "/home/music/two/my song.wav";
+    Touch(first, "first");
+    Touch(second, "second");
+    for (const QString& path : {first, second}) {
+      const Outcome outcome = MoveToTrash(path.toStdString());
+      QVERIFY2(outcome.ok, outcome.reason.c_str());
+      QVERIFY(!QFileInfo::exists(path));
+    }
+    // Both survive under their own names, each with an info file that leads back.
+    const QStringList infos = QDir(trash + "/info").entryList({"*.trashinfo"}, QDir::Files);
+    QCOMPARE(infos.size(), 2);
+    QStringList contents, origins;
+    for (const QString& info : infos) {
+      const QString text = ReadAll(trash + "/info/" + info);
+      QVERIFY2(text.startsWith("[Trash Info]\n"), qPrintable(text));
+      QVERIFY(QRegularExpression("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n")
+                  .match(text)
+                  .hasMatch());
+      const QString path = QRegularExpression("\nPath=([^\n]*)\n").match(text).captured(1);
+      QVERIFY(path.contains("%20"));  // escaped as the format asks
+      origins << QUrl::fromPercentEncoding(path.toUtf8());
+      const QString stored = trash + "/files/" + info.chopped(QString(".trashinfo").size());
+      contents << ReadAll(stored);
+    }
+    origins.sort();
+    contents.sort();
+    QCOMPARE(origins, (QStringList{first, second}));
+    QCOMPARE(contents, (QStringList{"first", "second"}));
+  }
+
+  void untrashableFileStays() {
+    QTemporaryDir ro;
+    const std::string dir = ro.path().toStdString();
+    const std::string why = testing::MountReadOnly(
+        dir, [](const std::string& d) { Touch(QString::fromStdString(d + "/a.wav"), "keep"); });
+    if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
+    const Outcome outcome = MoveToTrash(dir + "/a.wav");
+    QVERIFY(!outcome.ok);
+    QVERIFY(!outcome.reason.empty());
+    QCOMPARE(ReadAll(QString::fromStdString(dir + "/a.wav")), QString("keep"));
+    testing::Unmount(dir);
+  }
+};
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "tst_files.moc"

@@ -1,0 +1,29 @@
+// Starts one tool through the program's launcher, then quits after the given time without
+// waiting for it, the way Quillmere does when the user exits during a conversion.
+//   launch_and_quit DELAY_MS PROGRAM [ARGS...]
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/desktop_shell.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: launch_and_quit DELAY_MS PROGRAM [ARGS...]\n");
+    return 2;
+  }
+  quillmere::DesktopShell shell;
+  quillmere::ToolCommand command{argv[2], {}};
+  for (int i = 3; i < argc; ++i) command.args.emplace_back(argv[i]);
+  const quillmere::Launch launch = shell.ExecApp(command, false, [](const quillmere::ToolEnd&) {
+    std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
+  });
+  if (!launch.started) {
+    std::fprintf(stderr, "%s\n", launch.reason.c_str());
+    return 1;
+  }
+  QTimer::singleShot(std::atoi(argv[1]), &app, &QCoreApplication::quit);
+  return app.exec();
+}

@@ -1,0 +1,80 @@
+// A stand-in for the encoder whose behaviour the test chooses on its command line. The actions
+// run in the order given:
+//   --print TEXT      TEXT and a newline on stdout
+//   --stderr TEXT     TEXT, no newline, on stderr
+//   --progress        a progress line rewritten in place, as the WavPack tools do
+//   --ask TEXT        TEXT on stderr, then one line from stdin: "yes" goes on, anything else or
+//                     end of input exits 1
+//   --sleep-ms N      sleeps
+//   --spam-ms N       writes a line to stdout and stderr every 5 ms for N ms
+//   --touch FILE      writes "done" to FILE
+//   --args-to FILE    writes every argument, one a line, to FILE
+//   --signal N        raises signal N
+//   --exit N          exits with status N
+// Ends with status 0 when no action ended it before.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string action = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (action == "--progress") {
+      std::fprintf(stderr, "creating out.wv, ");
+      for (int p = 0; p <= 100; p += 20) {
+        std::fprintf(stderr, "%3d%% done...", p);
+        std::fflush(stderr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (p < 100) std::fprintf(stderr, "\b\b\b\b\b\b\b\b\b\b\b\b");
+      }
+      std::fprintf(stderr, "\rcreated out.wv in 0.10 secs          \n");
+      continue;
+    }
+    ++i;
+    if (action == "--print") {
+      std::printf("%s\n", value);
+      std::fflush(stdout);
+    } else if (action == "--stderr") {
+      std::fprintf(stderr, "%s", value);
+      std::fflush(stderr);
+    } else if (action == "--ask") {
+      std::fprintf(stderr, "%s", value);
+      std::fflush(stderr);
+      std::string answer;
+      if (!std::getline(std::cin, answer) || answer != "yes") return 1;
+    } else if (action == "--sleep-ms") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(value)));
+    } else if (action == "--spam-ms") {
+      const auto end =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(value));
+      while (std::chrono::steady_clock::now() < end) {
+        std::printf("working\n");
+        std::fflush(stdout);
+        std::fprintf(stderr, "still working\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    } else if (action == "--touch") {
+      std::ofstream(value) << "done";
+    } else if (action == "--args-to") {
+      std::ofstream out(value);
+      for (int a = 1; a < argc; ++a) out << argv[a] << '\n';
+    } else if (action == "--signal") {
+      ::raise(std::atoi(value));
+    } else if (action == "--exit") {
+      return std::atoi(value);
+    } else {
+      std::fprintf(stderr, "standin_tool: unknown action %s\n", action.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
