@@ -9,8 +9,10 @@
 //   --spam-ms N       writes a line to stdout and stderr every 5 ms for N ms
 //   --touch FILE      writes "done" to FILE
 //   --args-to FILE    writes every argument, one a line, to FILE
+//   --log-to FILE     appends one line with every argument to FILE
 //   --signal N        raises signal N
 //   --exit N          exits with status N
+// Anything else (the source, -o, the target that the program appends) is passed over.
 // Ends with status 0 when no action ended it before.
 #include <signal.h>
 #include <unistd.h>
@@ -67,13 +69,15 @@ int main(int argc, char** argv) {
     } else if (action == "--args-to") {
       std::ofstream out(value);
       for (int a = 1; a < argc; ++a) out << argv[a] << '\n';
+    } else if (action == "--log-to") {
+      std::ofstream out(value, std::ios::app);
+      for (int a = 1; a < argc; ++a) out << argv[a] << (a + 1 < argc ? ' ' : '\n');
     } else if (action == "--signal") {
       ::raise(std::atoi(value));
     } else if (action == "--exit") {
       return std::atoi(value);
     } else {
-      std::fprintf(stderr, "standin_tool: unknown action %s\n", action.c_str());
-      return 2;
+      --i;  // not an action: takes no value
     }
   }
   return 0;

@@ -1,0 +1,112 @@
+#include "window/file_drop.h"
+
+#include <unistd.h>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace quillmere {
+namespace {
+
+bool IsThisHost(const QByteArray& host) {
+  if (host.isEmpty() || host == "localhost") return true;
+  char name[256] = {};
+  return ::gethostname(name, sizeof name - 1) == 0 && host == name;
+}
+
+}  // namespace
+
+TFileDrop::TFileDrop(QObject* owner) : QObject(owner) {}
+
+TFileDrop::~TFileDrop() {
+  Release();
+}
+
+void TFileDrop::SetEnableDrop(bool enable) {
+  if (!control_) return;
+  enableDrop_ = enable;
+  control_->setAcceptDrops(enable);
+}
+
+void TFileDrop::SetDropControl(QWidget* control) {
+  if (control == control_) return;
+  Release();
+  if (!control) return;
+  control_ = control;
+  control->installEventFilter(this);
+  SetEnableDrop(true);
+}
+
+void TFileDrop::Release() {
+  if (!control_) return;
+  control_->removeEventFilter(this);
+  control_->setAcceptDrops(false);
+  enableDrop_ = false;
+  control_ = nullptr;
+}
+
+std::vector<std::string> TFileDrop::LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> files;
+  // The raw list keeps names that are not valid UTF-8 byte for byte.
+  const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
+  for (QByteArray line : list.split('\n')) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (!line.startsWith("file:")) continue;
+    QByteArray rest = line.mid(5);
+    if (rest.startsWith("//")) {
+      const qsizetype slash = rest.indexOf('/', 2);
+      if (slash < 0 || !IsThisHost(rest.mid(2, slash - 2))) continue;
+      rest = rest.mid(slash);
+    }
+    const qsizetype query = rest.indexOf('#');
+    if (query >= 0) rest.truncate(query);
+    const QByteArray path = QByteArray::fromPercentEncoding(rest);
+    if (path.startsWith('/')) files.push_back(path.toStdString());
+  }
+  if (list.isEmpty() && mime->hasUrls()) {
+    for (const QUrl& url : mime->urls()) {
+      if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+  }
+  return files;
+}
+
+bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != control_ || !enableDrop_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (!LocalFiles(drag->mimeData()).empty()) {
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+      } else {
+        drag->ignore();  // the pointer shows that nothing can be dropped here
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      std::vector<std::string> files = LocalFiles(drop->mimeData());
+      if (files.empty()) {
+        drop->ignore();
+        return true;
+      }
+      files_ = std::move(files);
+      dropPoint_ = drop->position().toPoint();
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      if (OnDrop) OnDrop(this);
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+}  // namespace quillmere

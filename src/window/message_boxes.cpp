@@ -1,0 +1,57 @@
+#include "window/message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "engine/error.h"
+
+namespace quillmere {
+namespace {
+
+QMessageBox::Icon ToQt(Icon icon) {
+  switch (icon) {
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Answer AskUser(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+  QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                  buttons == Buttons::Ok
+                      ? QMessageBox::Ok
+                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  // A box that must be answered should not hide behind the stay-on-top window.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    default:
+      return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+  }
+}
+
+void ShowNotice(const std::string& text) {
+  AskUser(text, kProgramTitle, Buttons::Ok, Icon::None);
+}
+
+void ShowErrorBox(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
+                  QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+}  // namespace quillmere
