@@ -29,11 +29,12 @@ Launch DesktopShell::ExecApp(const ToolCommand& command, bool minimize, ToolEndH
     delete process;
     return launch;
   }
+  // The console hears of the end first, so that it shows the outcome while the batch reports it.
+  if (consoles_) consoles_(process, command, minimize);
   connect(process, &ToolProcess::Finished, this, [process, onEnd](const ToolEnd& end) {
     process->deleteLater();
     onEnd(end);
   });
-  if (consoles_) consoles_(process, command, minimize);
   return launch;
 }
 

@@ -5,9 +5,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+
+Q_LOGGING_CATEGORY(lcDrop, "quillmere.drop", QtWarningMsg)
 
 namespace quillmere {
 namespace {
@@ -53,6 +56,7 @@ std::vector<std::string> TFileDrop::LocalFiles(const QMimeData* mime) {
   std::vector<std::string> files;
   // The raw list keeps names that are not valid UTF-8 byte for byte.
   const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
+  qCDebug(lcDrop) << "formats" << mime->formats() << "uri-list" << list;
   for (QByteArray line : list.split('\n')) {
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
@@ -97,6 +101,7 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
         drop->ignore();
         return true;
       }
+      qCDebug(lcDrop) << "dropped" << files.size() << "files";
       files_ = std::move(files);
       dropPoint_ = drop->position().toPoint();
       drop->setDropAction(Qt::CopyAction);

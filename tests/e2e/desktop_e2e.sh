@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Quillmere on a real X server: a real drag of a file from another program, dragging the
+# window, the context menu, and quitting with a double-click. Runs inside xvfb-run.
+#   desktop_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV [SCREENSHOT_DIR]
+set -euo pipefail
+quillmere=$1 drag_source=$2 make_wav=$3 shots=${4:-}
+
+work=$(mktemp -d)
+cleanup() {
+  kill $(jobs -p) 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "e2e: $*" >&2
+  [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/failure.png"
+  echo "--- the program's output:" >&2
+  cat "$work/quillmere.log" >&2
+  exit 1
+}
+wait_for() {  # seconds, then a command that must come true
+  local tries=$(($1 * 10))
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shot() {  # name, geometry
+  [ -n "$shots" ] || return 0
+  mkdir -p "$shots"
+  import -window root -crop "$2" +repage "$shots/$1.png"
+}
+
+# The program keeps its settings beside itself: give it a folder of its own.
+mkdir -p "$work/app" "$work/music"
+cp "$quillmere" "$work/app/quillmere"
+export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+"$make_wav" "$work/music/drop me.wav" 1
+
+"$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
+app=$!
+wait_for 10 xdotool search --name '^Quillmere$' || fail "the window did not open"
+sleep 0.5
+shot window 200x200+164+75
+
+# A real XDND drag from another program onto the window.
+"$drag_source" 500 300 "$work/music/drop me.wav" >"$work/drag.out" 2>"$work/drag.err" &
+drag=$!
+wait_for 10 xdotool search --name '^drag source$' || fail "the drag source did not open"
+sleep 0.3
+xdotool mousemove 550 350
+sleep 0.2
+xdotool mousedown 1
+for xy in "520 330" "450 290" "380 240" "300 200" "270 180" "263 174"; do
+  sleep 0.1
+  xdotool mousemove $xy
+done
+sleep 0.4
+xdotool mouseup 1
+wait_for 10 grep -q . "$work/drag.out" || fail "the drag did not end"
+grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
+wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not converted"
+wait_for 20 wvunpack -qvv "$work/music/drop me.wv" || fail "the converted file does not verify"
+echo "e2e: a real drop converted the file"
+
+# The menu opens where the right button is released.
+wait $drag || true
+xdotool mousemove 263 174 click 3
+sleep 0.6
+xdotool mousemove 300 185  # over "Lossless Modes": its submenu opens
+sleep 0.8
+shot menu 420x300+164+75
+xdotool key Escape
+sleep 0.2
+xdotool key Escape
+sleep 0.3
+
+# Dragging with the left button moves the window by as much as the pointer.
+xdotool mousemove 230 140 mousedown 1
+for xy in "240 150" "260 170" "280 190"; do
+  sleep 0.1
+  xdotool mousemove $xy
+done
+xdotool mouseup 1
+sleep 0.3
+
+# A double-click ends the program, which saves its settings.
+xdotool mousemove 300 220 click --repeat 2 --delay 80 1
+wait_for 10 bash -c "! kill -0 $app" || fail "the double-click did not end the program"
+ini="$work/app/Quillmere.ini"
+grep -qx 'Left=254' "$ini" && grep -qx 'Top=165' "$ini" ||
+  fail "the settings did not keep the moved position: $(cat "$ini" 2>/dev/null)"
+echo "e2e: moved, quit by double-click, settings saved"
+echo "1 passed, 0 failed"
