@@ -1,6 +1,8 @@
 // Quillmere's entry: the application, the drop window, then the event loop.
 #include <QFile>
 
+#include "about/about_box.h"
+
 #include "settings/settings_store.h"
 #include "shell/desktop_shell.h"
 #include "window/application.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     quillmere::TfrmMain window(options, shell, settings);
+    quillmere::TfrmAboutBox about;
+    window.ShowAbout = [&about] { about.exec(); };
     window.show();
     result = app.exec();
     window.hide();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "about/program_icon.h"
 #include "engine/messages.h"
 #include "engine/modes.h"
 #include "shell/file_services.h"

@@ -107,16 +107,6 @@ QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
   return place;
 }
 
-QImage ProgramIcon(qreal devicePixelRatio) {
-  static const bool initialised = (InitResources(), true);
-  Q_UNUSED(initialised);
-  QFile file(QStringLiteral(":/quillmere/icon.svg"));
-  file.open(QIODevice::ReadOnly);
-  QImage icon = RenderSvg(file.readAll(), qRound(32 * devicePixelRatio));
-  icon.setDevicePixelRatio(devicePixelRatio);
-  return icon;
-}
-
 QString PictureFilter() {
   return QStringLiteral(
       "All Supported (*.bmp *.ico *.png *.jpg *.jpeg *.gif *.svg);;Bitmaps (*.bmp);;"

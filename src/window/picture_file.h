@@ -16,9 +16,6 @@ QImage LoadPicture(const std::string& path);
 // keeping its proportions; never enlarged.
 QPixmap FitPicture(const QImage& picture, int side = 48, qreal devicePixelRatio = 1.0);
 
-// The built-in program icon, 32 by 32.
-QImage ProgramIcon(qreal devicePixelRatio = 1.0);
-
 // The open-file dialog's filter for every kind that loads.
 QString PictureFilter();
 

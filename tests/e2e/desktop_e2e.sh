@@ -77,6 +77,20 @@ sleep 0.2
 xdotool key Escape
 sleep 0.3
 
+# "About" shows the about box; its default button closes it.
+xdotool mousemove 263 174 click 3
+sleep 0.6
+xdotool mousemove 290 251 click 1  # the fourth item, "About"
+wait_for 10 xdotool search --name '^About Quillmere$' || fail "the about box did not open"
+sleep 0.5
+if [ -n "$shots" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name '^About Quillmere$')")"
+  shot about "${WIDTH}x${HEIGHT}+${X}+${Y}"
+fi
+xdotool key Return
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^About Quillmere$'" ||
+  fail "the about box did not close"
+
 # Dragging with the left button moves the window by as much as the pointer.
 xdotool mousemove 230 140 mousedown 1
 for xy in "240 150" "260 170" "280 190"; do

@@ -1,0 +1,138 @@
+#include "about/about_box.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "about/program_icon.h"
+#include "about/url_label.h"
+
+namespace quillmere {
+namespace {
+
+QFont SansFont(int pixels) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// Runs a handler on a left click.
+class ClickFilter final : public QObject {
+ public:
+  ClickFilter(QObject* parent, std::function<void()> onClick)
+      : QObject(parent), onClick_(std::move(onClick)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      onClick_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
+}  // namespace
+
+TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmAboutBox"));
+  setWindowTitle(QStringLiteral("About Quillmere"));
+  setFixedSize(212, 246);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  auto* pnl1 = new QFrame(this);
+  pnl1->setObjectName(QStringLiteral("pnl1"));
+  pnl1->setGeometry(8, 8, 193, 201);
+  pnl1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  pnl1->setLineWidth(2);
+
+  icon_ = ProgramIcon(devicePixelRatioF());
+  auto* imgProgramIcon = new QLabel(pnl1);
+  imgProgramIcon->setObjectName(QStringLiteral("imgProgramIcon"));
+  imgProgramIcon->setGeometry(9, 9, 48, 48);
+  imgProgramIcon->setAlignment(Qt::AlignCenter);
+  imgProgramIcon->setPixmap(QPixmap::fromImage(icon_));
+
+  auto plain = [pnl1](const char* name, const QString& caption, QPoint at, int pixels) {
+    auto* label = new QLabel(caption, pnl1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SansFont(pixels));
+    label->move(at);
+    label->adjustSize();
+    return label;
+  };
+  plain("lblProductName", QStringLiteral("Quillmere"), {72, 13}, 13);
+  plain("lblVersion", QStringLiteral("Version 1.3"), {72, 37}, 11);
+  plain("lblCopyright", QStringLiteral("Copyright \u00a9 2026"), {19, 65}, 11);
+
+  url1 = new TRUrllabel(pnl1);
+  url1->setObjectName(QStringLiteral("url1"));
+  url1->move(168, 40);
+  url1->UrlType = TUrlType::Mail;
+  url1->setVisible(false);
+
+  Link("lblMail", "the developers", {107, 65}, &TfrmAboutBox::lblMailClick);
+  auto* bvl1 = new QFrame(pnl1);
+  bvl1->setObjectName(QStringLiteral("bvl1"));
+  bvl1->setGeometry(13, 91, 167, 3);
+  bvl1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Link("lblHome", "WavPack HomePage", {31, 103}, &TfrmAboutBox::lblHomeClick);
+  Link("lblCredit1", "Built with Qt", {31, 123}, &TfrmAboutBox::lblCreditClick);
+  Link("lblCredit2", "The Qt Project", {31, 143}, &TfrmAboutBox::lblCreditClick);
+  Link("lblCommunity", "The Debian community", {31, 163}, &TfrmAboutBox::lblCommunityClick);
+
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setGeometry(69, 217, 75, 25);
+  btnOK->setDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* TfrmAboutBox::Link(const char* name, const char* caption, QPoint at,
+                           void (TfrmAboutBox::*handler)()) {
+  auto* label = new QLabel(QString::fromLatin1(caption), url1->parentWidget());
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(SansFont(11));
+  QPalette black = label->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(black);
+  label->setCursor(Qt::PointingHandCursor);
+  label->move(at);
+  label->adjustSize();
+  label->installEventFilter(new ClickFilter(label, [this, handler] { (this->*handler)(); }));
+  return label;
+}
+
+void TfrmAboutBox::lblHomeClick() {
+  url1->UrlType = TUrlType::Http;
+  url1->setText(QString::fromLatin1(kHomeAddress));
+  url1->Click();
+}
+
+void TfrmAboutBox::lblMailClick() {
+  url1->UrlType = TUrlType::Mail;
+  url1->setText(QString::fromLatin1(kMailAddress));
+  url1->Click();
+}
+
+void TfrmAboutBox::lblCreditClick() {
+  url1->UrlType = TUrlType::Http;
+  url1->setText(QString::fromLatin1(kPartnerAddress));
+  url1->Click();
+}
+
+void TfrmAboutBox::lblCommunityClick() {
+  url1->UrlType = TUrlType::Http;
+  url1->setText(QString::fromLatin1(kCommunityAddress));
+  url1->Click();
+}
+
+}  // namespace quillmere

@@ -1,0 +1,12 @@
+// The built-in program icon: the about box's picture, and the drop window's until the user
+// chooses another.
+#pragma once
+
+#include <QImage>
+
+namespace quillmere {
+
+// 32 by 32 logical pixels.
+QImage ProgramIcon(qreal devicePixelRatio = 1.0);
+
+}  // namespace quillmere

@@ -1,0 +1,141 @@
+// The link label's addresses, subject rule and colours, and the about box's links, with the
+// desktop's URL opening caught in-process: no browser or mail program starts.
+#include <QtTest>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+
+#include "about/about_box.h"
+#include "about/url_label.h"
+#include "support/modal_pilot.h"
+
+using namespace quillmere;
+
+class UrlRecorder final : public QObject {
+  Q_OBJECT
+ public:
+  QStringList opened;
+ public slots:
+  void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class AboutTest : public QObject {
+  Q_OBJECT
+  UrlRecorder recorder_;
+
+ private slots:
+  void initTestCase() {
+    for (const char* scheme : {"http", "https", "mailto", "ftp", "news"}) {
+      QDesktopServices::setUrlHandler(scheme, &recorder_, "open");
+    }
+  }
+  void init() { recorder_.opened.clear(); }
+
+  void addresses_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("http") << int(TUrlType::Http) << ""
+                          << "http://host.example/page";
+    QTest::newRow("mail, empty subject") << int(TUrlType::Mail) << ""
+                                         << "mailto:host.example/page?Subject=";
+    QTest::newRow("mail with subject") << int(TUrlType::Mail) << "Hello"
+                                       << "mailto:host.example/page?Subject=Hello";
+    QTest::newRow("ftp") << int(TUrlType::Ftp) << ""
+                         << "ftp://host.example/page";
+    QTest::newRow("custom") << int(TUrlType::Custom) << ""
+                            << "news:host.example/page";
+  }
+  void addresses() {
+    QFETCH(int, type);
+    QFETCH(QString, subject);
+    QFETCH(QString, address);
+    TRUrllabel label;
+    label.setText("host.example/page");
+    label.UrlType = TUrlType(type);
+    label.CustomUrlType = "news:";
+    if (!subject.isEmpty()) label.SetMailSubject(subject);
+    QCOMPARE(label.Address(), address);
+    // A click hands the address to the desktop.
+    label.resize(100, 20);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(recorder_.opened, QStringList{QUrl(address, QUrl::TolerantMode).toString()});
+  }
+
+  void defaults() {
+    TRUrllabel label;
+    QVERIFY(label.DetectMouse);
+    QCOMPARE(label.UrlType, TUrlType::Http);
+    QVERIFY(label.CustomUrlType.isEmpty() && label.MailSubject().isEmpty());
+    QCOMPARE(label.ActiveColor, QColor(Qt::red));
+    QCOMPARE(label.TextColor(), QColor(Qt::blue));
+    QVERIFY(label.font().underline());
+    QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void subjectOnlyForMail() {
+    testing::ModalPilot pilot;
+    TRUrllabel label;
+    label.UrlType = TUrlType::Mail;
+    label.SetMailSubject("kept");
+    label.UrlType = TUrlType::Http;
+    label.SetMailSubject("dropped");
+    QCOMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
+    QCOMPARE(label.MailSubject(), QString("kept"));
+  }
+
+  void coloursFollowThePointer() {
+    TRUrllabel label;
+    int entered = 0, left = 0;
+    label.OnMouseEnter = [&] { ++entered; };
+    label.OnMouseLeave = [&] { ++left; };
+    QPalette green = label.palette();
+    green.setColor(QPalette::WindowText, Qt::green);
+    label.setPalette(green);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&label, &enter);
+    QCOMPARE(label.TextColor(), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    QCOMPARE(label.TextColor(), QColor(Qt::blue));  // not the green it had before
+    QCOMPARE(entered, 1);
+    QCOMPARE(left, 1);
+    label.DetectMouse = false;
+    QApplication::sendEvent(&label, &enter);
+    QCOMPARE(label.TextColor(), QColor(Qt::blue));
+    QCOMPARE(entered, 2);
+  }
+
+  void theBoxAndItsLinks() {
+    TfrmAboutBox box;
+    QCOMPARE(box.windowTitle(), QString("About Quillmere"));
+    QCOMPARE(box.size(), QSize(212, 246));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    auto* ok = box.findChild<QPushButton*>("btnOK");
+    QVERIFY(ok && ok->isDefault());
+    QCOMPARE(ok->geometry(), QRect(69, 217, 75, 25));
+    QCOMPARE(box.findChild<QLabel*>("lblProductName")->text(), QString("Quillmere"));
+    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.3"));
+    QCOMPARE(box.findChild<QLabel*>("lblHome")->text(), QString("WavPack HomePage"));
+    QVERIFY(!box.ProgramIconImage().isNull());
+    box.show();
+    for (const char* name : {"lblHome", "lblMail", "lblCredit1", "lblCredit2", "lblCommunity"}) {
+      QTest::mouseClick(box.findChild<QLabel*>(name), Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    QCOMPARE(recorder_.opened,
+             (QStringList{"http://www.wavpack.com", "mailto:quillmere@example.org?Subject=",
+                          "http://www.qt.io", "http://www.qt.io", "http://www.debian.org"}));
+    // OK closes it; it opens again where it was.
+    box.move(40, 50);
+    const QPoint at = box.pos();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    box.show();
+    QCOMPARE(box.pos(), at);
+  }
+};
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"
