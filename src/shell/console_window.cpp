@@ -4,13 +4,16 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/tool_process.h"
 
@@ -50,7 +53,19 @@ ConsoleWindow::ConsoleWindow(ToolProcess* process, const ToolCommand& command)
   connect(process, &ToolProcess::Finished, this, &ConsoleWindow::Ended);
 }
 
-void ConsoleWindow::Open(bool minimized) {
+void ConsoleWindow::Open(bool minimized, const QRect& anchor) {
+  if (anchor.isValid()) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    const QRect room = screen ? screen->availableGeometry() : QRect(anchor.topLeft(), size());
+    constexpr int kGap = 8;
+    int y = anchor.bottom() + kGap;
+    if (y + height() > room.bottom() && anchor.top() - kGap - height() >= room.top()) {
+      y = anchor.top() - kGap - height();
+    }
+    const int x =
+        std::clamp(anchor.left(), room.left(), std::max(room.left(), room.right() - width()));
+    move(x, std::clamp(y, room.top(), std::max(room.top(), room.bottom() - height())));
+  }
   if (minimized) {
     showMinimized();
   } else {

@@ -26,8 +26,9 @@ class ConsoleWindow final : public QWidget {
   // exit status when it fails. Deletes itself when closed.
   ConsoleWindow(ToolProcess* process, const ToolCommand& command);
 
-  // Opens normally, or minimized.
-  void Open(bool minimized);
+  // Opens normally, or minimized; beside `anchor` (a window's frame) when it is given, so that
+  // the console does not cover the window the files were dropped on.
+  void Open(bool minimized, const QRect& anchor = {});
 
   QString OutputText() const;
   int ProgressValue() const;

@@ -42,9 +42,9 @@ Outcome DesktopShell::RecycleFile(const std::string& path) {
   return MoveToTrash(path);
 }
 
-DesktopShell::ConsoleFactory ConsoleWindows() {
-  return [](ToolProcess* process, const ToolCommand& command, bool minimize) {
-    (new ConsoleWindow(process, command))->Open(minimize);
+DesktopShell::ConsoleFactory ConsoleWindows(std::function<QRect()> anchor) {
+  return [anchor](ToolProcess* process, const ToolCommand& command, bool minimize) {
+    (new ConsoleWindow(process, command))->Open(minimize, anchor ? anchor() : QRect());
   };
 }
 

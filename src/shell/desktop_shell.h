@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 #include "engine/services.h"
@@ -30,7 +31,8 @@ class DesktopShell final : public QObject, public ShellServices {
   ConsoleFactory consoles_;
 };
 
-// The console window for each tool.
-DesktopShell::ConsoleFactory ConsoleWindows();
+// The console window for each tool, placed beside the frame that `anchor` gives (none: where
+// the desktop puts it).
+DesktopShell::ConsoleFactory ConsoleWindows(std::function<QRect()> anchor = {});
 
 }  // namespace quillmere

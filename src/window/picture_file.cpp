@@ -8,26 +8,23 @@
 
 #include "engine/error.h"
 #include "engine/paths.h"
-
-// The resources live in a static library: the linker keeps them only when asked for by name.
-static void InitResources() {
-  Q_INIT_RESOURCE(quillmere);
-}
+#include "window/metafile/metafile.h"
 
 namespace quillmere {
 namespace {
 
 struct Kind final {
   const char* extension;  // lower case, with its dot
-  const char* format;     // Qt's image format; empty for SVG
+  const char* format;     // Qt's image format; "svg", "emf" and "wmf" are read here
   const char* invalid;    // the message for content that does not fit
 };
 
 constexpr Kind kKinds[] = {
     {".bmp", "bmp", "Bitmap image is not valid"}, {".ico", "ico", "Icon image is not valid"},
+    {".emf", "emf", "Metafile is not valid"},     {".wmf", "wmf", "Metafile is not valid"},
     {".png", "png", "PNG image is not valid"},    {".jpg", "jpeg", "JPEG image is not valid"},
     {".jpeg", "jpeg", "JPEG image is not valid"}, {".gif", "gif", "GIF image is not valid"},
-    {".svg", "", "SVG image is not valid"},
+    {".svg", "svg", "SVG image is not valid"},
 };
 
 // Icons hold several sizes: the largest that fits the picture place, else the smallest.
@@ -78,8 +75,12 @@ QImage LoadPicture(const std::string& path) {
   const QByteArray data = file.readAll();
 
   QImage image;
-  if (kind->format[0] == '\0') {
+  const QByteArray format(kind->format);
+  if (format == "svg") {
     image = RenderSvg(data, 48);
+  } else if (format == "emf" || format == "wmf") {
+    // One reader for both: it goes by the content, so an .emf name may hold WMF data.
+    image = RenderMetafile(data);
   } else {
     QBuffer buffer;
     buffer.setData(data);
@@ -109,9 +110,10 @@ QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
 
 QString PictureFilter() {
   return QStringLiteral(
-      "All Supported (*.bmp *.ico *.png *.jpg *.jpeg *.gif *.svg);;Bitmaps (*.bmp);;"
-      "Icons (*.ico);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;"
-      "SVG Images (*.svg);;All Files (*)");
+      "All Supported (*.bmp *.ico *.emf *.wmf *.png *.jpg *.jpeg *.gif *.svg);;"
+      "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;"
+      "PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;SVG Images (*.svg);;"
+      "All Files (*)");
 }
 
 }  // namespace quillmere

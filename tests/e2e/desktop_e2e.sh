@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Quillmere on a real X server: a real drag of a file from another program, dragging the
 # window, the context menu, and quitting with a double-click. Runs inside xvfb-run.
-#   desktop_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV [SCREENSHOT_DIR]
+#   desktop_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_METAFILE [SCREENSHOT_DIR]
 set -euo pipefail
-quillmere=$1 drag_source=$2 make_wav=$3 shots=${4:-}
+quillmere=$1 drag_source=$2 make_wav=$3 make_metafile=$4 shots=${5:-}
 
 work=$(mktemp -d)
 cleanup() {
@@ -46,27 +46,52 @@ sleep 0.5
 shot window 200x200+164+75
 
 # A real XDND drag from another program onto the window.
-"$drag_source" 500 300 "$work/music/drop me.wav" >"$work/drag.out" 2>"$work/drag.err" &
-drag=$!
-wait_for 10 xdotool search --name '^drag source$' || fail "the drag source did not open"
-sleep 0.3
-xdotool mousemove 550 350
-sleep 0.2
-xdotool mousedown 1
-for xy in "520 330" "450 290" "380 240" "300 200" "270 180" "263 174"; do
-  sleep 0.1
-  xdotool mousemove $xy
-done
-sleep 0.4
-xdotool mouseup 1
-wait_for 10 grep -q . "$work/drag.out" || fail "the drag did not end"
-grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
+drag_onto_window() {
+  "$drag_source" 500 300 "$1" >"$work/drag.out" 2>"$work/drag.err" &
+  drag=$!
+  wait_for 10 xdotool search --name '^drag source$' || fail "the drag source did not open"
+  sleep 0.3
+  xdotool mousemove 550 350
+  sleep 0.2
+  xdotool mousedown 1
+  for xy in "520 330" "450 290" "380 240" "300 200" "270 180" "263 174"; do
+    sleep 0.1
+    xdotool mousemove $xy
+  done
+  sleep 0.4
+  xdotool mouseup 1
+  wait_for 10 grep -q . "$work/drag.out" || fail "the drag did not end"
+  grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
+  wait $drag || true
+}
+drag_onto_window "$work/music/drop me.wav"
 wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not converted"
 wait_for 20 wvunpack -qvv "$work/music/drop me.wv" || fail "the converted file does not verify"
 echo "e2e: a real drop converted the file"
 
+# Again: the encoder asks before it overwrites, the console comes forward beside the window,
+# and a "no" makes the file fail; nothing is lost.
+before=$(md5sum <"$work/music/drop me.wv")
+drag_onto_window "$work/music/drop me.wav"
+wait_for 10 xdotool search --onlyvisible --name '^wavpack ' || fail "no console window"
+sleep 1
+console=$(xdotool search --onlyvisible --name '^wavpack ' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$console")"
+[ "$Y" -ge 234 ] || fail "the console covers the drop window (at $X,$Y)"
+shot console "${WIDTH}x${HEIGHT}+${X}+${Y}"
+xdotool type --delay 50 no
+xdotool key Return
+wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -ge 2 ]" ||
+  fail "no notice after the refused overwrite"
+sleep 0.5
+shot failed 640x560+0+0
+xdotool key Return
+sleep 0.5
+[ "$(md5sum <"$work/music/drop me.wv")" = "$before" ] || fail "the refused overwrite changed the file"
+[ -f "$work/music/drop me.wav" ] || fail "the source is gone"
+echo "e2e: the overwrite question reached the console and a no kept everything"
+
 # The menu opens where the right button is released.
-wait $drag || true
 xdotool mousemove 263 174 click 3
 sleep 0.6
 xdotool mousemove 300 185  # over "Lossless Modes": its submenu opens
@@ -107,4 +132,19 @@ ini="$work/app/Quillmere.ini"
 grep -qx 'Left=254' "$ini" && grep -qx 'Top=165' "$ini" ||
   fail "the settings did not keep the moved position: $(cat "$ini" 2>/dev/null)"
 echo "e2e: moved, quit by double-click, settings saved"
+
+# A metafile picture from the settings shows in the window.
+"$make_metafile" "$work/music"
+printf '[Options]\nImage=%s\n' "$work/music/sample.emf" >"$ini"
+"$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
+app=$!
+wait_for 10 xdotool search --name '^Quillmere$' || fail "the window did not open again"
+sleep 0.5
+shot window-emf 200x200+164+75
+# The end of a desktop session (SIGTERM) ends it as a close does: the settings are saved.
+rm -f "$ini"
+kill -TERM $app
+wait_for 10 bash -c "! kill -0 $app" || fail "SIGTERM did not end the program"
+grep -q "^Image=$work/music/sample.emf\$" "$ini" || fail "SIGTERM lost the settings"
+echo "e2e: a metafile picture shows; SIGTERM ends the program and keeps its settings"
 echo "1 passed, 0 failed"

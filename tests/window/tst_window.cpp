@@ -10,6 +10,7 @@
 #include "shell/desktop_shell.h"
 #include "support/modal_pilot.h"
 #include "support/wav_writer.h"
+#include "window/file_drop.h"
 #include "window/main_window.h"
 
 using namespace quillmere;
@@ -121,6 +122,59 @@ class WindowTest : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isWindow() && w->isVisible()) w->close();
     }
+  }
+
+  void fileDropReceiver() {
+    QWidget target;
+    {
+      TFileDrop fd;
+      fd.SetEnableDrop(true);  // no control yet: ignored
+      QVERIFY(!fd.EnableDrop());
+      fd.SetDropControl(&target);
+      QVERIFY(fd.EnableDrop() && target.acceptDrops());
+
+      // No handler: the list is filled all the same, byte for byte and in order.
+      const QString longName = dir_.filePath(QString(140, 'n') + ".wav");
+      const QByteArray latin1 = QFile::encodeName(dir_.path()) + "/caf\xe9.wav";
+      QMimeData mime;
+      mime.setData("text/uri-list", "# a comment\r\n" + UriList({longName}) +
+                                        "file://" + latin1.toPercentEncoding("/") + "\r\n" +
+                                        "file://elsewhere.example/remote.wav\r\n" +
+                                        "file://localhost/tmp/b%20c.wav\r\n");
+      // As a drag delivers it: an enter makes the widget the target, then the drop.
+      QDragEnterEvent enter(QPoint(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QDropEvent drop(QPointF(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&target, &enter);
+      QVERIFY(enter.isAccepted());
+      QApplication::sendEvent(&target, &drop);
+      QVERIFY(drop.isAccepted());
+      QCOMPARE(fd.FileCount(), 3);
+      QCOMPARE(fd.Files()[0], QFile::encodeName(longName).toStdString());
+      QCOMPARE(fd.Files()[1], latin1.toStdString());
+      QCOMPARE(fd.Files()[2], std::string("/tmp/b c.wav"));
+      QCOMPARE(fd.DropPoint(), QPoint(7, 9));
+
+      int fired = 0;
+      fd.OnDrop = [&](TFileDrop* sender) {
+        QCOMPARE(sender, &fd);
+        ++fired;
+      };
+      QApplication::sendEvent(&target, &enter);
+      QApplication::sendEvent(&target, &drop);
+      QCOMPARE(fired, 1);
+
+      // Released, the widget has its own handling back and takes no drops; twice is harmless.
+      fd.SetDropControl(nullptr);
+      fd.SetDropControl(nullptr);
+      QVERIFY(!target.acceptDrops() && !fd.EnableDrop());
+      QDragEnterEvent refused(QPoint(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&target, &refused);
+      QVERIFY(!refused.isAccepted());
+      QCOMPARE(fired, 1);
+      fd.SetDropControl(&target);
+    }
+    // Destroyed while bound: dropping is off again.
+    QVERIFY(!target.acceptDrops());
   }
 
   void firstStart() {

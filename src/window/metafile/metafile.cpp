@@ -1,0 +1,58 @@
+#include "window/metafile/metafile.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "window/metafile/players.h"
+
+namespace quillmere {
+
+MetafileKind DetectMetafile(const QByteArray& data) {
+  const metafile::RecordView file(reinterpret_cast<const unsigned char*>(data.constData()),
+                                  static_cast<std::size_t>(data.size()));
+  if (file.U32(0) == 1 && file.U32(40) == 0x464D4520) return MetafileKind::Emf;
+  if (file.U32(0) == 0x9AC6CDD7) return MetafileKind::Wmf;
+  if ((file.U16(0) == 1 || file.U16(0) == 2) && file.U16(2) == 9) return MetafileKind::Wmf;
+  return MetafileKind::None;
+}
+
+QImage RenderMetafile(const QByteArray& data) {
+  const metafile::RecordView file(reinterpret_cast<const unsigned char*>(data.constData()),
+                                  static_cast<std::size_t>(data.size()));
+  QPicture picture;
+  metafile::Played played;
+  switch (DetectMetafile(data)) {
+    case MetafileKind::Emf:
+      played = metafile::PlayEmf(file, picture);
+      break;
+    case MetafileKind::Wmf:
+      played = metafile::PlayWmf(file, picture);
+      break;
+    case MetafileKind::None:
+      return {};
+  }
+  if (!played.valid) return {};
+
+  // Its own size, within limits, keeping the proportions.
+  QSizeF size(std::abs(played.pixels.width()), std::abs(played.pixels.height()));
+  if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || size.isEmpty()) {
+    size = QSizeF(kMaxMetafileSide, kMaxMetafileSide);
+  }
+  if (size.width() > kMaxMetafileSide || size.height() > kMaxMetafileSide) {
+    size.scale(kMaxMetafileSide, kMaxMetafileSide, Qt::KeepAspectRatio);
+  }
+  const QSize pixels(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())));
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QRectF frame = played.frame;
+  if (frame.width() == 0 || frame.height() == 0) return image;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setTransform(
+      QTransform::fromTranslate(-frame.x(), -frame.y()) *
+      QTransform::fromScale(pixels.width() / frame.width(), pixels.height() / frame.height()));
+  painter.drawPicture(0, 0, picture);
+  return image;
+}
+
+}  // namespace quillmere

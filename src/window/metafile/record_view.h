@@ -1,0 +1,54 @@
+// Little-endian reads from one metafile record. Every read is bounds-checked: a field that
+// lies outside the record reads as zero, so a short or hostile record cannot read past it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace quillmere::metafile {
+
+class RecordView final {
+ public:
+  RecordView(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::size_t size() const { return size_; }
+  bool Has(std::size_t offset, std::size_t bytes) const {
+    return offset <= size_ && bytes <= size_ - offset;
+  }
+
+  std::uint8_t U8(std::size_t at) const { return Has(at, 1) ? data_[at] : 0; }
+  std::uint16_t U16(std::size_t at) const {
+    return Has(at, 2) ? static_cast<std::uint16_t>(data_[at] | data_[at + 1] << 8) : 0;
+  }
+  std::int16_t I16(std::size_t at) const { return static_cast<std::int16_t>(U16(at)); }
+  std::uint32_t U32(std::size_t at) const {
+    if (!Has(at, 4)) return 0;
+    return static_cast<std::uint32_t>(data_[at]) | static_cast<std::uint32_t>(data_[at + 1]) << 8 |
+           static_cast<std::uint32_t>(data_[at + 2]) << 16 |
+           static_cast<std::uint32_t>(data_[at + 3]) << 24;
+  }
+  std::int32_t I32(std::size_t at) const { return static_cast<std::int32_t>(U32(at)); }
+  float F32(std::size_t at) const {
+    const std::uint32_t bits = U32(at);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+  // A sub-range of the record, empty when it does not lie within it.
+  RecordView Slice(std::size_t at, std::size_t bytes) const {
+    return Has(at, bytes) ? RecordView(data_ + at, bytes) : RecordView(data_, 0);
+  }
+  const unsigned char* data() const { return data_; }
+
+  // How many items of `itemBytes` fit after `at`; a count read from the record is cut to this.
+  std::size_t Fits(std::size_t at, std::size_t itemBytes) const {
+    return at <= size_ && itemBytes > 0 ? (size_ - at) / itemBytes : 0;
+  }
+
+ private:
+  const unsigned char* data_;
+  std::size_t size_;
+};
+
+}  // namespace quillmere::metafile

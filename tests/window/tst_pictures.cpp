@@ -1,0 +1,228 @@
+// Every picture kind the window shows: valid files render where their drawing puts them, broken
+// ones give their message.
+#include <QtTest>
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include "engine/error.h"
+#include "support/metafile_writer.h"
+#include "window/metafile/metafile.h"
+#include "window/picture_file.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+QString Colour(const QImage& image, int x, int y) {
+  const QColor c = image.pixelColor(x, y);
+  if (c.alpha() < 128) return "none";
+  if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return "red";
+  if (c.green() > 200 && c.red() < 60 && c.blue() < 60) return "green";
+  if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
+  if (c.red() > 200 && c.green() > 200 && c.blue() > 200) return "white";
+  return c.name();
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  QString Write(const QString& name, const QByteArray& data) {
+    QFile f(dir_.filePath(name));
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(data);
+    return f.fileName();
+  }
+  QString Load(const QString& path) {
+    try {
+      LoadPicture(QFile::encodeName(path).toStdString());
+      return "ok";
+    } catch (const Error& e) {
+      return e.what();
+    }
+  }
+
+ private slots:
+  void emfDrawsItsRecords() {
+    EmfWriter emf;
+    emf.Record(37, {0x80000008})      // the stock null pen: no outlines
+        .Record(999, {1, 2, 3})       // a record it does not know is passed over
+        .Record(39, {1, 0, kRed, 0})  // brush 1: red
+        .Record(37, {1})
+        .Record(43, {0, 0, 49, 99})  // rectangle, left half
+        .Record(39, {2, 0, kBlue, 0})
+        .Record(37, {2})
+        .Record(42, {50, 0, 99, 99})  // ellipse, right half
+        .Record(39, {3, 0, kGreen, 0})
+        .Record(37, {3})
+        .Record(59, {})  // a path: a triangle, filled
+        .Raw(86,
+             [] {
+               QByteArray body;
+               for (int v : {0, 0, 0, 0}) PutU32(body, v);
+               PutU32(body, 3);
+               for (int v : {10, 60, 40, 60, 25, 90}) PutU16(body, v);
+               return body;
+             }())
+        .Record(60, {})
+        .Record(62, {0, 0, 0, 0});
+    const QImage image = RenderMetafile(emf.File(QRect(0, 0, 100, 100)));
+    QCOMPARE(image.size(), QSize(100, 100));
+    QCOMPARE(Colour(image, 25, 20), QString("red"));
+    QCOMPARE(Colour(image, 75, 50), QString("blue"));
+    QCOMPARE(Colour(image, 52, 3), QString("none"));  // outside the ellipse
+    QCOMPARE(Colour(image, 25, 75), QString("green"));
+  }
+
+  void emfMapsWindowToViewport() {
+    EmfWriter emf;
+    emf.Record(17, {8})           // anisotropic
+        .Record(9, {1000, 1000})  // window extent
+        .Record(11, {100, 100})   // viewport extent
+        .Record(37, {0x80000008})
+        .Record(39, {1, 0, kBlue, 0})
+        .Record(37, {1})
+        .Record(43, {500, 500, 1000, 1000});
+    const QImage image = RenderMetafile(emf.File(QRect(0, 0, 100, 100)));
+    QCOMPARE(Colour(image, 75, 75), QString("blue"));
+    QCOMPARE(Colour(image, 25, 25), QString("none"));
+  }
+
+  void bitmapsInMetafiles() {
+    for (const QByteArray& file : {SampleBitmapEmf(), SampleBitmapWmf()}) {
+      const QImage image = RenderMetafile(file);
+      QCOMPARE(image.size(), QSize(10, 10));
+      QCOMPARE(Colour(image, 2, 2), QString("red"));
+      QCOMPARE(Colour(image, 7, 2), QString("green"));
+      QCOMPARE(Colour(image, 2, 7), QString("blue"));
+      QCOMPARE(Colour(image, 7, 7), QString("white"));
+    }
+  }
+
+  void wmfWithAndWithoutPlaceableHeader() {
+    WmfWriter wmf;
+    wmf.Record(0x02FC, {0, int(kRed & 0xffff), int(kRed >> 16), 0})  // brush: slot 0
+        .Record(0x02FA, {5, 0, 0, 0, 0})                             // null pen: slot 1
+        .Record(0x012D, {0})
+        .Record(0x012D, {1})
+        .Record(0x041B, {100, 50, 0, 0})                                // left half (b, r, t, l)
+        .Record(0x02FC, {0, int(kBlue & 0xffff), int(kBlue >> 16), 0})  // slot 2
+        .Record(0x012D, {2})
+        .Record(0x0418, {100, 100, 0, 50});  // right half
+    const QImage placed = RenderMetafile(wmf.File(QRect(0, 0, 100, 100), 96));
+    QCOMPARE(placed.size(), QSize(100, 100));
+    QCOMPARE(Colour(placed, 25, 50), QString("red"));
+    QCOMPARE(Colour(placed, 75, 50), QString("blue"));
+
+    // No placeable header: the window's origin and extent frame it; a negative extent flips.
+    WmfWriter flipped;
+    flipped
+        .Record(0x020B, {100, 0})     // window origin (y, x): y = 100
+        .Record(0x020C, {-100, 200})  // window extent (y, x): 200 wide, y up
+        .Record(0x02FC, {0, int(kGreen & 0xffff), int(kGreen >> 16), 0})
+        .Record(0x02FA, {5, 0, 0, 0, 0})
+        .Record(0x012D, {0})
+        .Record(0x012D, {1})
+        .Raw(0x0324, [] {  // polygon: bottom-left square in y-up units
+          QByteArray p;
+          for (int v : {4, 0, 0, 100, 0, 100, 50, 0, 50}) PutU16(p, v);
+          return p;
+        }());
+    const QImage image = RenderMetafile(flipped.File());
+    QCOMPARE(image.size(), QSize(200, 100));
+    QCOMPARE(Colour(image, 50, 75), QString("green"));  // y = 0..50 is the lower half
+    QCOMPARE(Colour(image, 50, 25), QString("none"));
+    QCOMPARE(Colour(image, 150, 75), QString("none"));
+  }
+
+  void loadErrors_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");  // "ok", or the error; @ is the file's path
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    auto encoded = [&](const char* format) {
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter(&buffer, format).write(red);
+      return bytes;
+    };
+    const QByteArray emf = SampleEmf();
+    WmfWriter wmf;
+    wmf.Record(0x041B, {10, 10, 0, 0});
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
+    QTest::newRow("bitmap") << "a.bmp" << encoded("bmp") << "ok";
+    QTest::newRow("bitmap, upper case") << "A.BMP" << encoded("bmp") << "ok";
+    QTest::newRow("icon") << "a.ico" << encoded("ico") << "ok";
+    QTest::newRow("png") << "a.png" << encoded("png") << "ok";
+    QTest::newRow("jpeg") << "a.jpeg" << encoded("jpeg") << "ok";
+    QTest::newRow("jpg") << "a.jpg" << encoded("jpeg") << "ok";
+    QTest::newRow("gif") << "a.gif" << gif << "ok";
+    QTest::newRow("svg") << "a.svg"
+                         << QByteArray(
+                                "<svg xmlns='http://www.w3.org/2000/svg' width='10' "
+                                "height='10'><rect width='10' height='10'/></svg>")
+                         << "ok";
+    QTest::newRow("emf") << "a.emf" << emf << "ok";
+    QTest::newRow("wmf") << "a.wmf" << wmf.File(QRect(0, 0, 10, 10)) << "ok";
+    QTest::newRow("emf name, wmf content") << "b.emf" << wmf.File() << "ok";
+    QTest::newRow("bitmap holding png") << "c.bmp" << encoded("png") << "Bitmap image is not valid";
+    QTest::newRow("broken icon") << "c.ico" << QByteArray("\0\0\1\0junk", 8)
+                                 << "Icon image is not valid";
+    QTest::newRow("broken png") << "c.png" << encoded("png").left(30) << "PNG image is not valid";
+    QTest::newRow("broken jpeg") << "c.jpg" << QByteArray("\xff\xd8\xff")
+                                 << "JPEG image is not valid";
+    QTest::newRow("broken gif") << "c.gif" << QByteArray("GIF89a") << "GIF image is not valid";
+    QTest::newRow("broken svg") << "c.svg" << QByteArray("<svg") << "SVG image is not valid";
+    QTest::newRow("truncated emf")
+        << "t.emf" << emf.left(emf.size() - 30) << "Metafile is not valid";
+    QTest::newRow("emf without end")
+        << "e.emf" << EmfWriter().File(QRect(0, 0, 9, 9), false) << "Metafile is not valid";
+    QTest::newRow("emf header only") << "h.emf" << emf.left(88) << "Metafile is not valid";
+    QTest::newRow("truncated wmf") << "t.wmf" << wmf.File().left(25) << "Metafile is not valid";
+    QTest::newRow("text as metafile")
+        << "x.wmf" << QByteArray("hello, world") << "Metafile is not valid";
+    QTest::newRow("unknown extension")
+        << "notes.xyz" << QByteArray("x") << "Unknown picture file extension (.xyz)";
+    QTest::newRow("extension as written")
+        << "notes.TIFF" << QByteArray("x") << "Unknown picture file extension (.TIFF)";
+    QTest::newRow("no extension") << "noext" << QByteArray("x")
+                                  << "Unknown picture file extension ()";
+  }
+  void loadErrors() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    const QString path = Write(name, data);
+    QCOMPARE(Load(path), QString(message).replace("@", path));
+  }
+
+  void missingFile() {
+    const QString path = dir_.filePath("gone.png");
+    QCOMPARE(Load(path), "Cannot open file " + path);
+  }
+
+  void fitsIntoItsPlace() {
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QImage big = FitPicture(wide).toImage();
+    QCOMPARE(big.size(), QSize(48, 48));
+    QCOMPARE(Colour(big, 24, 24), QString("red"));
+    QCOMPARE(Colour(big, 24, 10), QString("none"));  // scaled to 48 by 24, centred
+    QCOMPARE(Colour(big, 24, 13), QString("red"));
+    QImage small(10, 10, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    const QImage kept = FitPicture(small).toImage();
+    QCOMPARE(Colour(kept, 24, 24), QString("blue"));
+    QCOMPARE(Colour(kept, 18, 24), QString("none"));  // never enlarged
+  }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
