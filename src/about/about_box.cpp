@@ -111,28 +111,24 @@ QLabel* TfrmAboutBox::Link(const char* name, const char* caption, QPoint at,
   return label;
 }
 
+// Every visible link hands its address to the one link label that opens them.
+void TfrmAboutBox::OpenLink(TUrlType type, const char* address) {
+  url1->UrlType = type;
+  url1->setText(QString::fromLatin1(address));
+  url1->Click();
+}
+
 void TfrmAboutBox::lblHomeClick() {
-  url1->UrlType = TUrlType::Http;
-  url1->setText(QString::fromLatin1(kHomeAddress));
-  url1->Click();
+  OpenLink(TUrlType::Http, kHomeAddress);
 }
-
 void TfrmAboutBox::lblMailClick() {
-  url1->UrlType = TUrlType::Mail;
-  url1->setText(QString::fromLatin1(kMailAddress));
-  url1->Click();
+  OpenLink(TUrlType::Mail, kMailAddress);
 }
-
 void TfrmAboutBox::lblCreditClick() {
-  url1->UrlType = TUrlType::Http;
-  url1->setText(QString::fromLatin1(kPartnerAddress));
-  url1->Click();
+  OpenLink(TUrlType::Http, kPartnerAddress);
 }
-
 void TfrmAboutBox::lblCommunityClick() {
-  url1->UrlType = TUrlType::Http;
-  url1->setText(QString::fromLatin1(kCommunityAddress));
-  url1->Click();
+  OpenLink(TUrlType::Http, kCommunityAddress);
 }
 
 }  // namespace quillmere

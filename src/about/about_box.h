@@ -11,6 +11,7 @@ class QPushButton;
 namespace quillmere {
 
 class TRUrllabel;
+enum class TUrlType;
 
 class TfrmAboutBox final : public QDialog {
   Q_OBJECT
@@ -28,6 +29,7 @@ class TfrmAboutBox final : public QDialog {
 
  private:
   QLabel* Link(const char* name, const char* caption, QPoint at, void (TfrmAboutBox::*handler)());
+  void OpenLink(TUrlType type, const char* address);
   void lblHomeClick();
   void lblMailClick();
   void lblCreditClick();

@@ -107,7 +107,9 @@ Launch ToolProcess::Start(const ToolCommand& command) {
 
 void ToolProcess::ReadOutput() {
   char buffer[65536];
-  for (;;) {
+  // A bounded number of reads per wake-up: a tool that writes without pause must not keep
+  // the event loop from the window. The notifier fires again for the rest.
+  for (int reads = 0; reads < 16; ++reads) {
     const ssize_t n = ::read(output_, buffer, sizeof buffer);
     if (n > 0) {
       emit Output(QByteArray(buffer, static_cast<qsizetype>(n)));
@@ -123,13 +125,27 @@ void ToolProcess::ReadOutput() {
   }
 }
 
+// What the tool wrote before it ended: nothing is read after the end. Bounded, for a child
+// of the tool that keeps the output open and goes on writing.
+void ToolProcess::DrainOutput() {
+  char buffer[65536];
+  for (int reads = 0; reads < 256; ++reads) {
+    const ssize_t n = ::read(output_, buffer, sizeof buffer);
+    if (n > 0) {
+      emit Output(QByteArray(buffer, static_cast<qsizetype>(n)));
+    } else if (!(n < 0 && errno == EINTR)) {
+      return;
+    }
+  }
+}
+
 void ToolProcess::Reap() {
   if (pid_ <= 0) return;
   int status = 0;
   const pid_t done = ::waitpid(pid_, &status, exitFd_ >= 0 ? WNOHANG : 0);
   if (done == 0) return;  // woken before the end
   pid_ = -1;
-  if (output_ >= 0) ReadOutput();  // what it wrote just before it ended
+  if (output_ >= 0) DrainOutput();
   ToolEnd end = ToolEnd::Exit(255);
   if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::Signal(WTERMSIG(status));
   if (done > 0 && WIFEXITED(status)) end = ToolEnd::Exit(WEXITSTATUS(status));

@@ -42,6 +42,7 @@ class ToolProcess final : public QObject {
 
  private:
   void ReadOutput();
+  void DrainOutput();
   void Reap();
   void CloseAll();
 

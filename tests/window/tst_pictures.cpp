@@ -22,6 +22,7 @@ QString Colour(const QImage& image, int x, int y) {
   if (c.green() > 200 && c.red() < 60 && c.blue() < 60) return "green";
   if (c.blue() > 200 && c.red() < 60 && c.green() < 60) return "blue";
   if (c.red() > 200 && c.green() > 200 && c.blue() > 200) return "white";
+  if (c.red() < 40 && c.green() < 40 && c.blue() < 40) return "black";
   return c.name();
 }
 
@@ -37,10 +38,11 @@ class PicturesTest : public QObject {
     f.write(data);
     return f.fileName();
   }
+  // "ok" and the colour in the middle of the picture, or the error.
   QString Load(const QString& path) {
     try {
-      LoadPicture(QFile::encodeName(path).toStdString());
-      return "ok";
+      const QImage image = LoadPicture(QFile::encodeName(path).toStdString());
+      return "ok " + Colour(image, image.width() / 2, image.height() / 2);
     } catch (const Error& e) {
       return e.what();
     }
@@ -142,7 +144,7 @@ class PicturesTest : public QObject {
   void loadErrors_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("message");  // "ok", or the error; @ is the file's path
+    QTest::addColumn<QString>("message");  // "ok" and a colour, or the error; @ is the path
     QImage red(8, 4, QImage::Format_RGB32);
     red.fill(Qt::red);
     auto encoded = [&](const char* format) {
@@ -156,22 +158,22 @@ class PicturesTest : public QObject {
     WmfWriter wmf;
     wmf.Record(0x041B, {10, 10, 0, 0});
     const QByteArray gif = QByteArray::fromHex(
-        "47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b");
-    QTest::newRow("bitmap") << "a.bmp" << encoded("bmp") << "ok";
-    QTest::newRow("bitmap, upper case") << "A.BMP" << encoded("bmp") << "ok";
-    QTest::newRow("icon") << "a.ico" << encoded("ico") << "ok";
-    QTest::newRow("png") << "a.png" << encoded("png") << "ok";
-    QTest::newRow("jpeg") << "a.jpeg" << encoded("jpeg") << "ok";
-    QTest::newRow("jpg") << "a.jpg" << encoded("jpeg") << "ok";
-    QTest::newRow("gif") << "a.gif" << gif << "ok";
+        "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
+    QTest::newRow("bitmap") << "a.bmp" << encoded("bmp") << "ok red";
+    QTest::newRow("bitmap, upper case") << "A.BMP" << encoded("bmp") << "ok red";
+    QTest::newRow("icon") << "a.ico" << encoded("ico") << "ok red";
+    QTest::newRow("png") << "a.png" << encoded("png") << "ok red";
+    QTest::newRow("jpeg") << "a.jpeg" << encoded("jpeg") << "ok red";
+    QTest::newRow("jpg") << "a.jpg" << encoded("jpeg") << "ok red";
+    QTest::newRow("gif") << "a.gif" << gif << "ok red";
     QTest::newRow("svg") << "a.svg"
                          << QByteArray(
                                 "<svg xmlns='http://www.w3.org/2000/svg' width='10' "
                                 "height='10'><rect width='10' height='10'/></svg>")
-                         << "ok";
-    QTest::newRow("emf") << "a.emf" << emf << "ok";
-    QTest::newRow("wmf") << "a.wmf" << wmf.File(QRect(0, 0, 10, 10)) << "ok";
-    QTest::newRow("emf name, wmf content") << "b.emf" << wmf.File() << "ok";
+                         << "ok black";
+    QTest::newRow("emf") << "a.emf" << emf << "ok red";
+    QTest::newRow("wmf") << "a.wmf" << wmf.File(QRect(0, 0, 10, 10)) << "ok white";
+    QTest::newRow("emf name, wmf content") << "b.emf" << wmf.File() << "ok white";
     QTest::newRow("bitmap holding png") << "c.bmp" << encoded("png") << "Bitmap image is not valid";
     QTest::newRow("broken icon") << "c.ico" << QByteArray("\0\0\1\0junk", 8)
                                  << "Icon image is not valid";

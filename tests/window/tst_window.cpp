@@ -137,8 +137,8 @@ class WindowTest : public QObject {
       const QString longName = dir_.filePath(QString(140, 'n') + ".wav");
       const QByteArray latin1 = QFile::encodeName(dir_.path()) + "/caf\xe9.wav";
       QMimeData mime;
-      mime.setData("text/uri-list", "# a comment\r\n" + UriList({longName}) +
-                                        "file://" + latin1.toPercentEncoding("/") + "\r\n" +
+      mime.setData("text/uri-list", "# a comment\r\n" + UriList({longName}) + "file://" +
+                                        latin1.toPercentEncoding("/") + "\r\n" +
                                         "file://elsewhere.example/remote.wav\r\n" +
                                         "file://localhost/tmp/b%20c.wav\r\n");
       // As a drag delivers it: an enter makes the widget the target, then the drop.
