@@ -1,6 +1,7 @@
 // What the engine and its launcher add to converting many small files: the same wavpack
-// commands once through the engine (real launcher, no window) and once from a bare loop that
-// starts each and waits for it. Prints both times and their ratio (engine / bare) last.
+// commands through the engine (real launcher, no window) and from a bare loop that starts each
+// and waits for it, in alternating rounds. Prints the times and, last, their ratio (engine /
+// bare) of the best rounds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -84,21 +85,33 @@ int main(int argc, char** argv) {
     files.push_back(path);
   }
   // Alternating rounds, each into a fresh folder (an existing target would make wavpack ask),
-  // after one warm-up round; the best round of each counts.
+  // after one warm-up round. Noise on a shared machine only ever adds time, so the figure is
+  // the ratio of the best rounds; the median of the rounds' ratios shows how noisy it was.
   QDir().mkpath(dir.filePath("warm"));
   Bare(files, dir.filePath("warm").toStdString());
-  double engine = 1e9, bare = 1e9;
-  for (int round = 0; round < 3; ++round) {
+  constexpr int kRounds = 9;
+  std::vector<double> engine, bare, ratios;
+  for (int round = 0; round < kRounds; ++round) {
     const QString e = dir.filePath(QString("engine%1").arg(round));
     const QString b = dir.filePath(QString("bare%1").arg(round));
     QDir().mkpath(e);
     QDir().mkpath(b);
-    engine = std::min(engine, Engine(files, e.toStdString()));
-    bare = std::min(bare, Bare(files, b.toStdString()));
+    engine.push_back(Engine(files, e.toStdString()));
+    bare.push_back(Bare(files, b.toStdString()));
+    ratios.push_back(engine.back() / bare.back());
   }
-  std::printf("files: %d of 0.2 s\n", count);
-  std::printf("engine (best of 3): %.3f s\n", engine);
-  std::printf("bare loop (best of 3): %.3f s\n", bare);
-  std::printf("ratio engine/bare: %.3f\n", engine / bare);
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("files: %d of 0.2 s, %d rounds\n", count, kRounds);
+  std::printf("engine: median %.3f s, best %.3f s\n", median(engine),
+              *std::min_element(engine.begin(), engine.end()));
+  std::printf("bare loop: median %.3f s, best %.3f s\n", median(bare),
+              *std::min_element(bare.begin(), bare.end()));
+  std::printf("ratio engine/bare, median of rounds: %.3f\n", median(ratios));
+  std::printf("ratio engine/bare, best rounds: %.3f\n",
+              *std::min_element(engine.begin(), engine.end()) /
+                  *std::min_element(bare.begin(), bare.end()));
   return 0;
 }

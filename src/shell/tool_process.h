@@ -35,6 +35,9 @@ class ToolProcess final : public QObject {
   void CloseInput();
   bool InputOpen() const { return input_ >= 0; }
 
+  // How long reading the output pauses after each read.
+  static constexpr int kOutputPauseMs = 20;
+
  signals:
   void Output(const QByteArray& bytes);
   // After the last output; the process has been reaped.
