@@ -366,29 +366,26 @@ void TfrmMain::tmr1Timer() {
 
 // --- menu commands ---
 
-void TfrmMain::ChooseModeItem(std::size_t index) {
-  ChooseMode(options_, index);
-}
 void TfrmMain::pmHighClick() {
-  ChooseModeItem(0);
+  ChooseMode(options_, 0);
 }
 void TfrmMain::pmFastClick() {
-  ChooseModeItem(1);
+  ChooseMode(options_, 1);
 }
 void TfrmMain::pm256Click() {
-  ChooseModeItem(2);
+  ChooseMode(options_, 2);
 }
 void TfrmMain::pm320Click() {
-  ChooseModeItem(3);
+  ChooseMode(options_, 3);
 }
 void TfrmMain::pm384Click() {
-  ChooseModeItem(4);
+  ChooseMode(options_, 4);
 }
 void TfrmMain::pm448Click() {
-  ChooseModeItem(5);
+  ChooseMode(options_, 5);
 }
 void TfrmMain::pm512Click() {
-  ChooseModeItem(6);
+  ChooseMode(options_, 6);
 }
 
 void TfrmMain::pmDisableJSClick() {

@@ -77,7 +77,6 @@ class TfrmMain final : public QWidget, public BatchView {
   void pnlMainDblClick();
   void tmr1Timer();
 
-  void ChooseModeItem(std::size_t index);
   void pmCancelClick();
   void pmHighClick();
   void pmFastClick();

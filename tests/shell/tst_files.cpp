@@ -9,20 +9,17 @@
 #include "engine/error.h"
 #include "shell/file_services.h"
 #include "shell/trash.h"
+#include "support/file_contents.h"
 #include "support/private_mount.h"
 
 using namespace quillmere;
+using quillmere::testing::FileText;
 
 namespace {
 
 void Touch(const QString& path, const char* text = "x", bool executable = false) {
   std::ofstream(path.toStdString()) << text;
   if (executable) ::chmod(path.toLocal8Bit().constData(), 0755);
-}
-
-QString ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -179,7 +176,7 @@ class FilesTest : public QObject {
     QCOMPARE(infos.size(), 2);
     QStringList contents, origins;
     for (const QString& info : infos) {
-      const QString text = ReadAll(trash + "/info/" + info);
+      const QString text = FileText(trash + "/info/" + info);
       QVERIFY2(text.startsWith("[Trash Info]\n"), qPrintable(text));
       QVERIFY(QRegularExpression("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n")
                   .match(text)
@@ -188,7 +185,7 @@ class FilesTest : public QObject {
       QVERIFY(path.contains("%20"));  // escaped as the format asks
       origins << QUrl::fromPercentEncoding(path.toUtf8());
       const QString stored = trash + "/files/" + info.chopped(QString(".trashinfo").size());
-      contents << ReadAll(stored);
+      contents << FileText(stored);
     }
     origins.sort();
     contents.sort();
@@ -205,7 +202,7 @@ class FilesTest : public QObject {
     const Outcome outcome = MoveToTrash(dir + "/a.wav");
     QVERIFY(!outcome.ok);
     QVERIFY(!outcome.reason.empty());
-    QCOMPARE(ReadAll(QString::fromStdString(dir + "/a.wav")), QString("keep"));
+    QCOMPARE(FileText(QString::fromStdString(dir + "/a.wav")), QString("keep"));
     testing::Unmount(dir);
   }
 };

@@ -12,9 +12,12 @@
 #include "shell/console_window.h"
 #include "shell/desktop_shell.h"
 #include "shell/tool_process.h"
+#include "support/file_contents.h"
 #include "support/wav_writer.h"
 
 using namespace quillmere;
+using quillmere::testing::FileBytes;
+using quillmere::testing::FileText;
 
 namespace {
 
@@ -58,11 +61,6 @@ bool Verifies(const QString& wv) {
   check.start("wvunpack", {"-qvv", wv});
   return check.waitForFinished(10000) && check.exitStatus() == QProcess::NormalExit &&
          check.exitCode() == 0;
-}
-
-QString ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 class NoticeView final : public BatchView {
@@ -151,7 +149,7 @@ class LauncherTest : public QObject {
     const QStringList odd{"it's", "two words", "$HOME", "a;b|c", "\"q\"", "", "-o"};
     Run run(QStringList{"--args-to", Path("args.txt")} + odd);
     QVERIFY(run.Wait());
-    QCOMPARE(ReadAll(Path("args.txt")),
+    QCOMPARE(FileText(Path("args.txt")),
              (QStringList{"--args-to", Path("args.txt")} + odd).join('\n') + '\n');
   }
 
@@ -269,9 +267,8 @@ class LauncherTest : public QObject {
     converter.fdFilesDrop({Path("round trip.wv").toStdString()});
     QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
     QCOMPARE(view.log, QStringList{});
-    QFile a(wav), b(Path("restored/round trip.wav"));
-    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    QVERIFY(a.readAll() == b.readAll());
+    QVERIFY(!FileBytes(wav).isEmpty());
+    QVERIFY(FileBytes(wav) == FileBytes(Path("restored/round trip.wav")));
 
     // The target exists now: the encoder asks, a "no" fails the file and the source stays.
     options.OutputDir.clear();

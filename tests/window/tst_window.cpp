@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "shell/desktop_shell.h"
+#include "support/file_contents.h"
 #include "support/modal_pilot.h"
 #include "support/wav_writer.h"
 #include "window/file_drop.h"
 #include "window/main_window.h"
 
 using namespace quillmere;
+using quillmere::testing::FileBytes;
+using quillmere::testing::FileText;
 using quillmere::testing::ModalPilot;
 
 namespace {
@@ -38,16 +41,6 @@ bool Drop(QWidget* target, const QStringList& paths, QPoint at = {60, 60}) {
   QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
   return drop.isAccepted();
-}
-
-QString Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString();
-}
-
-QString ReadText(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 // The menu as a tree: one line an item, "-" per level, with its kind.
@@ -315,8 +308,9 @@ class WindowTest : public QObject {
     QVERIFY(Drop(w, {Path("in/f\xc3\xbcnf song.wv"), Path("in/B.wv")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("back/B.wav")), 20000);
     QVERIFY(WaitIdle());
-    QCOMPARE(Bytes(Path("back/f\xc3\xbcnf song.wav")), Bytes(a));
-    QCOMPARE(Bytes(Path("back/B.wav")), Bytes(b));
+    QVERIFY(!FileBytes(a).isEmpty());
+    QVERIFY(FileBytes(Path("back/f\xc3\xbcnf song.wav")) == FileBytes(a));
+    QVERIFY(FileBytes(Path("back/B.wav")) == FileBytes(b));
   }
 
   void dragsWithoutLocalFilesAreRefused() {
@@ -388,7 +382,7 @@ class WindowTest : public QObject {
     QCOMPARE(Label("lbl1")->text(), QString("Drop Files Here"));
     QVERIFY(!Item("pmCancel")->isVisible());
     QVERIFY(Label("img1")->isVisible());
-    QCOMPARE(ReadText(Path("runs.log")).count('\n'), 1);
+    QCOMPARE(FileText(Path("runs.log")).count('\n'), 1);
   }
 
   void dropDuringABatchWaits() {
@@ -404,7 +398,7 @@ class WindowTest : public QObject {
     QVERIFY(Drop(w, {Path("3.wav")}));
     QTRY_COMPARE(w->converter().QueuedDrops(), std::size_t{1});
     QVERIFY(WaitIdle());
-    const QStringList runs = ReadText(Path("queue.log")).split('\n', Qt::SkipEmptyParts);
+    const QStringList runs = FileText(Path("queue.log")).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(runs.size(), 3);
     QVERIFY(runs[0].contains("1.wav") && runs[1].contains("2.wav") && runs[2].contains("3.wav"));
   }
@@ -417,7 +411,7 @@ class WindowTest : public QObject {
     Click("pmStayOnTop");
     w->move(-40, 32);
     window_.reset();  // destroying the window saves
-    QCOMPARE(ReadText(Ini()),
+    QCOMPARE(FileText(Ini()),
              QString("[Options]\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
                      "Restore=0\nDisableJS=1\n"));
@@ -559,7 +553,7 @@ class WindowTest : public QObject {
     Open();
     QVERIFY(!Item("pmDefaultImage")->isChecked());
     window_.reset();
-    QVERIFY(ReadText(Ini()).contains("Image=" + Path("gone.bmp") + "\n"));
+    QVERIFY(FileText(Ini()).contains("Image=" + Path("gone.bmp") + "\n"));
 
     // Present but broken: the error box, and the start-up steps after it are skipped.
     QFile bad(Path("bad.bmp"));
