@@ -36,8 +36,8 @@ class QuietView final : public quillmere::BatchView {
 };
 
 double Engine(const std::vector<std::string>& files, const std::string& outDir) {
-  quillmere::TOptions options;
-  options.OutputDir = outDir;
+  quillmere::Options options;
+  options.outputDir = outDir;
   QuietView view;
   quillmere::DesktopShell shell;
   quillmere::Converter converter(options, shell, view);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "window/metafile/metafile.h"
+#include "picture/metafile/metafile.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

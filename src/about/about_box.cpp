@@ -1,4 +1,5 @@
 #include "about/about_box.h"
+#include "version.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -6,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "about/program_icon.h"
 #include "about/url_label.h"
+#include "picture/program_icon.h"
 
 namespace quillmere {
 namespace {
@@ -70,7 +71,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget* parent) : QDialog(parent) {
     return label;
   };
   plain("lblProductName", QStringLiteral("Quillmere"), {72, 13}, 13);
-  plain("lblVersion", QStringLiteral("Version 1.3"), {72, 37}, 11);
+  plain("lblVersion", QStringLiteral("Version ") + QLatin1String(kVersion), {72, 37}, 11);
   plain("lblCopyright", QStringLiteral("Copyright \u00a9 2026"), {19, 65}, 11);
 
   url1 = new TRUrllabel(pnl1);

@@ -9,17 +9,17 @@
 
 namespace quillmere {
 
-Converter::Converter(TOptions& options, ShellServices& shell, BatchView& view)
+Converter::Converter(Options& options, ShellServices& shell, BatchView& view)
     : options_(options), shell_(shell), view_(view), self_(std::make_shared<Converter*>(this)) {}
 
 void Converter::fdFilesDrop(std::vector<std::string> files) {
   if (files.empty()) return;
-  if (options_.DeleteSource) {
+  if (options_.deleteSource) {
     const Answer answer =
         view_.MessageBox(messages::kDeleteWarningText, messages::kDeleteWarningCaption,
                          Buttons::YesNoCancel, Icon::Question);
     if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes) options_.DeleteSource = false;
+    if (answer == Answer::Yes) options_.deleteSource = false;
   }
   if (Running()) {
     queue_.push_back(std::move(files));
@@ -38,7 +38,7 @@ void Converter::StartDrop(std::vector<std::string> files) {
   fileIndex_ = 0;
   files_ = std::move(files);
   // Only the first file decides; the rest of the drop is converted the same way.
-  const std::string ext = LowerAscii(ExtractFileExt(files_.front()));
+  const std::string ext = lowerAscii(fileExtension(files_.front()));
   if (ext == ".wav") {
     Encode();
   } else if (ext == ".wv") {
@@ -57,7 +57,7 @@ void Converter::Decode() {
 void Converter::StartBatch(Kind kind) {
   const bool encode = kind == Kind::Encode;
   // The tool is looked for once per batch; its path is read again at every launch.
-  if (!shell_.ToolPresent(encode ? options_.Encoder : options_.Decoder)) {
+  if (!shell_.ToolPresent(encode ? options_.encoder : options_.decoder)) {
     view_.MessageBox(encode ? messages::kEncoderMissingText : messages::kDecoderMissingText,
                      encode ? messages::kEncoderMissingCaption : messages::kDecoderMissingCaption,
                      Buttons::Ok, Icon::Information);
@@ -74,11 +74,11 @@ void Converter::RunFiles() {
     const std::string source = files_[fileIndex_];
     const bool encode = *kind_ == Kind::Encode;
     // Options are read afresh for every file: the menu stays live during a batch.
-    const std::string target = encode ? EncodeTarget(source, options_.OutputDir)
-                                      : DecodeTarget(source, options_.OutputDir);
-    if (!options_.OutputDir.empty() && !shell_.FolderPresent(options_.OutputDir)) {
+    const std::string target = encode ? encodeTarget(source, options_.outputDir)
+                                      : decodeTarget(source, options_.outputDir);
+    if (!options_.outputDir.empty() && !shell_.FolderPresent(options_.outputDir)) {
       try {
-        shell_.CreateFolderPath(options_.OutputDir);
+        shell_.CreateFolderPath(options_.outputDir);
       } catch (const Error& error) {
         view_.SetIdle();
         view_.ShowError(error.what());
@@ -86,11 +86,11 @@ void Converter::RunFiles() {
         return;
       }
     }
-    const ToolCommand command = encode ? EncoderCommand(options_, source, target)
-                                       : DecoderCommand(options_, source, target);
+    const ToolCommand command = encode ? encoderCommand(options_, source, target)
+                                       : decoderCommand(options_, source, target);
     std::weak_ptr<Converter*> weak = self_;
     const Launch launch =
-        shell_.ExecApp(command, options_.Minimize, [weak, source](const ToolEnd& end) {
+        shell_.ExecApp(command, options_.minimize, [weak, source](const ToolEnd& end) {
           const std::shared_ptr<Converter*> self = weak.lock();
           if (!self) return;
           Converter& converter = **self;
@@ -116,7 +116,7 @@ bool Converter::FinishFile(const std::string& source, bool ok) {
     return false;
   }
   // A failed conversion never costs the user the source: it may be the only copy.
-  if (options_.DeleteSource && ok) {
+  if (options_.deleteSource && ok) {
     const Outcome recycled = shell_.RecycleFile(source);
     if (!recycled.ok) {
       view_.ShowNotice("Could not move " + source + " to the trash: " + recycled.reason +

@@ -17,7 +17,7 @@ namespace quillmere {
 
 class Converter final {
  public:
-  Converter(TOptions& options, ShellServices& shell, BatchView& view);
+  Converter(Options& options, ShellServices& shell, BatchView& view);
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
@@ -44,7 +44,7 @@ class Converter final {
   bool FinishFile(const std::string& source, bool ok);
   void EndBatch();
 
-  TOptions& options_;
+  Options& options_;
   ShellServices& shell_;
   BatchView& view_;
 

@@ -2,7 +2,7 @@
 
 namespace quillmere {
 
-std::vector<std::string> SplitWords(std::string_view text) {
+std::vector<std::string> splitWords(std::string_view text) {
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -14,20 +14,20 @@ std::vector<std::string> SplitWords(std::string_view text) {
   return words;
 }
 
-ToolCommand EncoderCommand(const TOptions& options, const std::string& source,
+ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target) {
-  ToolCommand command{options.Encoder, SplitWords(options.Mode)};
-  if (options.SFX) command.args.emplace_back("-e");
-  if (options.Restore) command.args.emplace_back("-c");
-  if (options.DisableJS) command.args.emplace_back("-j0");
+  ToolCommand command{options.encoder, splitWords(options.mode)};
+  if (options.selfExtracting) command.args.emplace_back("-e");
+  if (options.restoreFile) command.args.emplace_back("-c");
+  if (options.disableJointStereo) command.args.emplace_back("-j0");
   // WavPack 5 takes a second bare name as another input: the target needs -o.
   command.args.insert(command.args.end(), {source, "-o", target});
   return command;
 }
 
-ToolCommand DecoderCommand(const TOptions& options, const std::string& source,
+ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target) {
-  return ToolCommand{options.Decoder, {source, "-o", target}};
+  return ToolCommand{options.decoder, {source, "-o", target}};
 }
 
 namespace {
@@ -51,7 +51,7 @@ std::string QuoteWord(const std::string& word) {
 
 }  // namespace
 
-std::string ShellQuoted(const ToolCommand& command) {
+std::string shellQuoted(const ToolCommand& command) {
   std::string line = QuoteWord(command.program);
   for (const std::string& arg : command.args) {
     line += ' ';

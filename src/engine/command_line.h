@@ -17,17 +17,17 @@ struct ToolCommand final {
 };
 
 // Splits on blanks (spaces and tabs); runs of blanks make one break, and no quoting applies.
-std::vector<std::string> SplitWords(std::string_view text);
+std::vector<std::string> splitWords(std::string_view text);
 
 // Mode's words, the switches that are on (-e, -c, -j0), source, -o, target.
-ToolCommand EncoderCommand(const TOptions& options, const std::string& source,
+ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target);
 
 // Source, -o, target: the decoder takes no switches.
-ToolCommand DecoderCommand(const TOptions& options, const std::string& source,
+ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target);
 
 // The command as one line that a POSIX shell reads back as the same argv (for titles).
-std::string ShellQuoted(const ToolCommand& command);
+std::string shellQuoted(const ToolCommand& command);
 
 }  // namespace quillmere

@@ -13,6 +13,6 @@ class Error final : public std::runtime_error {
 
 // The text of the error box: the message, with "." appended when its last character sorts
 // after ".".
-std::string ErrorBoxText(const std::string& message);
+std::string errorBoxText(const std::string& message);
 
 }  // namespace quillmere

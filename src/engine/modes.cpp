@@ -2,20 +2,20 @@
 
 namespace quillmere {
 
-std::optional<std::size_t> CheckedModeIndex(std::string_view mode) {
-  for (std::size_t i = 0; i < kModeTable.size(); ++i) {
-    if (kModeTable[i].mode == mode) return i;
+std::optional<std::size_t> checkedModeIndex(std::string_view mode) {
+  for (std::size_t i = 0; i < kEncoderModes.size(); ++i) {
+    if (kEncoderModes[i].mode == mode) return i;
   }
   return std::nullopt;
 }
 
-void ChooseMode(TOptions& options, std::size_t index) {
-  const ModeEntry& entry = kModeTable.at(index);
-  options.Mode = std::string(entry.mode);
+void chooseMode(Options& options, std::size_t index) {
+  const EncoderMode& entry = kEncoderModes.at(index);
+  options.mode = std::string(entry.mode);
   if (entry.lossless) {
     // The lossy-only switches make no sense with a lossless mode.
-    options.Restore = false;
-    options.DisableJS = false;
+    options.restoreFile = false;
+    options.disableJointStereo = false;
   }
 }
 

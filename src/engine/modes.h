@@ -10,7 +10,7 @@
 
 namespace quillmere {
 
-struct ModeEntry final {
+struct EncoderMode final {
   std::string_view mode;     // the switch passed to the encoder
   std::string_view item;     // the menu item's name
   std::string_view caption;  // the menu item's caption
@@ -18,7 +18,7 @@ struct ModeEntry final {
 };
 
 // In the order in which a Mode is compared with them.
-inline constexpr std::array<ModeEntry, 7> kModeTable{{
+inline constexpr std::array<EncoderMode, 7> kEncoderModes{{
     {"-h", "pmHigh", "High", true},
     {"-f", "pmFast", "Fast", true},
     {"-b256", "pm256", "256 kbps", false},
@@ -29,9 +29,9 @@ inline constexpr std::array<ModeEntry, 7> kModeTable{{
 }};
 
 // The table row that `mode` checks: exact and case-sensitive; none for any other text.
-std::optional<std::size_t> CheckedModeIndex(std::string_view mode);
+std::optional<std::size_t> checkedModeIndex(std::string_view mode);
 
 // What choosing the menu item of row `index` does to the options.
-void ChooseMode(TOptions& options, std::size_t index);
+void chooseMode(Options& options, std::size_t index);
 
 }  // namespace quillmere

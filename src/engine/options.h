@@ -5,21 +5,23 @@
 
 namespace quillmere {
 
-// Field names are the settings file's key names; defaults are a fresh install's values.
-struct TOptions final {
-  std::string Encoder = "wavpack";  // encoder program; a name without '/' is found on PATH
-  std::string Decoder = "wvunpack";
-  std::string Image;        // picture in the window; empty means the built-in icon
-  std::string OutputDir;    // folder for all outputs; empty means beside each source
-  std::string Mode = "-h";  // encoder mode switch(es), passed on as the user wrote them
-  bool StayOnTop = true;
-  bool Minimize = false;  // console windows of the tools start minimized
-  bool DeleteSource = false;
-  bool SFX = false;
-  bool Restore = false;
-  bool DisableJS = false;
+// Defaults are a fresh install's values; the settings file's key for each field is in the
+// settings store's key table.
+struct Options final {
+  std::string encoder = "wavpack";  // encoder program; a name without '/' is found on PATH
+  std::string decoder = "wvunpack";
+  std::string image;        // picture in the window; empty means the built-in icon
+  std::string outputDir;    // folder for all outputs; empty means beside each source
+  std::string mode = "-h";  // encoder mode switch(es), passed on as the user wrote them
+  bool stayOnTop = true;
+  bool minimize = false;  // the batch window opens minimized
+  bool deleteSource = false;
+  bool selfExtracting = false;      // -e
+  bool restoreFile = false;         // -c
+  bool disableJointStereo = false;  // -j0
+  bool parallel = false;            // one file per core instead of one at a time
 
-  bool operator==(const TOptions&) const = default;
+  bool operator==(const Options&) const = default;
 };
 
 }  // namespace quillmere

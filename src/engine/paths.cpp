@@ -21,23 +21,23 @@ std::string ReplaceTail(std::string_view source, std::size_t cut, std::string_vi
   if (outputDir.empty()) return target;
   std::string moved(outputDir);
   moved += '/';
-  moved += ExtractFileName(target);
+  moved += fileName(target);
   return moved;
 }
 
 }  // namespace
 
-std::string ExtractFileExt(std::string_view path) {
+std::string fileExtension(std::string_view path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || dot < FileNameStart(path)) return {};
   return std::string(path.substr(dot));
 }
 
-std::string ExtractFileName(std::string_view path) {
+std::string fileName(std::string_view path) {
   return std::string(path.substr(FileNameStart(path)));
 }
 
-std::string LowerAscii(std::string_view text) {
+std::string lowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -45,11 +45,11 @@ std::string LowerAscii(std::string_view text) {
   return lower;
 }
 
-std::string EncodeTarget(std::string_view source, std::string_view outputDir) {
+std::string encodeTarget(std::string_view source, std::string_view outputDir) {
   return ReplaceTail(source, 3, "wv", outputDir);
 }
 
-std::string DecodeTarget(std::string_view source, std::string_view outputDir) {
+std::string decodeTarget(std::string_view source, std::string_view outputDir) {
   return ReplaceTail(source, 2, "wav", outputDir);
 }
 

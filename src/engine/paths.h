@@ -7,19 +7,19 @@
 namespace quillmere {
 
 // From the last '.' after the last '/' to the end, dot included; empty when there is none.
-std::string ExtractFileExt(std::string_view path);
+std::string fileExtension(std::string_view path);
 
 // The text after the last '/'.
-std::string ExtractFileName(std::string_view path);
+std::string fileName(std::string_view path);
 
 // Changes A to Z only, so that file-name bytes of other scripts pass unchanged.
-std::string LowerAscii(std::string_view text);
+std::string lowerAscii(std::string_view text);
 
 // The encoder's target: the source with its last three characters replaced by "wv", then moved
 // into `outputDir` when that is set. The cut never reaches into the folder part.
-std::string EncodeTarget(std::string_view source, std::string_view outputDir);
+std::string encodeTarget(std::string_view source, std::string_view outputDir);
 
 // The decoder's target: the last two characters replaced by "wav", likewise.
-std::string DecodeTarget(std::string_view source, std::string_view outputDir);
+std::string decodeTarget(std::string_view source, std::string_view outputDir);
 
 }  // namespace quillmere

@@ -22,7 +22,7 @@ std::string Trim(const std::string& text) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return LowerAscii(a) == LowerAscii(b);
+  return lowerAscii(a) == lowerAscii(b);
 }
 
 // The name of a "[section]" line, or nothing for any other line.

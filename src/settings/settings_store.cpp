@@ -16,24 +16,23 @@ namespace {
 constexpr char kSection[] = "Options";
 constexpr char kFileName[] = "Quillmere.ini";
 
-// The keys in the order in which they are read and written; defaults are TOptions' own.
+// The keys in the order in which they are read and written; defaults are Options' own.
 struct TextKey final {
   const char* key;
-  std::string TOptions::*field;
+  std::string Options::*field;
 };
 struct BoolKey final {
   const char* key;
-  bool TOptions::*field;
+  bool Options::*field;
 };
 constexpr TextKey kTextKeys[] = {
-    {"Encoder", &TOptions::Encoder}, {"Decoder", &TOptions::Decoder},
-    {"Image", &TOptions::Image},     {"OutputDir", &TOptions::OutputDir},
-    {"Mode", &TOptions::Mode},
+    {"Encoder", &Options::encoder},     {"Decoder", &Options::decoder}, {"Image", &Options::image},
+    {"OutputDir", &Options::outputDir}, {"Mode", &Options::mode},
 };
 constexpr BoolKey kBoolKeys[] = {
-    {"StayOnTop", &TOptions::StayOnTop},       {"Minimize", &TOptions::Minimize},
-    {"DeleteSource", &TOptions::DeleteSource}, {"SFX", &TOptions::SFX},
-    {"Restore", &TOptions::Restore},           {"DisableJS", &TOptions::DisableJS},
+    {"StayOnTop", &Options::stayOnTop},       {"Minimize", &Options::minimize},
+    {"DeleteSource", &Options::deleteSource}, {"SFX", &Options::selfExtracting},
+    {"Restore", &Options::restoreFile},       {"DisableJS", &Options::disableJointStereo},
 };
 
 int ReadInteger(const IniFile& ini, const char* key, int fallback) {
@@ -68,9 +67,9 @@ std::string SettingsPath(const std::string& exeDir) {
   return folder + "/" + kFileName;
 }
 
-void SettingsStore::Load(TOptions& options, WindowPosition& position) const {
+void SettingsStore::Load(Options& options, WindowPosition& position) const {
   const IniFile ini = IniFile::Load(path_);
-  options = TOptions{};
+  options = Options{};
   position.Left = ReadInteger(ini, "Left", position.Left);
   position.Top = ReadInteger(ini, "Top", position.Top);
   for (const TextKey& k : kTextKeys) {
@@ -81,7 +80,7 @@ void SettingsStore::Load(TOptions& options, WindowPosition& position) const {
   }
 }
 
-void SettingsStore::Save(const TOptions& options, const WindowPosition& position) const {
+void SettingsStore::Save(const Options& options, const WindowPosition& position) const {
   IniFile ini = IniFile::Load(path_);
   ini.SetValue(kSection, "Left", std::to_string(position.Left));
   ini.SetValue(kSection, "Top", std::to_string(position.Top));

@@ -25,10 +25,10 @@ class SettingsStore final {
 
   // Fills both from the file; what is missing or not a number takes its default. The position's
   // default is the value it holds when called.
-  void Load(TOptions& options, WindowPosition& position) const;
+  void Load(Options& options, WindowPosition& position) const;
 
   // Writes every key, keeping the rest of the file. Throws Error "Unable to write to <path>".
-  void Save(const TOptions& options, const WindowPosition& position) const;
+  void Save(const Options& options, const WindowPosition& position) const;
 
  private:
   std::string path_;

@@ -27,7 +27,7 @@ ConsoleWindow::ConsoleWindow(ToolProcess* process, const ToolCommand& command)
       status_(new QLabel(this)),
       questionTimer_(new QTimer(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromLocal8Bit(ShellQuoted(command)));
+  setWindowTitle(QString::fromLocal8Bit(shellQuoted(command)));
   resize(600, 280);
 
   output_->setReadOnly(true);

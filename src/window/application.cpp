@@ -1,4 +1,5 @@
 #include "window/application.h"
+#include "version.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -24,7 +25,7 @@ void OnTerminationSignal(int) {
 
 QuillmereApplication::QuillmereApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kProgramTitle));
-  setApplicationVersion(QStringLiteral("1.3"));
+  setApplicationVersion(QString::fromLatin1(kVersion));
   setDesktopFileName(QStringLiteral("quillmere"));
   setWindowIcon(QIcon(QStringLiteral(":/quillmere/icon.svg")));
   // Console windows of failed tools may stay open; the program ends with its drop window.

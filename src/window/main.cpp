@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
   quillmere::QuillmereApplication app(argc, argv);
   // The options live as long as the program, outside the window.
-  static quillmere::TOptions options;
+  static quillmere::Options options;
   // Consoles open beside the drop window, which exists by the time the first tool starts.
   QPointer<QWidget> dropWindow;
   quillmere::DesktopShell shell(quillmere::ConsoleWindows(

@@ -15,14 +15,14 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "about/program_icon.h"
 #include "engine/messages.h"
 #include "engine/modes.h"
+#include "picture/picture_file.h"
+#include "picture/program_icon.h"
 #include "shell/file_services.h"
 #include "shell/folder_picker.h"
 #include "window/file_drop.h"
 #include "window/message_boxes.h"
-#include "window/picture_file.h"
 
 namespace quillmere {
 namespace {
@@ -49,7 +49,7 @@ QFont WindowFont(const QStringList& families, int pixels, bool bold) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(TOptions& options, ShellServices& shell, std::string settingsPath)
+TfrmMain::TfrmMain(Options& options, ShellServices& shell, std::string settingsPath)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       options_(options),
       settings_(std::move(settingsPath)),
@@ -196,16 +196,16 @@ void TfrmMain::FormCreate() {
   settings_.Load(options_, position);
   move(position.Left, position.Top);
   SyncMarks();
-  if (FilePresent(options_.Image)) {
+  if (FilePresent(options_.image)) {
     try {
-      ShowPicture(LoadPicture(options_.Image));
+      ShowPicture(LoadPicture(options_.image));
     } catch (const std::exception& error) {
       // The rest of the start-up does not run after a picture that will not load.
       ShowErrorBox(error.what());
       return;
     }
   }
-  if (options_.StayOnTop) ApplyStayOnTop(true);
+  if (options_.stayOnTop) ApplyStayOnTop(true);
 }
 
 void TfrmMain::FormDestroy() {
@@ -279,20 +279,20 @@ void TfrmMain::UncheckMenus() {
 
 void TfrmMain::SetChecks() {
   QAction* const items[] = {pmHigh, pmFast, pm256, pm320, pm384, pm448, pm512};
-  if (const auto index = CheckedModeIndex(options_.Mode)) items[*index]->setChecked(true);
+  if (const auto index = checkedModeIndex(options_.mode)) items[*index]->setChecked(true);
 }
 
 void TfrmMain::SyncMarks() {
   UncheckMenus();
   SetChecks();
-  pmMinimizeDOS->setChecked(options_.Minimize);
-  pmDeleteSource->setChecked(options_.DeleteSource);
-  pmStayOnTop->setChecked(options_.StayOnTop);
-  pmSFX->setChecked(options_.SFX);
-  pmRestore->setChecked(options_.Restore);
-  pmDisableJS->setChecked(options_.DisableJS);
-  pmSourceDir->setChecked(options_.OutputDir.empty());
-  pmDefaultImage->setChecked(options_.Image.empty());
+  pmMinimizeDOS->setChecked(options_.minimize);
+  pmDeleteSource->setChecked(options_.deleteSource);
+  pmStayOnTop->setChecked(options_.stayOnTop);
+  pmSFX->setChecked(options_.selfExtracting);
+  pmRestore->setChecked(options_.restoreFile);
+  pmDisableJS->setChecked(options_.disableJointStereo);
+  pmSourceDir->setChecked(options_.outputDir.empty());
+  pmDefaultImage->setChecked(options_.image.empty());
 }
 
 // --- drops, mouse and timer ---
@@ -367,55 +367,55 @@ void TfrmMain::tmr1Timer() {
 // --- menu commands ---
 
 void TfrmMain::pmHighClick() {
-  ChooseMode(options_, 0);
+  chooseMode(options_, 0);
 }
 void TfrmMain::pmFastClick() {
-  ChooseMode(options_, 1);
+  chooseMode(options_, 1);
 }
 void TfrmMain::pm256Click() {
-  ChooseMode(options_, 2);
+  chooseMode(options_, 2);
 }
 void TfrmMain::pm320Click() {
-  ChooseMode(options_, 3);
+  chooseMode(options_, 3);
 }
 void TfrmMain::pm384Click() {
-  ChooseMode(options_, 4);
+  chooseMode(options_, 4);
 }
 void TfrmMain::pm448Click() {
-  ChooseMode(options_, 5);
+  chooseMode(options_, 5);
 }
 void TfrmMain::pm512Click() {
-  ChooseMode(options_, 6);
+  chooseMode(options_, 6);
 }
 
 void TfrmMain::pmDisableJSClick() {
-  options_.DisableJS = !options_.DisableJS;
+  options_.disableJointStereo = !options_.disableJointStereo;
 }
 void TfrmMain::pmRestoreClick() {
-  options_.Restore = !options_.Restore;
+  options_.restoreFile = !options_.restoreFile;
 }
 void TfrmMain::pmSFXClick() {
-  options_.SFX = !options_.SFX;
+  options_.selfExtracting = !options_.selfExtracting;
 }
 
 void TfrmMain::pmStayOnTopClick() {
-  ApplyStayOnTop(!options_.StayOnTop);
-  options_.StayOnTop = !options_.StayOnTop;
+  ApplyStayOnTop(!options_.stayOnTop);
+  options_.stayOnTop = !options_.stayOnTop;
 }
 
 void TfrmMain::pmMinimizeDOSClick() {
-  options_.Minimize = !options_.Minimize;
+  options_.minimize = !options_.minimize;
 }
 void TfrmMain::pmDeleteSourceClick() {
-  options_.DeleteSource = !options_.DeleteSource;
+  options_.deleteSource = !options_.deleteSource;
 }
 
 void TfrmMain::pmSetOutputDirectoryClick() {
-  if (const auto folder = BrowseForFolder(this, options_.OutputDir)) options_.OutputDir = *folder;
+  if (const auto folder = BrowseForFolder(this, options_.outputDir)) options_.outputDir = *folder;
 }
 
 void TfrmMain::pmSourceDirClick() {
-  options_.OutputDir.clear();
+  options_.outputDir.clear();
 }
 
 void TfrmMain::ChooseProgram(std::string& field, const char* filterName, const char* toolName) {
@@ -433,10 +433,10 @@ void TfrmMain::ChooseProgram(std::string& field, const char* filterName, const c
 }
 
 void TfrmMain::pmSetEncoderClick() {
-  ChooseProgram(options_.Encoder, "WavPack", "wavpack");
+  ChooseProgram(options_.encoder, "WavPack", "wavpack");
 }
 void TfrmMain::pmSetDecoderClick() {
-  ChooseProgram(options_.Decoder, "WavUnPack", "wvunpack");
+  ChooseProgram(options_.decoder, "WavUnPack", "wvunpack");
 }
 
 void TfrmMain::pmSelectImageClick() {
@@ -444,15 +444,15 @@ void TfrmMain::pmSelectImageClick() {
   dialog.setObjectName(QStringLiteral("odImage"));
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(PictureFilter());
-  if (!options_.Image.empty()) dialog.selectFile(FromBytes(options_.Image));
+  if (!options_.image.empty()) dialog.selectFile(FromBytes(options_.image));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  options_.Image = ToBytes(dialog.selectedFiles().constFirst());
-  ShowPicture(LoadPicture(options_.Image));
+  options_.image = ToBytes(dialog.selectedFiles().constFirst());
+  ShowPicture(LoadPicture(options_.image));
 }
 
 void TfrmMain::pmDefaultImageClick() {
   ShowPicture(ProgramIcon(devicePixelRatioF()));
-  options_.Image.clear();
+  options_.image.clear();
 }
 
 void TfrmMain::pmCancelClick() {

@@ -28,7 +28,7 @@ class TfrmMain final : public QWidget, public BatchView {
   Q_OBJECT
  public:
   // Loads the settings from `settingsPath` and brings the window in line with them.
-  TfrmMain(TOptions& options, ShellServices& shell, std::string settingsPath);
+  TfrmMain(Options& options, ShellServices& shell, std::string settingsPath);
   // Saves the settings.
   ~TfrmMain() override;
 
@@ -102,7 +102,7 @@ class TfrmMain final : public QWidget, public BatchView {
 
   void ChooseProgram(std::string& field, const char* filterName, const char* toolName);
 
-  TOptions& options_;
+  Options& options_;
   SettingsStore settings_;
   Converter converter_;
 

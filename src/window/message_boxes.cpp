@@ -48,7 +48,7 @@ void ShowNotice(const std::string& text) {
 
 void ShowErrorBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
-                  QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok);
+                  QString::fromStdString(errorBoxText(message)), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();

@@ -9,6 +9,7 @@
 #include "about/about_box.h"
 #include "about/url_label.h"
 #include "support/modal_pilot.h"
+#include "version.h"
 
 using namespace quillmere;
 
@@ -116,7 +117,8 @@ class AboutTest : public QObject {
     QVERIFY(ok && ok->isDefault());
     QCOMPARE(ok->geometry(), QRect(69, 217, 75, 25));
     QCOMPARE(box.findChild<QLabel*>("lblProductName")->text(), QString("Quillmere"));
-    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(), QString("Version 1.3"));
+    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(),
+             QStringLiteral("Version ") + QLatin1String(kVersion));
     QCOMPARE(box.findChild<QLabel*>("lblHome")->text(), QString("WavPack HomePage"));
     QVERIFY(!box.ProgramIconImage().isNull());
     box.show();

@@ -25,7 +25,7 @@ QStringList Q(const Log& log) {
 
 struct Rig {
   Log log;
-  TOptions options;
+  Options options;
   FakeShell shell{log};
   FakeView view{log};
   Converter converter{options, shell, view};
@@ -94,7 +94,7 @@ class BatchTest : public QObject {
 
   void warningComesFirstEvenForIgnoredDrops() {
     Rig r;
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.converter.fdFilesDrop({"/m/notes.txt"});
     QCOMPARE(r.Take(), QStringList{kWarning});
@@ -110,32 +110,32 @@ class BatchTest : public QObject {
     QCOMPARE(r.converter.FileIndex(), std::size_t{2});
     QVERIFY(r.converter.Cancelled());
     r.Take();
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::Cancel};
     r.converter.fdFilesDrop({"/m/c.wav"});
     QCOMPARE(r.Take(), QStringList{kWarning});
     QCOMPARE(r.converter.FileIndex(), std::size_t{2});
     QVERIFY(r.converter.Cancelled());
-    QVERIFY(r.options.DeleteSource);
+    QVERIFY(r.options.deleteSource);
 
     // Yes: the option goes off and the source stays.
     r.view.answers = {Answer::Yes};
     r.converter.fdFilesDrop({"/m/c.wav"});
-    QVERIFY(!r.options.DeleteSource);
+    QVERIFY(!r.options.deleteSource);
     QVERIFY(!r.converter.Cancelled());
     r.shell.End();
     QCOMPARE(r.Take(), (QStringList{kWarning, "present wavpack", "busy",
                                     Run("[-h] [/m/c.wav] [-o] [/m/c.wv]"), "idle"}));
 
     // No: the option stays on and the converted source goes to the trash.
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.converter.fdFilesDrop({"/m/d.wav"});
     r.shell.End();
     QCOMPARE(r.Take(),
              (QStringList{kWarning, "present wavpack", "busy",
                           Run("[-h] [/m/d.wav] [-o] [/m/d.wv]"), "idle", "trash /m/d.wav"}));
-    QVERIFY(r.options.DeleteSource);
+    QVERIFY(r.options.deleteSource);
   }
 
   void missingToolIsReportedOncePerBatch() {
@@ -168,9 +168,9 @@ class BatchTest : public QObject {
     QFETCH(int, code);
     QFETCH(QStringList, afterRun);
     Rig r;
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::No};
-    r.options.Encoder = "/opt/wavpack";
+    r.options.encoder = "/opt/wavpack";
     r.shell.tools.insert("/opt/wavpack");
     if (!started) r.shell.unstartable.insert("/opt/wavpack");
     r.converter.fdFilesDrop({"/m/a.wav", "/m/b.wav"});
@@ -194,7 +194,7 @@ class BatchTest : public QObject {
 
   void cancelDuringSecondOfFive() {
     Rig r;
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.converter.fdFilesDrop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
     r.shell.End();
@@ -211,16 +211,16 @@ class BatchTest : public QObject {
 
   void optionsAreReadForEveryFile() {
     Rig r;
-    r.options.SFX = true;
+    r.options.selfExtracting = true;
     r.converter.fdFilesDrop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
     // Between files the user changes the mode, turns a switch off and sets a folder.
-    r.options.Mode = "-b320";
-    r.options.SFX = false;
-    r.options.DisableJS = true;
-    r.options.OutputDir = "/out";
-    r.options.Minimize = true;
+    r.options.mode = "-b320";
+    r.options.selfExtracting = false;
+    r.options.disableJointStereo = true;
+    r.options.outputDir = "/out";
+    r.options.minimize = true;
     r.shell.End();
-    r.options.Encoder = "/elsewhere/wavpack";  // the path is read at every launch
+    r.options.encoder = "/elsewhere/wavpack";  // the path is read at every launch
     r.shell.folders.insert("/out");
     r.shell.End();
     r.shell.End();
@@ -238,7 +238,7 @@ class BatchTest : public QObject {
 
   void outputFolderThatCannotBeCreatedEndsTheBatch() {
     Rig r;
-    r.options.OutputDir = "rel/out";
+    r.options.outputDir = "rel/out";
     r.shell.uncreatable.insert("rel/out");
     r.converter.fdFilesDrop({"/m/1.wav", "/m/2.wav"});
     QCOMPARE(r.Take(), (QStringList{"present wavpack", "busy", "mkdir rel/out", "idle",
@@ -249,7 +249,7 @@ class BatchTest : public QObject {
   void dropDuringBatchWaitsItsTurn() {
     Rig r;
     r.converter.fdFilesDrop({"/m/1.wav", "/m/2.wav"});
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::Yes};
     r.converter.fdFilesDrop({"/m/9.wv"});  // the warning comes at once, the batch later
     QCOMPARE(r.converter.QueuedDrops(), std::size_t{1});
@@ -293,7 +293,7 @@ class BatchTest : public QObject {
 
   void trashFailureIsReported() {
     Rig r;
-    r.options.DeleteSource = true;
+    r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.shell.untrashable.insert("/ro/a.wav");
     r.converter.fdFilesDrop({"/ro/a.wav", "/m/b.wav"});
@@ -307,7 +307,7 @@ class BatchTest : public QObject {
 
   void endAfterConverterIsGoneIsIgnored() {
     Log log;
-    TOptions options;
+    Options options;
     FakeShell shell{log};
     FakeView view{log};
     {

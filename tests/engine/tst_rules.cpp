@@ -52,13 +52,13 @@ class RulesTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, ext);
     QFETCH(QString, name);
-    QCOMPARE(Q(ExtractFileExt(path.toStdString())), ext);
-    QCOMPARE(Q(ExtractFileName(path.toStdString())), name);
+    QCOMPARE(Q(fileExtension(path.toStdString())), ext);
+    QCOMPARE(Q(fileName(path.toStdString())), name);
   }
 
   void lowerAsciiOnly() {
     // Bytes of other scripts (here UTF-8 for "Ä") must pass unchanged.
-    QCOMPARE(LowerAscii("A.WaV \xC3\x84"), std::string("a.wav \xC3\x84"));
+    QCOMPARE(lowerAscii("A.WaV \xC3\x84"), std::string("a.wav \xC3\x84"));
   }
 
   void targets_data() {
@@ -103,10 +103,10 @@ class RulesTest : public QObject {
     QFETCH(QString, outputDir);
     QFETCH(QString, target);
     const std::string s = source.toStdString(), o = outputDir.toStdString();
-    QCOMPARE(Q(encode ? EncodeTarget(s, o) : DecodeTarget(s, o)), target);
+    QCOMPARE(Q(encode ? encodeTarget(s, o) : decodeTarget(s, o)), target);
   }
 
-  void encoderCommand_data() {
+  void encoderCommands_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("sfx");
     QTest::addColumn<bool>("restore");
@@ -123,37 +123,38 @@ class RulesTest : public QObject {
         << " -b384\t-x3  " << false << false << true << QStringList{"-b384", "-x3", "-j0"};
     QTest::newRow("empty mode") << "" << true << false << false << QStringList{"-e"};
   }
-  void encoderCommand() {
+  void encoderCommands() {
     QFETCH(QString, mode);
     QFETCH(QStringList, switches);
-    TOptions options;
-    options.Mode = mode.toStdString();
+    Options options;
+    options.mode = mode.toStdString();
     QFETCH(bool, sfx);
     QFETCH(bool, restore);
     QFETCH(bool, disableJS);
-    options.SFX = sfx;
-    options.Restore = restore;
-    options.DisableJS = disableJS;
-    options.Encoder = "/opt/wp/wavpack";
+    options.selfExtracting = sfx;
+    options.restoreFile = restore;
+    options.disableJointStereo = disableJS;
+    options.encoder = "/opt/wp/wavpack";
     // A name with quotes and blanks stays one argument: no shell ever sees it.
     const std::string source = "/m/it's \"a\" song.wav";
-    const ToolCommand command = EncoderCommand(options, source, "/m/t.wv");
+    const ToolCommand command = quillmere::encoderCommand(options, source, "/m/t.wv");
     QCOMPARE(Q(command.program), QString("/opt/wp/wavpack"));
     QCOMPARE(Q(command.args), switches + (QStringList{Q(source), "-o", "/m/t.wv"}));
   }
 
   void decoderCommandHasNoSwitches() {
-    TOptions options;
-    options.SFX = options.Restore = options.DisableJS = true;
-    options.Mode = "-b320";
-    const ToolCommand command = DecoderCommand(options, "/m/x.wv", "/m/x.wav");
+    Options options;
+    options.selfExtracting = options.restoreFile = options.disableJointStereo = true;
+    options.mode = "-b320";
+    const ToolCommand command = decoderCommand(options, "/m/x.wv", "/m/x.wav");
     QCOMPARE(Q(command.program), QString("wvunpack"));
     QCOMPARE(Q(command.args), (QStringList{"/m/x.wv", "-o", "/m/x.wav"}));
   }
 
-  void shellQuoted() {
+  void titlesAreShellQuoted() {
     const ToolCommand command{"wavpack", {"-h", "/m/it's here.wav", "-o", "/m/t.wv", ""}};
-    QCOMPARE(Q(ShellQuoted(command)), QString("wavpack -h '/m/it'\\''s here.wav' -o /m/t.wv ''"));
+    QCOMPARE(Q(quillmere::shellQuoted(command)),
+             QString("wavpack -h '/m/it'\\''s here.wav' -o /m/t.wv ''"));
   }
 
   void checkedMode_data() {
@@ -170,32 +171,33 @@ class RulesTest : public QObject {
   void checkedMode() {
     QFETCH(QString, mode);
     QFETCH(int, index);
-    const auto found = CheckedModeIndex(mode.toStdString());
+    const auto found = checkedModeIndex(mode.toStdString());
     QCOMPARE(found ? static_cast<int>(*found) : -1, index);
   }
 
-  void chooseMode() {
-    TOptions options;
-    options.Restore = true;
-    options.DisableJS = true;
-    ChooseMode(options, 5);  // 448 kbps leaves the lossy switches alone
-    QCOMPARE(options.Mode, std::string("-b448"));
-    QVERIFY(options.Restore && options.DisableJS);
-    ChooseMode(options, 1);  // Fast clears them
-    QCOMPARE(options.Mode, std::string("-f"));
-    QVERIFY(!options.Restore && !options.DisableJS);
+  void choosingModes() {
+    Options options;
+    options.restoreFile = true;
+    options.disableJointStereo = true;
+    quillmere::chooseMode(options, 5);  // 448 kbps leaves the lossy switches alone
+    QCOMPARE(options.mode, std::string("-b448"));
+    QVERIFY(options.restoreFile && options.disableJointStereo);
+    quillmere::chooseMode(options, 1);  // Fast clears them
+    QCOMPARE(options.mode, std::string("-f"));
+    QVERIFY(!options.restoreFile && !options.disableJointStereo);
   }
 
   void defaults() {
-    const TOptions o;
-    QCOMPARE(o.Encoder, std::string("wavpack"));
-    QCOMPARE(o.Decoder, std::string("wvunpack"));
-    QCOMPARE(o.Mode, std::string("-h"));
-    QVERIFY(o.Image.empty() && o.OutputDir.empty());
-    QVERIFY(o.StayOnTop && !o.Minimize && !o.DeleteSource && !o.SFX && !o.Restore && !o.DisableJS);
+    const Options o;
+    QCOMPARE(o.encoder, std::string("wavpack"));
+    QCOMPARE(o.decoder, std::string("wvunpack"));
+    QCOMPARE(o.mode, std::string("-h"));
+    QVERIFY(o.image.empty() && o.outputDir.empty());
+    QVERIFY(o.stayOnTop && !o.minimize && !o.deleteSource && !o.selfExtracting && !o.restoreFile &&
+            !o.disableJointStereo);
   }
 
-  void errorBoxText_data() {
+  void errorBoxTexts_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter gets a dot") << "Unable to create directory"
@@ -209,10 +211,10 @@ class RulesTest : public QObject {
     QTest::newRow("empty") << ""
                            << "";
   }
-  void errorBoxText() {
+  void errorBoxTexts() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(Q(ErrorBoxText(message.toStdString())), shown);
+    QCOMPARE(Q(quillmere::errorBoxText(message.toStdString())), shown);
   }
 };
 

@@ -72,7 +72,7 @@ class SettingsTest : public QObject {
     QCOMPARE(ParseProfileInteger(text.toStdString()).value_or(204), value);
     // The same through a real file and the window position.
     WriteFile(Path(), "[Options]\nLeft=" + text.toStdString() + "\n");
-    TOptions options;
+    Options options;
     WindowPosition position;
     SettingsStore(Path()).Load(options, position);
     if (!text.startsWith(' ') && !text.startsWith('\t') && !text.endsWith(' ')) {
@@ -97,19 +97,19 @@ class SettingsTest : public QObject {
     QFETCH(bool, minimize);
     const std::string v = text.toStdString();
     WriteFile(Path(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\n");
-    TOptions options;
+    Options options;
     WindowPosition position;
     SettingsStore(Path()).Load(options, position);
-    QCOMPARE(options.StayOnTop, stayOnTop);
-    QCOMPARE(options.Minimize, minimize);
+    QCOMPARE(options.stayOnTop, stayOnTop);
+    QCOMPARE(options.minimize, minimize);
   }
 
   void missingFileGivesDefaults() {
-    TOptions options;
-    options.Mode = "-f";  // whatever the set held before is replaced
+    Options options;
+    options.mode = "-f";  // whatever the set held before is replaced
     WindowPosition position;
     SettingsStore(Path("absent.ini")).Load(options, position);
-    QVERIFY(options == TOptions{});
+    QVERIFY(options == Options{});
     QVERIFY((position == WindowPosition{204, 115}));
   }
 
@@ -120,21 +120,21 @@ class SettingsTest : public QObject {
               "mode = -b384 \r\nencoder=\r\nDECODER = \" /opt/wv unpack \"\r\n"
               "Image='/pics/a.png'\r\nOutputDir=" +
                   longPath + "\r\nLeft=1\r\nleft=2\r\n");
-    TOptions options;
+    Options options;
     WindowPosition position;
     SettingsStore(Path()).Load(options, position);
-    QCOMPARE(options.Mode, std::string("-b384"));
-    QCOMPARE(options.Encoder, std::string());  // present but empty: not the default
-    QCOMPARE(options.Decoder, std::string(" /opt/wv unpack "));
-    QCOMPARE(options.Image, std::string("/pics/a.png"));
-    QCOMPARE(options.OutputDir, longPath);  // read whole
+    QCOMPARE(options.mode, std::string("-b384"));
+    QCOMPARE(options.encoder, std::string());  // present but empty: not the default
+    QCOMPARE(options.decoder, std::string(" /opt/wv unpack "));
+    QCOMPARE(options.image, std::string("/pics/a.png"));
+    QCOMPARE(options.outputDir, longPath);  // read whole
     QCOMPARE(position.Left, 1);             // the first of two
     QCOMPARE(position.Top, 115);
-    QVERIFY(options.StayOnTop);
+    QVERIFY(options.stayOnTop);
   }
 
   void saveFreshFile() {
-    SettingsStore(Path("fresh.ini")).Save(TOptions{}, WindowPosition{});
+    SettingsStore(Path("fresh.ini")).Save(Options{}, WindowPosition{});
     QCOMPARE(ReadFile(Path("fresh.ini")), std::string(kDefaultFile));
   }
 
@@ -142,8 +142,8 @@ class SettingsTest : public QObject {
     WriteFile(Path(),
               "; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b320\nColour=red\n"
               "  ; keep me\nLEFT = 7\n\n[Last]\nx=1\n");
-    TOptions options;
-    options.Mode = "-b448";
+    Options options;
+    options.mode = "-b448";
     SettingsStore(Path()).Save(options, WindowPosition{-40, 32});
     QCOMPARE(ReadFile(Path()),
              std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
@@ -153,16 +153,17 @@ class SettingsTest : public QObject {
   }
 
   void roundTripKeepsOddValues() {
-    TOptions options;
-    options.Encoder = "  /opt/my tools/wavpack  ";
-    options.Decoder = "\"quoted\"";
-    options.Image = "/pics/a=b;c.png";
-    options.OutputDir = "/m/\xC3\xA9t\xE9";  // UTF-8 and a stray Latin-1 byte
-    options.Mode = "-b320 -x4";
-    options.StayOnTop = false;
-    options.SFX = options.Restore = options.DisableJS = options.Minimize = true;
+    Options options;
+    options.encoder = "  /opt/my tools/wavpack  ";
+    options.decoder = "\"quoted\"";
+    options.image = "/pics/a=b;c.png";
+    options.outputDir = "/m/\xC3\xA9t\xE9";  // UTF-8 and a stray Latin-1 byte
+    options.mode = "-b320 -x4";
+    options.stayOnTop = false;
+    options.selfExtracting = options.restoreFile = options.disableJointStereo = options.minimize =
+        true;
     SettingsStore(Path()).Save(options, WindowPosition{12, -3});
-    TOptions loaded;
+    Options loaded;
     WindowPosition position;
     SettingsStore(Path()).Load(loaded, position);
     QVERIFY(loaded == options);
@@ -174,7 +175,7 @@ class SettingsTest : public QObject {
     WriteFile(path, "[Options]\nMode=-f\n");
     ::chmod(path.c_str(), 0444);
     try {
-      SettingsStore(path).Save(TOptions{}, WindowPosition{});
+      SettingsStore(path).Save(Options{}, WindowPosition{});
       QFAIL("saving a read-only file succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
@@ -190,7 +191,7 @@ class SettingsTest : public QObject {
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
     const std::string path = dir + "/Quillmere.ini";
     try {
-      SettingsStore(path).Save(TOptions{}, WindowPosition{});
+      SettingsStore(path).Save(Options{}, WindowPosition{});
       QFAIL("saving into a read-only folder succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
@@ -202,7 +203,7 @@ class SettingsTest : public QObject {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const std::string fallback = SettingsPath(dir);
     QCOMPARE(fallback, config.path().toStdString() + "/Quillmere/Quillmere.ini");
-    SettingsStore(fallback).Save(TOptions{}, WindowPosition{});
+    SettingsStore(fallback).Save(Options{}, WindowPosition{});
     QCOMPARE(ReadFile(fallback), std::string(kDefaultFile));
     testing::Unmount(dir);
   }

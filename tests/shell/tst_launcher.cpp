@@ -256,14 +256,14 @@ class LauncherTest : public QObject {
   void realToolsRoundTrip() {
     const QString wav = Path("round trip.wav");
     QVERIFY(testing::WriteWav(wav.toStdString(), 1.5));
-    TOptions options;
+    Options options;
     NoticeView view;
     DesktopShell shell{ConsoleWindows()};
     Converter converter(options, shell, view);
     converter.fdFilesDrop({wav.toStdString()});
     QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
     QVERIFY(QFileInfo::exists(Path("round trip.wv")));
-    options.OutputDir = Path("restored").toStdString();
+    options.outputDir = Path("restored").toStdString();
     converter.fdFilesDrop({Path("round trip.wv").toStdString()});
     QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
     QCOMPARE(view.log, QStringList{});
@@ -271,8 +271,8 @@ class LauncherTest : public QObject {
     QVERIFY(FileBytes(wav) == FileBytes(Path("restored/round trip.wav")));
 
     // The target exists now: the encoder asks, a "no" fails the file and the source stays.
-    options.OutputDir.clear();
-    options.DeleteSource = true;
+    options.outputDir.clear();
+    options.deleteSource = true;
     converter.fdFilesDrop({wav.toStdString()});
     QTRY_COMPARE(Consoles().size(), 1);
     ConsoleWindow* console = Consoles()[0];

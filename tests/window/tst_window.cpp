@@ -66,7 +66,7 @@ class WindowTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
   std::unique_ptr<DesktopShell> shell_;
-  TOptions options_;
+  Options options_;
   std::unique_ptr<TfrmMain> window_;
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -108,7 +108,7 @@ class WindowTest : public QObject {
   }
   void init() {
     QFile::remove(Ini());
-    options_ = TOptions{};
+    options_ = Options{};
   }
   void cleanup() {
     window_.reset();
@@ -274,23 +274,23 @@ class WindowTest : public QObject {
     ini.close();
     Open();
     for (const QString& name : clicks) Click(name.toLatin1().constData());
-    QCOMPARE(QString::fromStdString(options_.Mode), mode);
+    QCOMPARE(QString::fromStdString(options_.mode), mode);
     QCOMPARE(Checked(), checked);
     // Flags follow the marks they drive.
-    QCOMPARE(options_.Restore, Item("pmRestore")->isChecked());
-    QCOMPARE(options_.DisableJS, Item("pmDisableJS")->isChecked());
-    QCOMPARE(options_.OutputDir.empty(), Item("pmSourceDir")->isChecked());
+    QCOMPARE(options_.restoreFile, Item("pmRestore")->isChecked());
+    QCOMPARE(options_.disableJointStereo, Item("pmDisableJS")->isChecked());
+    QCOMPARE(options_.outputDir.empty(), Item("pmSourceDir")->isChecked());
   }
 
   void stayOnTopTwice() {
     TfrmMain* w = Open();
     Click("pmStayOnTop");
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!options_.StayOnTop && !Item("pmStayOnTop")->isChecked());
+    QVERIFY(!options_.stayOnTop && !Item("pmStayOnTop")->isChecked());
     QVERIFY(w->isVisible());
     Click("pmStayOnTop");
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(options_.StayOnTop && Item("pmStayOnTop")->isChecked());
+    QVERIFY(options_.stayOnTop && Item("pmStayOnTop")->isChecked());
     QCOMPARE(w->pos(), QPoint(204, 115));
   }
 
@@ -304,7 +304,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("in/B.wv")), 20000);
     QVERIFY(WaitIdle());
     QVERIFY(QFileInfo::exists(Path("in/f\xc3\xbcnf song.wv")));
-    options_.OutputDir = Path("back").toStdString();
+    options_.outputDir = Path("back").toStdString();
     QVERIFY(Drop(w, {Path("in/f\xc3\xbcnf song.wv"), Path("in/B.wv")}));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("back/B.wav")), 20000);
     QVERIFY(WaitIdle());
@@ -323,7 +323,7 @@ class WindowTest : public QObject {
   }
 
   void deleteSourceWarning() {
-    options_.DeleteSource = true;
+    options_.deleteSource = true;
     QFile ini(Ini());
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Options]\nDeleteSource=1\n");
@@ -343,7 +343,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(pilot.seen, QStringList{warning});
     QTest::qWait(100);
     QVERIFY(!QFileInfo::exists(Path("w/a.wv")));
-    QVERIFY(options_.DeleteSource);
+    QVERIFY(options_.deleteSource);
 
     // No: converted, and the source goes to the trash.
     pilot.buttons = {QMessageBox::No};
@@ -360,13 +360,13 @@ class WindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("w/b.wav")), 20000);
     QVERIFY(WaitIdle());
     QVERIFY(QFileInfo::exists(Path("w/b.wv")));
-    QVERIFY(!options_.DeleteSource);
+    QVERIFY(!options_.deleteSource);
     QVERIFY(!Item("pmDeleteSource")->isChecked());
     QCOMPARE(pilot.seen, (QStringList{warning, warning, warning}));
   }
 
   void cancelDuringABatch() {
-    options_.Encoder = kStandin.toStdString();
+    options_.encoder = kStandin.toStdString();
     QFile ini(Ini());
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(("[Options]\nEncoder=" + kStandin + "\nMode=--sleep-ms 300 --log-to " +
@@ -415,7 +415,7 @@ class WindowTest : public QObject {
              QString("[Options]\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
                      "Restore=0\nDisableJS=1\n"));
-    options_ = TOptions{};
+    options_ = Options{};
     w = Open();
     QCOMPARE(w->pos(), QPoint(-40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
@@ -491,10 +491,10 @@ class WindowTest : public QObject {
     Click("pmSetEncoder");
     QCOMPARE(shownName, QString("/usr/bin/wavpack"));
     QCOMPARE(shownDir, QString("/usr/bin"));
-    QCOMPARE(QString::fromStdString(options_.Encoder), QString("/usr/bin/wavpack"));
+    QCOMPARE(QString::fromStdString(options_.encoder), QString("/usr/bin/wavpack"));
     pilot.dialogs = {[](QFileDialog*) { return false; }};
     Click("pmSetDecoder");  // cancelled: nothing changes
-    QCOMPARE(QString::fromStdString(options_.Decoder), QString("wvunpack"));
+    QCOMPARE(QString::fromStdString(options_.decoder), QString("wvunpack"));
   }
 
   void outputFolderFromThePicker() {
@@ -507,10 +507,10 @@ class WindowTest : public QObject {
     }};
     Click("pmSetOutputDirectory");
     QCOMPARE(pilot.seen, QStringList{"dialog Please specify a directory"});
-    QCOMPARE(QString::fromStdString(options_.OutputDir), Path("chosen"));
+    QCOMPARE(QString::fromStdString(options_.outputDir), Path("chosen"));
     QVERIFY(!Item("pmSourceDir")->isChecked());
     Click("pmSourceDir");
-    QVERIFY(options_.OutputDir.empty() && Item("pmSourceDir")->isChecked());
+    QVERIFY(options_.outputDir.empty() && Item("pmSourceDir")->isChecked());
   }
 
   void pictureFromTheMenu() {
@@ -534,13 +534,13 @@ class WindowTest : public QObject {
     // A name with an unknown extension: the path is kept, the picture stays.
     choose(Path("notes.xyz"));
     QCOMPARE(pilot.seen.last(), QString("Quillmere | Unknown picture file extension (.xyz)"));
-    QCOMPARE(QString::fromStdString(options_.Image), Path("notes.xyz"));
+    QCOMPARE(QString::fromStdString(options_.image), Path("notes.xyz"));
     QCOMPARE(Label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
     choose(Path("missing.bmp"));
     QCOMPARE(pilot.seen.last(), "Quillmere | Cannot open file " + Path("missing.bmp") + ".");
 
     Click("pmDefaultImage");
-    QVERIFY(options_.Image.empty() && Item("pmDefaultImage")->isChecked());
+    QVERIFY(options_.image.empty() && Item("pmDefaultImage")->isChecked());
     QVERIFY(Label("img1")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
   }
 

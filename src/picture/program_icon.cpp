@@ -1,4 +1,4 @@
-#include "about/program_icon.h"
+#include "picture/program_icon.h"
 
 #include <QFile>
 #include <QPainter>

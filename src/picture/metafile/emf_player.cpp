@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "window/metafile/canvas.h"
-#include "window/metafile/players.h"
+#include "picture/metafile/canvas.h"
+#include "picture/metafile/players.h"
 
 namespace quillmere::metafile {
 namespace {

@@ -2,8 +2,8 @@
 // 32-bit size in 16-bit words and a 16-bit function, whose parameters mostly come y first.
 #include <vector>
 
-#include "window/metafile/canvas.h"
-#include "window/metafile/players.h"
+#include "picture/metafile/canvas.h"
+#include "picture/metafile/players.h"
 
 namespace quillmere::metafile {
 namespace {

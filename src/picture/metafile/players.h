@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "window/metafile/record_view.h"
+#include "picture/metafile/record_view.h"
 
 namespace quillmere::metafile {
 

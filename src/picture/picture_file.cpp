@@ -1,4 +1,4 @@
-#include "window/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include "engine/error.h"
 #include "engine/paths.h"
-#include "window/metafile/metafile.h"
+#include "picture/metafile/metafile.h"
 
 namespace quillmere {
 namespace {
@@ -62,8 +62,8 @@ QImage RenderSvg(const QByteArray& data, int side) {
 }  // namespace
 
 QImage LoadPicture(const std::string& path) {
-  const std::string ext = ExtractFileExt(path);
-  const std::string lower = LowerAscii(ext);
+  const std::string ext = fileExtension(path);
+  const std::string lower = lowerAscii(ext);
   const Kind* kind = nullptr;
   for (const Kind& k : kKinds) {
     if (lower == k.extension) kind = &k;

@@ -6,9 +6,9 @@
 #include <QImageWriter>
 
 #include "engine/error.h"
+#include "picture/metafile/metafile.h"
+#include "picture/picture_file.h"
 #include "support/metafile_writer.h"
-#include "window/metafile/metafile.h"
-#include "window/picture_file.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;

@@ -1,10 +1,10 @@
-#include "window/metafile/canvas.h"
+#include "picture/metafile/canvas.h"
 
 #include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
-#include "window/metafile/record_view.h"
+#include "picture/metafile/record_view.h"
 
 namespace quillmere::metafile {
 namespace {

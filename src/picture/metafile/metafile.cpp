@@ -1,9 +1,9 @@
-#include "window/metafile/metafile.h"
+#include "picture/metafile/metafile.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "window/metafile/players.h"
+#include "picture/metafile/players.h"
 
 namespace quillmere {
 
