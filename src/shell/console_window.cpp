@@ -49,8 +49,8 @@ ConsoleWindow::ConsoleWindow(ToolProcess* process, const ToolCommand& command)
   questionTimer_->setInterval(kQuestionDelayMs);
   connect(questionTimer_, &QTimer::timeout, this, &ConsoleWindow::MaybeAsking);
   connect(input_, &QLineEdit::returnPressed, this, &ConsoleWindow::SendAnswer);
-  connect(process, &ToolProcess::Output, this, &ConsoleWindow::Append);
-  connect(process, &ToolProcess::Finished, this, &ConsoleWindow::Ended);
+  connect(process, &ToolProcess::outputRead, this, &ConsoleWindow::Append);
+  connect(process, &ToolProcess::finished, this, &ConsoleWindow::Ended);
 }
 
 void ConsoleWindow::Open(bool minimized, const QRect& anchor) {
@@ -93,7 +93,7 @@ void ConsoleWindow::Append(const QByteArray& bytes) {
 // answer: the console comes forward, even when it was opened minimized.
 void ConsoleWindow::MaybeAsking() {
   const QString& line = terminal_.CurrentLine();
-  if (!process_ || !process_->Running() || line.trimmed().isEmpty() ||
+  if (!process_ || !process_->isRunning() || line.trimmed().isEmpty() ||
       line.contains(QLatin1String("% done"))) {
     return;
   }
@@ -105,9 +105,9 @@ void ConsoleWindow::MaybeAsking() {
 }
 
 void ConsoleWindow::SendAnswer() {
-  if (!process_ || !process_->InputOpen()) return;
+  if (!process_ || !process_->isInputOpen()) return;
   const QString answer = input_->text();
-  process_->WriteInput(answer.toLocal8Bit() + '\n');
+  process_->writeInput(answer.toLocal8Bit() + '\n');
   terminal_.Echo(answer);
   output_->setPlainText(terminal_.Text());
   input_->clear();
@@ -135,7 +135,7 @@ void ConsoleWindow::Ended(const ToolEnd& end) {
 
 // Closing never kills the tool: its input ends, so a tool that waits for an answer gives up.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
-  if (process_ && process_->Running()) process_->CloseInput();
+  if (process_ && process_->isRunning()) process_->closeInput();
   event->accept();
 }
 

@@ -24,14 +24,14 @@ void DesktopShell::CreateFolderPath(const std::string& path) {
 
 Launch DesktopShell::ExecApp(const ToolCommand& command, bool minimize, ToolEndHandler onEnd) {
   auto* process = new ToolProcess(this);
-  const Launch launch = process->Start(command);
+  const Launch launch = process->start(command);
   if (!launch.started) {
     delete process;
     return launch;
   }
   // The console hears of the end first, so that it shows the outcome while the batch reports it.
   if (consoles_) consoles_(process, command, minimize);
-  connect(process, &ToolProcess::Finished, this, [process, onEnd](const ToolEnd& end) {
+  connect(process, &ToolProcess::finished, this, [process, onEnd](const ToolEnd& end) {
     process->deleteLater();
     onEnd(end);
   });

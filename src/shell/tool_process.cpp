@@ -20,12 +20,12 @@ extern char** environ;
 namespace quillmere {
 namespace {
 
-void CloseFd(int& fd) {
+void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
 
-std::string Reason(const std::string& program, int error) {
+std::string reason(const std::string& program, int error) {
   return "Cannot start " + program + ": " + std::strerror(error);
 }
 
@@ -34,28 +34,28 @@ std::string Reason(const std::string& program, int error) {
 ToolProcess::ToolProcess(QObject* parent) : QObject(parent) {}
 
 ToolProcess::~ToolProcess() {
-  CloseAll();
+  closeAll();
 }
 
-Launch ToolProcess::Start(const ToolCommand& command) {
+Launch ToolProcess::start(const ToolCommand& command) {
   const auto resolved = ResolveProgram(command.program);
   if (!resolved) {
     if (command.program.find('/') == std::string::npos) {
       return {false, "Cannot start " + command.program + ": not found on PATH"};
     }
-    return {false, Reason(command.program, ENOENT)};
+    return {false, reason(command.program, ENOENT)};
   }
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
   ::signal(SIGPIPE, SIG_IGN);
 
   int in[2], out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return {false, Reason(command.program, errno)};
+  if (::pipe2(in, O_CLOEXEC) != 0) return {false, reason(command.program, errno)};
   if (::pipe2(out, O_CLOEXEC) != 0) {
     const int error = errno;
     ::close(in[0]);
     ::close(in[1]);
-    return {false, Reason(command.program, error)};
+    return {false, reason(command.program, error)};
   }
 
   posix_spawn_file_actions_t actions;
@@ -86,7 +86,7 @@ Launch ToolProcess::Start(const ToolCommand& command) {
   if (error != 0) {
     ::close(in[1]);
     ::close(out[0]);
-    return {false, Reason(command.program, error)};
+    return {false, reason(command.program, error)};
   }
 
   pid_ = pid;
@@ -98,29 +98,29 @@ Launch ToolProcess::Start(const ToolCommand& command) {
   if (exitFd_ >= 0) ::fcntl(exitFd_, F_SETFD, FD_CLOEXEC);
 
   outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
-  connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::ReadOutput);
+  connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
   if (exitFd_ >= 0) {
     exitNotifier_ = new QSocketNotifier(exitFd_, QSocketNotifier::Read, this);
-    connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::Reap);
+    connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reap);
   }
   return {true, {}};
 }
 
-void ToolProcess::ReadOutput() {
+void ToolProcess::readOutput() {
   char buffer[65536];
   // A bounded number of reads per wake-up: a tool that writes without pause must not keep
   // the event loop from the window. The notifier fires again for the rest.
   for (int reads = 0; reads < 16; ++reads) {
     const ssize_t n = ::read(output_, buffer, sizeof buffer);
     if (n > 0) {
-      emit Output(QByteArray(buffer, static_cast<qsizetype>(n)));
+      emit outputRead(QByteArray(buffer, static_cast<qsizetype>(n)));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) {
       // End of output. Without a pidfd (older kernels) this is when the tool is gone.
       outputNotifier_->setEnabled(false);
-      if (exitFd_ < 0) Reap();
+      if (exitFd_ < 0) reap();
       return;
     }
     break;
@@ -138,33 +138,33 @@ void ToolProcess::ReadOutput() {
 
 // What the tool wrote before it ended: nothing is read after the end. Bounded, for a child
 // of the tool that keeps the output open and goes on writing.
-void ToolProcess::DrainOutput() {
+void ToolProcess::drainOutput() {
   char buffer[65536];
   for (int reads = 0; reads < 256; ++reads) {
     const ssize_t n = ::read(output_, buffer, sizeof buffer);
     if (n > 0) {
-      emit Output(QByteArray(buffer, static_cast<qsizetype>(n)));
+      emit outputRead(QByteArray(buffer, static_cast<qsizetype>(n)));
     } else if (!(n < 0 && errno == EINTR)) {
       return;
     }
   }
 }
 
-void ToolProcess::Reap() {
+void ToolProcess::reap() {
   if (pid_ <= 0) return;
   int status = 0;
   const pid_t done = ::waitpid(pid_, &status, exitFd_ >= 0 ? WNOHANG : 0);
   if (done == 0) return;  // woken before the end
   pid_ = -1;
-  if (output_ >= 0) DrainOutput();
+  if (output_ >= 0) drainOutput();
   ToolEnd end = ToolEnd::Exit(255);
   if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::Signal(WTERMSIG(status));
   if (done > 0 && WIFEXITED(status)) end = ToolEnd::Exit(WEXITSTATUS(status));
-  CloseAll();
-  emit Finished(end);
+  closeAll();
+  emit finished(end);
 }
 
-void ToolProcess::WriteInput(const QByteArray& bytes) {
+void ToolProcess::writeInput(const QByteArray& bytes) {
   if (input_ < 0) return;
   qsizetype done = 0;
   while (done < bytes.size()) {
@@ -175,18 +175,28 @@ void ToolProcess::WriteInput(const QByteArray& bytes) {
   }
 }
 
-void ToolProcess::CloseInput() {
-  CloseFd(input_);
+void ToolProcess::closeInput() {
+  closeFd(input_);
 }
 
-void ToolProcess::CloseAll() {
+void ToolProcess::stop(int graceMs) {
+  if (pid_ <= 0) return;
+  // The tool leads its own group; its helpers, if any, go with it.
+  ::kill(-pid_, SIGINT);
+  const pid_t group = pid_;
+  QTimer::singleShot(graceMs, this, [this, group] {
+    if (pid_ == group) ::kill(-group, SIGKILL);
+  });
+}
+
+void ToolProcess::closeAll() {
   delete outputNotifier_;
   outputNotifier_ = nullptr;
   delete exitNotifier_;
   exitNotifier_ = nullptr;
-  CloseFd(input_);
-  CloseFd(output_);
-  CloseFd(exitFd_);
+  closeFd(input_);
+  closeFd(output_);
+  closeFd(exitFd_);
 }
 
 }  // namespace quillmere

@@ -24,30 +24,35 @@ class ToolProcess final : public QObject {
 
   // Starts the program (a bare name is found on PATH) with stdin, stdout and stderr on pipes;
   // stdout and stderr share one, so their order is kept.
-  Launch Start(const ToolCommand& command);
+  Launch start(const ToolCommand& command);
 
-  bool Running() const { return pid_ > 0; }
+  bool isRunning() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
 
   // Sends text to the tool's standard input.
-  void WriteInput(const QByteArray& bytes);
+  void writeInput(const QByteArray& bytes);
   // Ends the tool's input; a tool waiting for an answer then sees end of file.
-  void CloseInput();
-  bool InputOpen() const { return input_ >= 0; }
+  void closeInput();
+  bool isInputOpen() const { return input_ >= 0; }
+
+  // Interrupts the tool's process group, as Ctrl+C in a terminal would (WavPack then removes
+  // its partial output itself), and kills the group if it is still there after `graceMs`.
+  void stop(int graceMs = kStopGraceMs);
 
   // How long reading the output pauses after each read.
   static constexpr int kOutputPauseMs = 20;
+  static constexpr int kStopGraceMs = 3000;
 
  signals:
-  void Output(const QByteArray& bytes);
+  void outputRead(const QByteArray& bytes);
   // After the last output; the process has been reaped.
-  void Finished(const quillmere::ToolEnd& end);
+  void finished(const quillmere::ToolEnd& end);
 
  private:
-  void ReadOutput();
-  void DrainOutput();
-  void Reap();
-  void CloseAll();
+  void readOutput();
+  void drainOutput();
+  void reap();
+  void closeAll();
 
   pid_t pid_ = -1;
   int input_ = -1;

@@ -214,9 +214,9 @@ class LauncherTest : public QObject {
 
   void endedToolsAreReaped() {
     auto* process = new ToolProcess;
-    QVERIFY(process->Start({kStandin.toStdString(), {"--exit", "0"}}).started);
+    QVERIFY(process->start({kStandin.toStdString(), {"--exit", "0"}}).started);
     const pid_t pid = process->pid();
-    QSignalSpy finished(process, &ToolProcess::Finished);
+    QSignalSpy finished(process, &ToolProcess::finished);
     QVERIFY(finished.wait(5000));
     QCOMPARE(::kill(pid, 0), -1);  // no zombie left behind
     QCOMPARE(errno, ESRCH);
