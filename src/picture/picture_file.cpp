@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
 
 #include "engine/error.h"
@@ -13,40 +14,65 @@
 namespace quillmere {
 namespace {
 
+// The window's picture place: icons are picked and drawings rendered for this size.
+constexpr int kPlaceSide = 48;
+
+enum class Reader { Qt, Icon, Svg, Metafile };
+
 struct Kind final {
   const char* extension;  // lower case, with its dot
-  const char* format;     // Qt's image format; "svg", "emf" and "wmf" are read here
-  const char* invalid;    // the message for content that does not fit
+  const char* format;     // Qt's image format, for Reader::Qt and Reader::Icon
+  Reader reader;
+  const char* label;    // the open-file filter's name of the kind; equal labels share a line
+  const char* invalid;  // the message for content that does not fit
 };
 
 constexpr Kind kKinds[] = {
-    {".bmp", "bmp", "Bitmap image is not valid"}, {".ico", "ico", "Icon image is not valid"},
-    {".emf", "emf", "Metafile is not valid"},     {".wmf", "wmf", "Metafile is not valid"},
-    {".png", "png", "PNG image is not valid"},    {".jpg", "jpeg", "JPEG image is not valid"},
-    {".jpeg", "jpeg", "JPEG image is not valid"}, {".gif", "gif", "GIF image is not valid"},
-    {".svg", "svg", "SVG image is not valid"},
+    {".bmp", "bmp", Reader::Qt, "Bitmaps", "Bitmap image is not valid"},
+    {".ico", "ico", Reader::Icon, "Icons", "Icon image is not valid"},
+    {".emf", "", Reader::Metafile, "Enhanced Metafiles", "Metafile is not valid"},
+    {".wmf", "", Reader::Metafile, "Metafiles", "Metafile is not valid"},
+    {".png", "png", Reader::Qt, "PNG Images", "PNG image is not valid"},
+    {".jpg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
+    {".jpeg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
+    {".gif", "gif", Reader::Qt, "GIF Images", "GIF image is not valid"},
+    {".svg", "", Reader::Svg, "SVG Images", "SVG image is not valid"},
 };
 
+const Kind* kindOf(const std::string& lowerExtension) {
+  for (const Kind& kind : kKinds) {
+    if (lowerExtension == kind.extension) return &kind;
+  }
+  return nullptr;
+}
+
+std::optional<QByteArray> readPictureFile(const std::string& path) {
+  QFile file(QFile::decodeName(path.c_str()));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
 // Icons hold several sizes: the largest that fits the picture place, else the smallest.
-QImage ReadIcon(QImageReader& reader) {
+QImage readIcon(QImageReader& reader) {
   QImage best;
+  const auto fits = [](const QImage& im) {
+    return !im.isNull() && im.width() <= kPlaceSide && im.height() <= kPlaceSide;
+  };
+  const auto area = [](const QImage& im) { return im.width() * im.height(); };
   const int count = std::max(1, reader.imageCount());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
     const QImage image = reader.read();
     if (image.isNull()) continue;
-    const auto area = [](const QImage& im) { return im.width() * im.height(); };
-    const bool fits = image.width() <= 48 && image.height() <= 48;
-    const bool bestFits = !best.isNull() && best.width() <= 48 && best.height() <= 48;
-    if (best.isNull() || (fits && (!bestFits || area(image) > area(best))) ||
-        (!fits && !bestFits && area(image) < area(best))) {
+    if (best.isNull() || (fits(image) && (!fits(best) || area(image) > area(best))) ||
+        (!fits(image) && !fits(best) && area(image) < area(best))) {
       best = image;
     }
   }
   return best;
 }
 
-QImage RenderSvg(const QByteArray& data, int side) {
+QImage renderSvg(const QByteArray& data, int side) {
   QSvgRenderer renderer(data);
   if (!renderer.isValid()) return {};
   QSize size = renderer.defaultSize();
@@ -59,43 +85,49 @@ QImage RenderSvg(const QByteArray& data, int side) {
   return image;
 }
 
+QImage decode(const Kind& kind, const QByteArray& data) {
+  switch (kind.reader) {
+    case Reader::Svg:
+      return renderSvg(data, kPlaceSide);
+    case Reader::Metafile:
+      // One reader for both: it goes by the content, so an .emf name may hold WMF data.
+      return renderMetafile(data);
+    case Reader::Qt:
+    case Reader::Icon:
+      break;
+  }
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, kind.format);
+  reader.setDecideFormatFromContent(false);
+  return kind.reader == Reader::Icon ? readIcon(reader) : reader.read();
+}
+
+QString patterns(const QStringList& extensions) {
+  QStringList globs;
+  for (const QString& extension : extensions) globs << QLatin1Char('*') + extension;
+  return globs.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
-QImage LoadPicture(const std::string& path) {
-  const std::string ext = fileExtension(path);
-  const std::string lower = lowerAscii(ext);
-  const Kind* kind = nullptr;
-  for (const Kind& k : kKinds) {
-    if (lower == k.extension) kind = &k;
+QImage loadPicture(const std::string& path) {
+  const std::string extension = fileExtension(path);
+  const Kind* kind = kindOf(lowerAscii(extension));
+  if (!kind) {
+    throw Error("Unknown picture file extension (" + extension + ")");
   }
-  if (!kind) throw Error("Unknown picture file extension (" + ext + ")");
-
-  QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) throw Error("Cannot open file " + path);
-  const QByteArray data = file.readAll();
-
-  QImage image;
-  const QByteArray format(kind->format);
-  if (format == "svg") {
-    image = RenderSvg(data, 48);
-  } else if (format == "emf" || format == "wmf") {
-    // One reader for both: it goes by the content, so an .emf name may hold WMF data.
-    image = RenderMetafile(data);
-  } else {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, kind->format);
-    reader.setDecideFormatFromContent(false);
-    image = lower == ".ico" ? ReadIcon(reader) : reader.read();
-  }
+  const std::optional<QByteArray> data = readPictureFile(path);
+  if (!data) throw Error("Cannot open file " + path);
+  const QImage image = decode(*kind, *data);
   if (image.isNull()) throw Error(kind->invalid);
   return image;
 }
 
-QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
-  QPixmap place(QSize(side, side) * devicePixelRatio);
-  place.setDevicePixelRatio(devicePixelRatio);
+QPixmap fitPicture(const QImage& picture, int side, qreal dpr) {
+  QPixmap place(QSize(side, side) * dpr);
+  place.setDevicePixelRatio(dpr);
   place.fill(Qt::transparent);
   if (picture.isNull()) return place;
   QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
@@ -108,12 +140,28 @@ QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
   return place;
 }
 
-QString PictureFilter() {
-  return QStringLiteral(
-      "All Supported (*.bmp *.ico *.emf *.wmf *.png *.jpg *.jpeg *.gif *.svg);;"
-      "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;"
-      "PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;SVG Images (*.svg);;"
-      "All Files (*)");
+QString pictureFilter() {
+  QStringList all;
+  QStringList lines;
+  QString label;
+  QStringList extensions;
+  const auto endLine = [&] {
+    if (!extensions.isEmpty()) lines << label + QStringLiteral(" (") + patterns(extensions) + ')';
+    extensions.clear();
+  };
+  for (const Kind& kind : kKinds) {
+    const QString extension = QLatin1String(kind.extension);
+    if (QLatin1String(kind.label) != label) {
+      endLine();
+      label = QLatin1String(kind.label);
+    }
+    extensions << extension;
+    all << extension;
+  }
+  endLine();
+  lines.prepend(QStringLiteral("All Supported (") + patterns(all) + ')');
+  lines << QStringLiteral("All Files (*)");
+  return lines.join(QStringLiteral(";;"));
 }
 
 }  // namespace quillmere
