@@ -1,11 +1,16 @@
 #include "picture/picture_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <cerrno>
+#include <optional>
 
 #include "engine/error.h"
 #include "engine/paths.h"
@@ -25,10 +30,11 @@ struct Kind final {
   Reader reader;
   const char* label;    // the open-file filter's name of the kind; equal labels share a line
   const char* invalid;  // the message for content that does not fit
+  bool cornerTransparent = false;  // the bottom-left pixel's colour is see-through
 };
 
 constexpr Kind kKinds[] = {
-    {".bmp", "bmp", Reader::Qt, "Bitmaps", "Bitmap image is not valid"},
+    {".bmp", "bmp", Reader::Qt, "Bitmaps", "Bitmap image is not valid", true},
     {".ico", "ico", Reader::Icon, "Icons", "Icon image is not valid"},
     {".emf", "", Reader::Metafile, "Enhanced Metafiles", "Metafile is not valid"},
     {".wmf", "", Reader::Metafile, "Metafiles", "Metafile is not valid"},
@@ -46,10 +52,36 @@ const Kind* kindOf(const std::string& lowerExtension) {
   return nullptr;
 }
 
+// The whole file, read only when it is a regular file of at most kMaxPictureFileBytes. The
+// open never blocks (a FIFO would wait for a writer forever), and what is read is bounded even
+// when the file grows while it is read.
 std::optional<QByteArray> readPictureFile(const std::string& path) {
-  QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<QByteArray> data;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPictureFileBytes) {
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
+    qsizetype done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      done += n;
+      if (done == bytes.size() && done <= kMaxPictureFileBytes) {
+        bytes.resize(std::min<qsizetype>(done * 2, kMaxPictureFileBytes + 1));  // it grew
+      }
+    }
+    if (!failed && done <= kMaxPictureFileBytes) {
+      bytes.truncate(done);
+      data = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return data;
 }
 
 // Icons hold several sizes: the largest that fits the picture place, else the smallest.
@@ -85,6 +117,20 @@ QImage renderSvg(const QByteArray& data, int side) {
   return image;
 }
 
+// Bitmaps have no transparency of their own: the colour of the bottom-left pixel is taken as
+// the background, and every pixel of that colour becomes see-through.
+QImage withCornerTransparent(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & RGB_MASK) == key) line[x] = 0;
+    }
+  }
+  return image;
+}
+
 QImage decode(const Kind& kind, const QByteArray& data) {
   switch (kind.reader) {
     case Reader::Svg:
@@ -116,13 +162,14 @@ QImage loadPicture(const std::string& path) {
   const std::string extension = fileExtension(path);
   const Kind* kind = kindOf(lowerAscii(extension));
   if (!kind) {
-    throw Error("Unknown picture file extension (" + extension + ")");
+    const std::string written = extension.empty() ? extension : extension.substr(1);
+    throw Error("Unknown picture file extension (." + written + ")");
   }
   const std::optional<QByteArray> data = readPictureFile(path);
   if (!data) throw Error("Cannot open file " + path);
   const QImage image = decode(*kind, *data);
   if (image.isNull()) throw Error(kind->invalid);
-  return image;
+  return kind->cornerTransparent ? withCornerTransparent(image) : image;
 }
 
 QPixmap fitPicture(const QImage& picture, int side, qreal dpr) {

@@ -2,6 +2,9 @@
 // ones give their message.
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -155,6 +158,7 @@ class PicturesTest : public QObject {
     QTest::addColumn<QString>("message");  // "ok" and a colour, or the error; @ is the path
     QImage red(8, 4, QImage::Format_RGB32);
     red.fill(Qt::red);
+    red.setPixelColor(0, 3, Qt::white);  // a bitmap's see-through colour, not its red
     const auto encoded = [&](const char* format) { return ::encoded(red, format); };
     const QByteArray emf = sampleEmf();
     WmfWriter wmf;
@@ -197,7 +201,9 @@ class PicturesTest : public QObject {
     QTest::newRow("extension as written")
         << "notes.TIFF" << QByteArray("x") << "Unknown picture file extension (.TIFF)";
     QTest::newRow("no extension") << "noext" << QByteArray("x")
-                                  << "Unknown picture file extension ()";
+                                  << "Unknown picture file extension (.)";
+    QTest::newRow("trailing dot") << "name." << QByteArray("x")
+                                  << "Unknown picture file extension (.)";
   }
   void loadErrors() {
     QFETCH(QString, name);
@@ -210,6 +216,83 @@ class PicturesTest : public QObject {
   void missingFile() {
     const QString path = dir_.filePath("gone.png");
     QCOMPARE(load(path), "Cannot open file " + path);
+  }
+
+  // Only the kinds without transparency of their own take the bottom-left colour as see-through.
+  void bitmapsTakeTheirCornerColourAsTransparent_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("corner");  // what becomes of the corner's colour
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixelColor(0, 3, Qt::blue);  // the bottom-left pixel
+    picture.setPixelColor(6, 1, Qt::blue);  // the same colour elsewhere
+    QTest::newRow("bitmap") << "k.bmp" << encoded(picture, "bmp") << "none";
+    QTest::newRow("bitmap with a palette")
+        << "p.bmp" << encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp") << "none";
+    QTest::newRow("png keeps it") << "k.png" << encoded(picture, "png") << "blue";
+    QTest::newRow("icon keeps it") << "k.ico" << encoded(picture, "ico") << "blue";
+  }
+  void bitmapsTakeTheirCornerColourAsTransparent() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, corner);
+    const QImage image = loadPicture(QFile::encodeName(write(name, data)).toStdString());
+    QCOMPARE(image.size(), QSize(8, 4));
+    QCOMPARE(colour(image, 0, 3), corner);
+    QCOMPARE(colour(image, 6, 1), corner);
+    QCOMPARE(colour(image, 3, 1), QString("red"));
+  }
+
+  // Only regular files are read, and only up to the size limit; nothing may block the program.
+  void onlyRegularFilesOfBoundedSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fifo") << "p.png"
+                          << "fifo"
+                          << "Cannot open file @";
+    QTest::newRow("link to a device") << "z.bmp"
+                                      << "link /dev/zero"
+                                      << "Cannot open file @";
+    QTest::newRow("folder") << "d.png"
+                            << "folder"
+                            << "Cannot open file @";
+    QTest::newRow("over the limit") << "big.bmp"
+                                    << "sparse over"
+                                    << "Cannot open file @";
+    QTest::newRow("at the limit is read") << "full.bmp"
+                                          << "sparse at"
+                                          << "Bitmap image is not valid";
+    QTest::newRow("link to a picture") << "l.png"
+                                       << "link picture"
+                                       << "ok red";
+  }
+  void onlyRegularFilesOfBoundedSize() {
+    QFETCH(QString, name);
+    QFETCH(QString, make);
+    QFETCH(QString, message);
+    const QString path = dir_.filePath(name);
+    const QByteArray bytes = QFile::encodeName(path);
+    QFile::remove(path);
+    if (make == "fifo") {
+      QCOMPARE(::mkfifo(bytes.constData(), 0600), 0);
+    } else if (make == "link /dev/zero") {
+      QVERIFY(QFile::link("/dev/zero", path));
+    } else if (make == "folder") {
+      QVERIFY(QDir(dir_.path()).mkpath(name));
+    } else if (make.startsWith("sparse")) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(kMaxPictureFileBytes + (make == "sparse over" ? 1 : 0)));
+    } else if (make == "link picture") {
+      QImage red(4, 4, QImage::Format_RGB32);
+      red.fill(Qt::red);
+      QVERIFY(QFile::link(write("target.png", encoded(red, "png")), path));
+    }
+    QCOMPARE(load(path), QString(message).replace("@", path));
+    QFile::remove(path);
+    QDir(path).removeRecursively();
   }
 
   // The dialog's filter names every kind that loads, and each of them loads by that name.
