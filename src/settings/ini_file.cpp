@@ -14,41 +14,41 @@
 namespace quillmere {
 namespace {
 
-std::string Trim(const std::string& text) {
+std::string trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   const std::size_t last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool sameName(const std::string& a, const std::string& b) {
   return lowerAscii(a) == lowerAscii(b);
 }
 
 // The name of a "[section]" line, or nothing for any other line.
-std::optional<std::string> SectionName(const std::string& line) {
-  const std::string trimmed = Trim(line);
+std::optional<std::string> sectionName(const std::string& line) {
+  const std::string trimmed = trim(line);
   if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
   const std::size_t close = trimmed.find(']');
   if (close == std::string::npos) return std::nullopt;
-  return Trim(trimmed.substr(1, close - 1));
+  return trim(trimmed.substr(1, close - 1));
 }
 
-bool IsComment(const std::string& line) {
-  const std::string trimmed = Trim(line);
+bool isComment(const std::string& line) {
+  const std::string trimmed = trim(line);
   return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
 }
 
 // A value that reading would change (outer blanks, enclosing quotes) is written in quotes, so
 // that it reads back exactly.
-std::string StoredValue(const std::string& value) {
+std::string storedValue(const std::string& value) {
   const bool quotedAlready = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                              value.back() == value.front();
-  if (Trim(value) != value || quotedAlready) return '"' + value + '"';
+  if (trim(value) != value || quotedAlready) return '"' + value + '"';
   return value;
 }
 
-void WriteAll(int fd, const std::string& text) {
+void writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -60,15 +60,15 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-IniFile IniFile::Load(const std::string& path) {
+IniFile IniFile::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return IniFile{};
   std::ostringstream text;
   text << in.rdbuf();
-  return FromText(text.str());
+  return fromText(text.str());
 }
 
-IniFile IniFile::FromText(const std::string& text) {
+IniFile IniFile::fromText(const std::string& text) {
   IniFile ini;
   std::istringstream in(text);
   std::string line;
@@ -79,27 +79,27 @@ IniFile IniFile::FromText(const std::string& text) {
   return ini;
 }
 
-std::optional<std::size_t> IniFile::FindKey(const std::string& section,
+std::optional<std::size_t> IniFile::findKey(const std::string& section,
                                             const std::string& key) const {
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (const auto name = SectionName(lines_[i])) {
-      inSection = SameName(*name, section);
+    if (const auto name = sectionName(lines_[i])) {
+      inSection = sameName(*name, section);
       continue;
     }
-    if (!inSection || IsComment(lines_[i])) continue;
+    if (!inSection || isComment(lines_[i])) continue;
     const std::size_t eq = lines_[i].find('=');
-    if (eq != std::string::npos && SameName(Trim(lines_[i].substr(0, eq)), key)) return i;
+    if (eq != std::string::npos && sameName(trim(lines_[i].substr(0, eq)), key)) return i;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> IniFile::Value(const std::string& section,
+std::optional<std::string> IniFile::value(const std::string& section,
                                           const std::string& key) const {
-  const auto index = FindKey(section, key);
+  const auto index = findKey(section, key);
   if (!index) return std::nullopt;
   const std::string& line = lines_[*index];
-  std::string value = Trim(line.substr(line.find('=') + 1));
+  std::string value = trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
@@ -107,10 +107,10 @@ std::optional<std::string> IniFile::Value(const std::string& section,
   return value;
 }
 
-void IniFile::SetValue(const std::string& section, const std::string& key,
+void IniFile::setValue(const std::string& section, const std::string& key,
                        const std::string& value) {
-  const std::string line = key + "=" + StoredValue(value);
-  if (const auto index = FindKey(section, key)) {
+  const std::string line = key + "=" + storedValue(value);
+  if (const auto index = findKey(section, key)) {
     lines_[*index] = line;
     return;
   }
@@ -119,23 +119,23 @@ void IniFile::SetValue(const std::string& section, const std::string& key,
   std::optional<std::size_t> insertAt;
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (const auto name = SectionName(lines_[i])) {
-      inSection = SameName(*name, section);
+    if (const auto name = sectionName(lines_[i])) {
+      inSection = sameName(*name, section);
       if (inSection) insertAt = i + 1;
       continue;
     }
-    if (inSection && !Trim(lines_[i]).empty()) insertAt = i + 1;
+    if (inSection && !trim(lines_[i]).empty()) insertAt = i + 1;
   }
   if (insertAt) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), line);
     return;
   }
-  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
   lines_.push_back("[" + section + "]");
   lines_.push_back(line);
 }
 
-std::string IniFile::Text() const {
+std::string IniFile::text() const {
   std::string text;
   for (const std::string& line : lines_) {
     text += line;
@@ -144,7 +144,7 @@ std::string IniFile::Text() const {
   return text;
 }
 
-void IniFile::Save(const std::string& path) const {
+void IniFile::save(const std::string& path) const {
   const Error failure("Unable to write to " + path);
   mode_t mode = 0644;
   struct stat existing {};
@@ -157,7 +157,7 @@ void IniFile::Save(const std::string& path) const {
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) throw failure;
   try {
-    WriteAll(fd, Text());
+    writeAll(fd, text());
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw std::runtime_error("sync");
     if (::close(fd) != 0) {
       ::unlink(temp.c_str());

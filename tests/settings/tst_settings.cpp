@@ -16,10 +16,10 @@ using namespace quillmere;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) {
+void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -28,14 +28,17 @@ std::string ReadFile(const std::string& path) {
 
 constexpr char kDefaultFile[] =
     "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
-    "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n";
+    "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n"
+    "Parallel=0\n";
 
 }  // namespace
 
 class SettingsTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
-  std::string Path(const char* name = "Quillmere.ini") { return dir_.filePath(name).toStdString(); }
+  std::string filePath(const char* name = "Quillmere.ini") {
+    return dir_.filePath(name).toStdString();
+  }
 
  private slots:
   void integerRules_data() {
@@ -69,21 +72,21 @@ class SettingsTest : public QObject {
   void integerRules() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(ParseProfileInteger(text.toStdString()).value_or(204), value);
+    QCOMPARE(parseProfileInteger(text.toStdString()).value_or(204), value);
     // The same through a real file and the window position.
-    WriteFile(Path(), "[Options]\nLeft=" + text.toStdString() + "\n");
+    writeFile(filePath(), "[Options]\nLeft=" + text.toStdString() + "\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     if (!text.startsWith(' ') && !text.startsWith('\t') && !text.endsWith(' ')) {
-      QCOMPARE(position.Left, value);
+      QCOMPARE(position.left, value);
     }
   }
 
   void booleans_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stayOnTop");  // default true
-    QTest::addColumn<bool>("minimize");   // default false
+    QTest::addColumn<bool>("minimize");   // default false, as is Parallel
     QTest::newRow("2") << "2" << true << true;
     QTest::newRow("-1") << "-1" << true << true;
     QTest::newRow("0") << "0" << false << false;
@@ -96,60 +99,62 @@ class SettingsTest : public QObject {
     QFETCH(bool, stayOnTop);
     QFETCH(bool, minimize);
     const std::string v = text.toStdString();
-    WriteFile(Path(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\n");
+    writeFile(filePath(),
+              "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\nParallel=" + v + "\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     QCOMPARE(options.stayOnTop, stayOnTop);
     QCOMPARE(options.minimize, minimize);
+    QCOMPARE(options.parallel, minimize);
   }
 
   void missingFileGivesDefaults() {
     Options options;
     options.mode = "-f";  // whatever the set held before is replaced
     WindowPosition position;
-    SettingsStore(Path("absent.ini")).Load(options, position);
+    SettingsStore(filePath("absent.ini")).load(options, position);
     QVERIFY(options == Options{});
     QVERIFY((position == WindowPosition{204, 115}));
   }
 
   void readRules() {
     const std::string longPath = "/" + std::string(5000, 'p') + "/wavpack";
-    WriteFile(Path(),
+    writeFile(filePath(),
               "; a comment\r\n[other]\r\nMode=-f\r\n  [ OPTIONS ]  \r\n"
               "mode = -b384 \r\nencoder=\r\nDECODER = \" /opt/wv unpack \"\r\n"
               "Image='/pics/a.png'\r\nOutputDir=" +
                   longPath + "\r\nLeft=1\r\nleft=2\r\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     QCOMPARE(options.mode, std::string("-b384"));
     QCOMPARE(options.encoder, std::string());  // present but empty: not the default
     QCOMPARE(options.decoder, std::string(" /opt/wv unpack "));
     QCOMPARE(options.image, std::string("/pics/a.png"));
     QCOMPARE(options.outputDir, longPath);  // read whole
-    QCOMPARE(position.Left, 1);             // the first of two
-    QCOMPARE(position.Top, 115);
+    QCOMPARE(position.left, 1);             // the first of two
+    QCOMPARE(position.top, 115);
     QVERIFY(options.stayOnTop);
   }
 
   void saveFreshFile() {
-    SettingsStore(Path("fresh.ini")).Save(Options{}, WindowPosition{});
-    QCOMPARE(ReadFile(Path("fresh.ini")), std::string(kDefaultFile));
+    SettingsStore(filePath("fresh.ini")).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(filePath("fresh.ini")), std::string(kDefaultFile));
   }
 
   void saveKeepsWhatItDoesNotOwn() {
-    WriteFile(Path(),
+    writeFile(filePath(),
               "; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b320\nColour=red\n"
               "  ; keep me\nLEFT = 7\n\n[Last]\nx=1\n");
     Options options;
     options.mode = "-b448";
-    SettingsStore(Path()).Save(options, WindowPosition{-40, 32});
-    QCOMPARE(ReadFile(Path()),
+    SettingsStore(filePath()).save(options, WindowPosition{-40, 32});
+    QCOMPARE(readFile(filePath()),
              std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
                          "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
                          "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
-                         "Restore=0\nDisableJS=0\n\n[Last]\nx=1\n"));
+                         "Restore=0\nDisableJS=0\nParallel=0\n\n[Last]\nx=1\n"));
   }
 
   void roundTripKeepsOddValues() {
@@ -161,56 +166,56 @@ class SettingsTest : public QObject {
     options.mode = "-b320 -x4";
     options.stayOnTop = false;
     options.selfExtracting = options.restoreFile = options.disableJointStereo = options.minimize =
-        true;
-    SettingsStore(Path()).Save(options, WindowPosition{12, -3});
+        options.parallel = true;
+    SettingsStore(filePath()).save(options, WindowPosition{12, -3});
     Options loaded;
     WindowPosition position;
-    SettingsStore(Path()).Load(loaded, position);
+    SettingsStore(filePath()).load(loaded, position);
     QVERIFY(loaded == options);
     QVERIFY((position == WindowPosition{12, -3}));
   }
 
   void readOnlyFileIsLeftAlone() {
-    const std::string path = Path("locked.ini");
-    WriteFile(path, "[Options]\nMode=-f\n");
+    const std::string path = filePath("locked.ini");
+    writeFile(path, "[Options]\nMode=-f\n");
     ::chmod(path.c_str(), 0444);
     try {
-      SettingsStore(path).Save(Options{}, WindowPosition{});
+      SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving a read-only file succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
     }
-    QCOMPARE(ReadFile(path), std::string("[Options]\nMode=-f\n"));
+    QCOMPARE(readFile(path), std::string("[Options]\nMode=-f\n"));
   }
 
   void readOnlyFolder() {
     QTemporaryDir ro;
     const std::string dir = ro.path().toStdString();
     const std::string why = testing::MountReadOnly(
-        dir, [](const std::string& d) { WriteFile(d + "/Quillmere.ini", "[Options]\nTop=1\n"); });
+        dir, [](const std::string& d) { writeFile(d + "/Quillmere.ini", "[Options]\nTop=1\n"); });
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
     const std::string path = dir + "/Quillmere.ini";
     try {
-      SettingsStore(path).Save(Options{}, WindowPosition{});
+      SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving into a read-only folder succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
     }
-    QCOMPARE(ReadFile(path), std::string("[Options]\nTop=1\n"));
+    QCOMPARE(readFile(path), std::string("[Options]\nTop=1\n"));
 
     // A program in such a folder keeps its settings in the user's config folder instead.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const std::string fallback = SettingsPath(dir);
+    const std::string fallback = settingsPath(dir);
     QCOMPARE(fallback, config.path().toStdString() + "/Quillmere/Quillmere.ini");
-    SettingsStore(fallback).Save(Options{}, WindowPosition{});
-    QCOMPARE(ReadFile(fallback), std::string(kDefaultFile));
+    SettingsStore(fallback).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(fallback), std::string(kDefaultFile));
     testing::Unmount(dir);
   }
 
   void writableProgramFolderHoldsTheFile() {
-    QCOMPARE(SettingsPath(dir_.path().toStdString()), Path());
-    QCOMPARE(SettingsPath(dir_.path().toStdString() + "/"), Path());
+    QCOMPARE(settingsPath(dir_.path().toStdString()), filePath());
+    QCOMPARE(settingsPath(dir_.path().toStdString() + "/"), filePath());
   }
 };
 
