@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,69 @@ void writeAll(int fd, const std::string& text) {
   }
 }
 
+// Some editors start a UTF-8 file with this mark; it is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Links the system follows before it gives up; beyond them the path names no file.
+constexpr int kMaxLinkHops = 40;
+
+// The file a path finally names, through any symbolic links, so that saving replaces that file
+// and the user's link stays a link. A dangling link names the file it would create.
+std::optional<std::string> resolveLinks(std::string path) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(n));
+    if (target.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+    }
+    path = std::move(target);
+  }
+  return std::nullopt;
+}
+
+// What mkstemp puts in place of its XXXXXX.
+bool isTempSuffix(std::string_view text) {
+  if (text.size() != 6) return false;
+  for (const char c : text) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
+// A save that was killed before its rename leaves its temporary file behind, and each such
+// kill would add one. Removes the regular files named like this file's temporaries; nothing
+// else, and no link, is touched.
+void removeLeftoverTemps(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : path.substr(0, slash);
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(".");
+  DIR* folder = ::opendir(dir.c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix ||
+        !isTempSuffix(name.substr(prefix.size()))) {
+      continue;
+    }
+    struct stat info {};
+    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode)) {
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+  }
+  ::closedir(folder);
+}
+
 }  // namespace
 
 IniFile IniFile::load(const std::string& path) {
@@ -70,7 +134,12 @@ IniFile IniFile::load(const std::string& path) {
 
 IniFile IniFile::fromText(const std::string& text) {
   IniFile ini;
-  std::istringstream in(text);
+  std::string_view body = text;
+  if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    ini.byteOrderMark_ = true;
+    body.remove_prefix(kByteOrderMark.size());
+  }
+  std::istringstream in{std::string(body)};
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -136,7 +205,7 @@ void IniFile::setValue(const std::string& section, const std::string& key,
 }
 
 std::string IniFile::text() const {
-  std::string text;
+  std::string text = byteOrderMark_ ? std::string(kByteOrderMark) : std::string();
   for (const std::string& line : lines_) {
     text += line;
     text += '\n';
@@ -144,8 +213,11 @@ std::string IniFile::text() const {
   return text;
 }
 
-void IniFile::save(const std::string& path) const {
-  const Error failure("Unable to write to " + path);
+void IniFile::save(const std::string& settingsPath) const {
+  const Error failure("Unable to write to " + settingsPath);
+  const std::optional<std::string> resolved = resolveLinks(settingsPath);
+  if (!resolved) throw failure;
+  const std::string& path = *resolved;
   mode_t mode = 0644;
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0) {
@@ -174,6 +246,7 @@ void IniFile::save(const std::string& path) const {
     ::unlink(temp.c_str());
     throw failure;
   }
+  removeLeftoverTemps(path);
 }
 
 }  // namespace quillmere

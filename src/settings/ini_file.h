@@ -23,16 +23,20 @@ class IniFile final {
   // section at the end of the file).
   void setValue(const std::string& section, const std::string& key, const std::string& value);
 
+  // The file's text; a byte order mark it was read with is kept.
   std::string text() const;
 
-  // Replaces the file atomically. Throws Error "Unable to write to <path>" and leaves the file
-  // on disk as it was when that is not possible.
+  // Replaces the file atomically: a temporary file beside it, then a rename. A symbolic link is
+  // followed and stays a link; the file it names is the one replaced. Leftover temporary files
+  // of killed saves are removed afterwards. Throws Error "Unable to write to <path>" and
+  // leaves the file on disk as it was when that is not possible.
   void save(const std::string& path) const;
 
  private:
   std::optional<std::size_t> findKey(const std::string& section, const std::string& key) const;
 
   std::vector<std::string> lines_;
+  bool byteOrderMark_ = false;
 };
 
 }  // namespace quillmere

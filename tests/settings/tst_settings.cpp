@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,15 @@ namespace {
 
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+bool isLink(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+// The names in a folder, sorted.
+QStringList entries(const std::string& dir) {
+  return QDir(QString::fromStdString(dir))
+      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -211,6 +221,120 @@ class SettingsTest : public QObject {
     SettingsStore(fallback).save(Options{}, WindowPosition{});
     QCOMPARE(readFile(fallback), std::string(kDefaultFile));
     testing::Unmount(dir);
+  }
+
+  // The user's link stays a link; the file it points to is replaced, atomically, in its own
+  // folder.
+  void savesThroughSymbolicLinks_data() {
+    QTest::addColumn<QString>("target");  // the link's text; "@" is the test's folder
+    QTest::addColumn<QString>("file");    // the file that ends up written, below the folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("absolute") << "@/real/settings.ini"
+                              << "real/settings.ini" << true;
+    QTest::newRow("relative") << "real/settings.ini"
+                              << "real/settings.ini" << true;
+    QTest::newRow("relative, up and down") << "../links/real/settings.ini"
+                                           << "real/settings.ini" << true;
+    QTest::newRow("link to a link") << "@/hop"
+                                    << "real/settings.ini" << true;
+    QTest::newRow("dangling") << "real/new.ini"
+                              << "real/new.ini" << false;
+  }
+  void savesThroughSymbolicLinks() {
+    QFETCH(QString, target);
+    QFETCH(QString, file);
+    QFETCH(bool, exists);
+    QTemporaryDir scratch;
+    const std::string dir = scratch.filePath("links").toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(dir + "/real")));
+    const std::string written = dir + "/" + file.toStdString();
+    if (exists) writeFile(written, "[Options]\nMode=-f\n; mine\n");
+    QVERIFY(::symlink((dir + "/real/settings.ini").c_str(), (dir + "/hop").c_str()) == 0);
+    const std::string link = dir + "/Quillmere.ini";
+    const std::string linkText = target.replace("@", QString::fromStdString(dir)).toStdString();
+    QVERIFY(::symlink(linkText.c_str(), link.c_str()) == 0);
+
+    Options options;
+    options.mode = "-b320";
+    SettingsStore(link).save(options, WindowPosition{});
+    QVERIFY(isLink(link));
+    char buffer[4096] = {};
+    QCOMPARE(std::string(buffer, ::readlink(link.c_str(), buffer, sizeof buffer)), linkText);
+    const std::string text = readFile(written);
+    QVERIFY(text.find("Mode=-b320\n") != std::string::npos);
+    QCOMPARE(text.find("; mine") != std::string::npos, exists);
+    Options loaded;
+    WindowPosition position;
+    SettingsStore(link).load(loaded, position);
+    QVERIFY(loaded == options);
+    // No temporary file is left in either folder.
+    QCOMPARE(entries(dir + "/real"), QStringList{file.section(QLatin1Char('/'), 1)});
+    QCOMPARE(entries(dir), (QStringList{"Quillmere.ini", "hop", "real"}));
+  }
+
+  // The temporary file goes beside the file the link names: a link in a read-only folder to a
+  // file in a writable one is saved.
+  void linkInReadOnlyFolder() {
+    QTemporaryDir ro, rw;
+    const std::string target = rw.filePath("Quillmere.ini").toStdString();
+    writeFile(target, "");
+    const std::string dir = ro.path().toStdString();
+    const std::string link = dir + "/Quillmere.ini";
+    const std::string why = testing::MountReadOnly(
+        dir, [&](const std::string&) { (void)::symlink(target.c_str(), link.c_str()); });
+    if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
+    const auto save = [&] {
+      try {
+        SettingsStore(link).save(Options{}, WindowPosition{});
+        return std::string("saved");
+      } catch (const Error& e) {
+        return std::string(e.what());
+      }
+    };
+    const std::string result = save();
+    const bool stillLink = isLink(link);
+    testing::Unmount(dir);
+    QCOMPARE(result, std::string("saved"));
+    QVERIFY(stillLink);
+    QCOMPARE(readFile(target), std::string(kDefaultFile));
+  }
+
+  // A byte order mark, as some editors write one, is no part of the first line's text.
+  void byteOrderMark() {
+    const std::string bom = "\xEF\xBB\xBF";
+    writeFile(filePath(), bom + "[Options]\r\nLeft=7\r\n");
+    Options options;
+    WindowPosition position;
+    SettingsStore(filePath()).load(options, position);
+    QCOMPARE(position.left, 7);
+    SettingsStore(filePath()).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(filePath()), bom + kDefaultFile);  // one section, the mark kept
+  }
+
+  // A save killed between creating its temporary file and renaming it leaves that file behind;
+  // the next save clears exactly such leftovers and nothing else.
+  void clearsLeftoverTemporaryFiles() {
+    QTemporaryDir scratch;
+    const std::string dir = scratch.path().toStdString();
+    const QStringList kept = {"Other.ini.abc123",     "Quillmere.ini.ab-123",
+                              "Quillmere.ini.abc12",  "Quillmere.ini.abc1234",
+                              "Quillmere.ini.dir123", "Quillmere.ini.lnk123",
+                              "Quillmere.ini.bak",    "target"};
+    for (const QString& name : kept) writeFile(dir + "/" + name.toStdString(), "x");
+    QFile::remove(QString::fromStdString(dir + "/Quillmere.ini.dir123"));
+    QFile::remove(QString::fromStdString(dir + "/Quillmere.ini.lnk123"));
+    QVERIFY(QDir().mkdir(QString::fromStdString(dir + "/Quillmere.ini.dir123")));
+    QVERIFY(::symlink("target", (dir + "/Quillmere.ini.lnk123").c_str()) == 0);
+    for (const char* leftover : {"Quillmere.ini.AbC019", "Quillmere.ini.zzzzzz"}) {
+      writeFile(dir + "/" + leftover, "");
+    }
+    writeFile(dir + "/Quillmere.ini.Q1w2E3", "[Options]\nLeft=1\n");  // killed after writing
+    SettingsStore(dir + "/Quillmere.ini").save(Options{}, WindowPosition{});
+    QStringList expected = kept;
+    expected << "Quillmere.ini";
+    expected.sort();
+    QCOMPARE(entries(dir), expected);
+    QCOMPARE(readFile(dir + "/target"), std::string("x"));
   }
 
   void writableProgramFolderHoldsTheFile() {
