@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 #include "about/url_label.h"
 #include "picture/program_icon.h"
@@ -21,24 +23,34 @@ QFont sansFont(int pixels) {
   return font;
 }
 
-// Runs a handler on a left click.
+// Runs a handler on a left click on a widget: the button pressed and released over it, as a
+// button would. A user who presses and thinks better of it moves off before letting go.
 class ClickFilter final : public QObject {
  public:
-  ClickFilter(QObject* parent, std::function<void()> onClick)
-      : QObject(parent), onClick_(std::move(onClick)) {}
+  ClickFilter(QWidget* widget, std::function<void()> onClick)
+      : QObject(widget), widget_(widget), onClick_(std::move(onClick)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      onClick_();
+    if (watched != widget_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
+      if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = true;
+      } else if (std::exchange(pressed_, false) &&
+                 widget_->rect().contains(mouse->position().toPoint())) {
+        onClick_();
+      }
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  QWidget* widget_;
   std::function<void()> onClick_;
+  bool pressed_ = false;
 };
 
 }  // namespace
@@ -52,8 +64,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* pnl1 = new QFrame(this);
   pnl1->setObjectName(QStringLiteral("pnl1"));
   pnl1->setGeometry(8, 8, 193, 201);
-  pnl1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  pnl1->setLineWidth(2);
+  // Etched: a lowered outer bevel around a raised inner one, one pixel each.
+  pnl1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  pnl1->setLineWidth(1);
+  pnl1->setMidLineWidth(0);
 
   icon_ = programIcon(devicePixelRatioF());
   auto* imgProgramIcon = new QLabel(pnl1);

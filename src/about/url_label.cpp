@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
+#include <utility>
 
 namespace quillmere {
 
@@ -53,8 +54,18 @@ void UrlLabel::setTextColor(const QColor& color) {
   setPalette(p);
 }
 
+void UrlLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QLabel::mousePressEvent(event);
+}
+
+// Like a button: a user who pressed on the link and thinks better of it moves off before
+// letting go, and nothing opens.
 void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
+  if (event->button() != Qt::LeftButton) return;
+  const bool over = rect().contains(event->position().toPoint());
+  const bool wasPressed = std::exchange(pressed_, false);
+  if (wasPressed && over) click();
 }
 
 void UrlLabel::enterEvent(QEnterEvent* event) {

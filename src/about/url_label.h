@@ -31,7 +31,8 @@ class UrlLabel final : public QLabel {
 
   // The address the caption stands for.
   QString address() const;
-  // Hands the address to the desktop. This replaces the label's own click.
+  // Hands the address to the desktop. A left button pressed and released over the label does
+  // this, in place of the label's own click.
   void click();
 
   QColor textColor() const;
@@ -41,6 +42,7 @@ class UrlLabel final : public QLabel {
   void mouseLeft();     // after the pointer has left
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -53,6 +55,7 @@ class UrlLabel final : public QLabel {
   QString customUrlType_;
   QColor activeColor_ = Qt::red;
   QString mailSubject_;
+  bool pressed_ = false;  // the left button went down on the label and is still down
 };
 
 }  // namespace quillmere

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -110,6 +111,68 @@ class AboutTest : public QObject {
     QApplication::sendEvent(&label, &enter);
     QCOMPARE(label.textColor(), QColor(Qt::blue));
     QCOMPARE(entered.count(), 2);
+  }
+
+  // A link opens like a button clicks: pressed on it and released on it. Moving off before
+  // letting go, or a release that began elsewhere, opens nothing.
+  void opensOnlyOnReleaseOverThePress_data() {
+    QTest::addColumn<QString>("link");  // a visible link of the box, or "label" for a UrlLabel
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opens");
+    for (const char* link : {"lblHome", "label"}) {
+      QTest::addRow("%s, press and release on it", link) << link << "press release" << true;
+      QTest::addRow("%s, press, move off, release", link) << link << "press off" << false;
+      QTest::addRow("%s, release without a press", link) << link << "release" << false;
+      QTest::addRow("%s, right button", link) << link << "right" << false;
+    }
+  }
+  void opensOnlyOnReleaseOverThePress() {
+    QFETCH(QString, link);
+    QFETCH(QString, gesture);
+    QFETCH(bool, opens);
+    AboutBox box;
+    UrlLabel label;
+    label.setText("host.example");
+    label.resize(100, 20);
+    QWidget* target =
+        link == "label" ? static_cast<QWidget*>(&label) : box.findChild<QLabel*>(link);
+    QVERIFY(target);
+    target->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+    const QPoint on(2, 2), off(target->width() + 40, target->height() + 40);
+    if (gesture == "right") {
+      QTest::mouseClick(target, Qt::RightButton, {}, on);
+    } else {
+      if (gesture != "release") QTest::mousePress(target, Qt::LeftButton, {}, on);
+      if (gesture == "press off") QTest::mouseMove(target, off);
+      QTest::mouseRelease(target, Qt::LeftButton, {}, gesture == "press off" ? off : on);
+    }
+    QCOMPARE(recorder_.opened.size(), opens ? 1 : 0);
+  }
+
+  // The panel is etched: a lowered outer bevel (dark above and left, light below and right)
+  // around a raised inner one (light above and left, dark below and right).
+  void panelIsEtched() {
+    AboutBox box;
+    auto* pnl1 = box.findChild<QFrame*>("pnl1");
+    QVERIFY(pnl1);
+    QCOMPARE(pnl1->geometry(), QRect(8, 8, 193, 201));
+    const QImage image = pnl1->grab().toImage();
+    const QRgb dark = pnl1->palette().color(QPalette::Dark).rgb();
+    const QRgb light = pnl1->palette().color(QPalette::Light).rgb();
+    QVERIFY(dark != light);
+    const int w = image.width(), h = image.height(), midX = w / 2, midY = h / 2;
+    const auto at = [&](int x, int y) { return image.pixel(x, y); };
+    // Outer bevel, lowered.
+    QCOMPARE(at(0, midY), dark);
+    QCOMPARE(at(midX, 0), dark);
+    QCOMPARE(at(w - 1, midY), light);
+    QCOMPARE(at(midX, h - 1), light);
+    // Inner bevel, raised.
+    QCOMPARE(at(1, midY), light);
+    QCOMPARE(at(midX, 1), light);
+    QCOMPARE(at(w - 2, midY), dark);
+    QCOMPARE(at(midX, h - 2), dark);
   }
 
   void theBoxAndItsLinks() {
