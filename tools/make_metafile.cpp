@@ -12,19 +12,19 @@ int main(int argc, char** argv) {
   }
   using namespace quillmere::testing;
   WmfWriter wmf;
-  wmf.Record(0x02FC, {0, 0x30A0, 0xE0, 0})  // a sky-blue brush
-      .Record(0x012D, {0})
-      .Record(0x0418, {90, 90, 10, 10})
-      .Record(0x02FC, {0, int(kRed), 0, 0})
-      .Record(0x012D, {1})
-      .Record(0x0817, {50, 90, 50, 10, 90, 90, 10, 10})
-      .Record(0x041B, {60, 60, 40, 40});
+  wmf.record(0x02FC, {0, 0x30A0, 0xE0, 0})  // a sky-blue brush
+      .record(0x012D, {0})
+      .record(0x0418, {90, 90, 10, 10})
+      .record(0x02FC, {0, int(kRed), 0, 0})
+      .record(0x012D, {1})
+      .record(0x0817, {50, 90, 50, 10, 90, 90, 10, 10})
+      .record(0x041B, {60, 60, 40, 40});
   const QString folder = QFile::decodeName(argv[1]);
   for (const auto& [name, data] :
-       {std::pair{QStringLiteral("/sample.emf"), SampleEmf()},
-        std::pair{QStringLiteral("/sample.wmf"), wmf.File(QRect(0, 0, 100, 100))},
-        std::pair{QStringLiteral("/bitmap.emf"), SampleBitmapEmf()},
-        std::pair{QStringLiteral("/bitmap.wmf"), SampleBitmapWmf()}}) {
+       {std::pair{QStringLiteral("/sample.emf"), sampleEmf()},
+        std::pair{QStringLiteral("/sample.wmf"), wmf.file(QRect(0, 0, 100, 100))},
+        std::pair{QStringLiteral("/bitmap.emf"), sampleBitmapEmf()},
+        std::pair{QStringLiteral("/bitmap.wmf"), sampleBitmapWmf()}}) {
     QFile file(folder + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) return 1;
   }

@@ -10,16 +10,16 @@ class QPushButton;
 
 namespace quillmere {
 
-class TRUrllabel;
-enum class TUrlType;
+class UrlLabel;
+enum class UrlType;
 
-class TfrmAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmAboutBox(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   // The built-in program icon as the box shows it.
-  QImage ProgramIconImage() const { return icon_; }
+  QImage programIconImage() const { return icon_; }
 
   // The addresses behind the visible links, for the reader of the code.
   static constexpr char kHomeAddress[] = "www.wavpack.com";
@@ -28,16 +28,13 @@ class TfrmAboutBox final : public QDialog {
   static constexpr char kCommunityAddress[] = "www.debian.org";
 
  private:
-  QLabel* Link(const char* name, const char* caption, QPoint at, void (TfrmAboutBox::*handler)());
-  void OpenLink(TUrlType type, const char* address);
-  void lblHomeClick();
-  void lblMailClick();
-  void lblCreditClick();
-  void lblCommunityClick();
+  QLabel* addLink(const char* name, const char* caption, QPoint at, UrlType type,
+                  const char* address);
+  void openLink(UrlType type, const char* address);
 
   QImage icon_;
-  TRUrllabel* url1;
-  QPushButton* btnOK;
+  UrlLabel* url1_ = nullptr;  // invisible: it opens the addresses of all the visible links
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace quillmere

@@ -4,19 +4,20 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QUrl>
+#include <utility>
 
 namespace quillmere {
 
-TRUrllabel::TRUrllabel(QWidget* parent) : QLabel(parent) {
-  SetTextColor(Qt::blue);
+UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
+  setTextColor(Qt::blue);
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
   setCursor(Qt::PointingHandCursor);
 }
 
-void TRUrllabel::SetMailSubject(const QString& subject) {
-  if (UrlType != TUrlType::Mail) {
+void UrlLabel::setMailSubject(const QString& subject) {
+  if (urlType_ != UrlType::Mail) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
                     QStringLiteral("Must be only on MAIL type"), QMessageBox::Ok);
     box.exec();
@@ -25,49 +26,59 @@ void TRUrllabel::SetMailSubject(const QString& subject) {
   mailSubject_ = subject;
 }
 
-QString TRUrllabel::Address() const {
-  switch (UrlType) {
-    case TUrlType::Http:
+QString UrlLabel::address() const {
+  switch (urlType_) {
+    case UrlType::Http:
       return QStringLiteral("http://") + text();
-    case TUrlType::Mail:
+    case UrlType::Mail:
       return QStringLiteral("mailto:") + text() + QStringLiteral("?Subject=") + mailSubject_;
-    case TUrlType::Ftp:
+    case UrlType::Ftp:
       return QStringLiteral("ftp://") + text();
-    case TUrlType::Custom:
+    case UrlType::Custom:
       break;
   }
-  return CustomUrlType + text();
+  return customUrlType_ + text();
 }
 
-void TRUrllabel::Click() {
-  QDesktopServices::openUrl(QUrl(Address(), QUrl::TolerantMode));
+void UrlLabel::click() {
+  QDesktopServices::openUrl(QUrl(address(), QUrl::TolerantMode));
 }
 
-QColor TRUrllabel::TextColor() const {
+QColor UrlLabel::textColor() const {
   return palette().color(QPalette::WindowText);
 }
 
-void TRUrllabel::SetTextColor(const QColor& color) {
+void UrlLabel::setTextColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, color);
   setPalette(p);
 }
 
-void TRUrllabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+void UrlLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QLabel::mousePressEvent(event);
 }
 
-void TRUrllabel::enterEvent(QEnterEvent* event) {
-  if (DetectMouse) SetTextColor(ActiveColor);
+// Like a button: a user who pressed on the link and thinks better of it moves off before
+// letting go, and nothing opens.
+void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const bool over = rect().contains(event->position().toPoint());
+  const bool wasPressed = std::exchange(pressed_, false);
+  if (wasPressed && over) click();
+}
+
+void UrlLabel::enterEvent(QEnterEvent* event) {
+  if (detectMouse_) setTextColor(activeColor_);
   QLabel::enterEvent(event);
-  if (OnMouseEnter) OnMouseEnter();
+  emit mouseEntered();
 }
 
-void TRUrllabel::leaveEvent(QEvent* event) {
+void UrlLabel::leaveEvent(QEvent* event) {
   // Blue, whatever colour the text had before the pointer came.
-  if (DetectMouse) SetTextColor(Qt::blue);
+  if (detectMouse_) setTextColor(Qt::blue);
   QLabel::leaveEvent(event);
-  if (OnMouseLeave) OnMouseLeave();
+  emit mouseLeft();
 }
 
 }  // namespace quillmere

@@ -4,45 +4,58 @@
 
 #include <QColor>
 #include <QLabel>
-#include <functional>
 
 namespace quillmere {
 
-enum class TUrlType { Http, Mail, Ftp, Custom };
+enum class UrlType { Http, Mail, Ftp, Custom };
 
-class TRUrllabel final : public QLabel {
+class UrlLabel final : public QLabel {
   Q_OBJECT
  public:
-  explicit TRUrllabel(QWidget* parent = nullptr);
+  explicit UrlLabel(QWidget* parent = nullptr);
 
-  std::function<void()> OnMouseEnter;  // after the pointer has entered
-  std::function<void()> OnMouseLeave;  // after the pointer has left
+  // Whether the text colour follows the pointer: activeColor() over the label, blue off it.
+  bool detectMouse() const { return detectMouse_; }
+  void setDetectMouse(bool on) { detectMouse_ = on; }
+  UrlType urlType() const { return urlType_; }
+  void setUrlType(UrlType type) { urlType_ = type; }
+  // The prefix for UrlType::Custom.
+  const QString& customUrlType() const { return customUrlType_; }
+  void setCustomUrlType(const QString& prefix) { customUrlType_ = prefix; }
+  QColor activeColor() const { return activeColor_; }
+  void setActiveColor(const QColor& color) { activeColor_ = color; }
 
-  bool DetectMouse = true;  // whether the text colour follows the pointer
-  TUrlType UrlType = TUrlType::Http;
-  QString CustomUrlType;  // the prefix for Custom
-  QColor ActiveColor = Qt::red;
-
-  const QString& MailSubject() const { return mailSubject_; }
+  const QString& mailSubject() const { return mailSubject_; }
   // Only mail links have a subject: for any other kind the user is told, and nothing changes.
-  void SetMailSubject(const QString& subject);
+  void setMailSubject(const QString& subject);
 
   // The address the caption stands for.
-  QString Address() const;
-  // Hands the address to the desktop. This replaces the label's own click.
-  void Click();
+  QString address() const;
+  // Hands the address to the desktop. A left button pressed and released over the label does
+  // this, in place of the label's own click.
+  void click();
 
-  QColor TextColor() const;
+  QColor textColor() const;
+
+ signals:
+  void mouseEntered();  // after the pointer has entered and the colour has changed
+  void mouseLeft();     // after the pointer has left
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
-  void SetTextColor(const QColor& color);
+  void setTextColor(const QColor& color);
 
+  bool detectMouse_ = true;
+  UrlType urlType_ = UrlType::Http;
+  QString customUrlType_;
+  QColor activeColor_ = Qt::red;
   QString mailSubject_;
+  bool pressed_ = false;  // the left button went down on the label and is still down
 };
 
 }  // namespace quillmere

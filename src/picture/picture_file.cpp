@@ -1,10 +1,16 @@
 #include "picture/picture_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
+#include <cerrno>
+#include <optional>
 
 #include "engine/error.h"
 #include "engine/paths.h"
@@ -13,40 +19,92 @@
 namespace quillmere {
 namespace {
 
+// The window's picture place: icons are picked and drawings rendered for this size.
+constexpr int kPlaceSide = 48;
+
+enum class Reader { Qt, Icon, Svg, Metafile };
+
 struct Kind final {
   const char* extension;  // lower case, with its dot
-  const char* format;     // Qt's image format; "svg", "emf" and "wmf" are read here
-  const char* invalid;    // the message for content that does not fit
+  const char* format;     // Qt's image format, for Reader::Qt and Reader::Icon
+  Reader reader;
+  const char* label;    // the open-file filter's name of the kind; equal labels share a line
+  const char* invalid;  // the message for content that does not fit
+  bool cornerTransparent = false;  // the bottom-left pixel's colour is see-through
 };
 
 constexpr Kind kKinds[] = {
-    {".bmp", "bmp", "Bitmap image is not valid"}, {".ico", "ico", "Icon image is not valid"},
-    {".emf", "emf", "Metafile is not valid"},     {".wmf", "wmf", "Metafile is not valid"},
-    {".png", "png", "PNG image is not valid"},    {".jpg", "jpeg", "JPEG image is not valid"},
-    {".jpeg", "jpeg", "JPEG image is not valid"}, {".gif", "gif", "GIF image is not valid"},
-    {".svg", "svg", "SVG image is not valid"},
+    {".bmp", "bmp", Reader::Qt, "Bitmaps", "Bitmap image is not valid", true},
+    {".ico", "ico", Reader::Icon, "Icons", "Icon image is not valid"},
+    {".emf", "", Reader::Metafile, "Enhanced Metafiles", "Metafile is not valid"},
+    {".wmf", "", Reader::Metafile, "Metafiles", "Metafile is not valid"},
+    {".png", "png", Reader::Qt, "PNG Images", "PNG image is not valid"},
+    {".jpg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
+    {".jpeg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
+    {".gif", "gif", Reader::Qt, "GIF Images", "GIF image is not valid"},
+    {".svg", "", Reader::Svg, "SVG Images", "SVG image is not valid"},
 };
 
+const Kind* kindOf(const std::string& lowerExtension) {
+  for (const Kind& kind : kKinds) {
+    if (lowerExtension == kind.extension) return &kind;
+  }
+  return nullptr;
+}
+
+// The whole file, read only when it is a regular file of at most kMaxPictureFileBytes. The
+// open never blocks (a FIFO would wait for a writer forever), and what is read is bounded even
+// when the file grows while it is read.
+std::optional<QByteArray> readPictureFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<QByteArray> data;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPictureFileBytes) {
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
+    qsizetype done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      done += n;
+      if (done == bytes.size() && done <= kMaxPictureFileBytes) {
+        bytes.resize(std::min<qsizetype>(done * 2, kMaxPictureFileBytes + 1));  // it grew
+      }
+    }
+    if (!failed && done <= kMaxPictureFileBytes) {
+      bytes.truncate(done);
+      data = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return data;
+}
+
 // Icons hold several sizes: the largest that fits the picture place, else the smallest.
-QImage ReadIcon(QImageReader& reader) {
+QImage readIcon(QImageReader& reader) {
   QImage best;
+  const auto fits = [](const QImage& im) {
+    return !im.isNull() && im.width() <= kPlaceSide && im.height() <= kPlaceSide;
+  };
+  const auto area = [](const QImage& im) { return im.width() * im.height(); };
   const int count = std::max(1, reader.imageCount());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
     const QImage image = reader.read();
     if (image.isNull()) continue;
-    const auto area = [](const QImage& im) { return im.width() * im.height(); };
-    const bool fits = image.width() <= 48 && image.height() <= 48;
-    const bool bestFits = !best.isNull() && best.width() <= 48 && best.height() <= 48;
-    if (best.isNull() || (fits && (!bestFits || area(image) > area(best))) ||
-        (!fits && !bestFits && area(image) < area(best))) {
+    if (best.isNull() || (fits(image) && (!fits(best) || area(image) > area(best))) ||
+        (!fits(image) && !fits(best) && area(image) < area(best))) {
       best = image;
     }
   }
   return best;
 }
 
-QImage RenderSvg(const QByteArray& data, int side) {
+QImage renderSvg(const QByteArray& data, int side) {
   QSvgRenderer renderer(data);
   if (!renderer.isValid()) return {};
   QSize size = renderer.defaultSize();
@@ -59,43 +117,64 @@ QImage RenderSvg(const QByteArray& data, int side) {
   return image;
 }
 
-}  // namespace
-
-QImage LoadPicture(const std::string& path) {
-  const std::string ext = fileExtension(path);
-  const std::string lower = lowerAscii(ext);
-  const Kind* kind = nullptr;
-  for (const Kind& k : kKinds) {
-    if (lower == k.extension) kind = &k;
+// Bitmaps have no transparency of their own: the colour of the bottom-left pixel is taken as
+// the background, and every pixel of that colour becomes see-through.
+QImage withCornerTransparent(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & RGB_MASK) == key) line[x] = 0;
+    }
   }
-  if (!kind) throw Error("Unknown picture file extension (" + ext + ")");
-
-  QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) throw Error("Cannot open file " + path);
-  const QByteArray data = file.readAll();
-
-  QImage image;
-  const QByteArray format(kind->format);
-  if (format == "svg") {
-    image = RenderSvg(data, 48);
-  } else if (format == "emf" || format == "wmf") {
-    // One reader for both: it goes by the content, so an .emf name may hold WMF data.
-    image = RenderMetafile(data);
-  } else {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, kind->format);
-    reader.setDecideFormatFromContent(false);
-    image = lower == ".ico" ? ReadIcon(reader) : reader.read();
-  }
-  if (image.isNull()) throw Error(kind->invalid);
   return image;
 }
 
-QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
-  QPixmap place(QSize(side, side) * devicePixelRatio);
-  place.setDevicePixelRatio(devicePixelRatio);
+QImage decode(const Kind& kind, const QByteArray& data) {
+  switch (kind.reader) {
+    case Reader::Svg:
+      return renderSvg(data, kPlaceSide);
+    case Reader::Metafile:
+      // One reader for both: it goes by the content, so an .emf name may hold WMF data.
+      return renderMetafile(data);
+    case Reader::Qt:
+    case Reader::Icon:
+      break;
+  }
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, kind.format);
+  reader.setDecideFormatFromContent(false);
+  return kind.reader == Reader::Icon ? readIcon(reader) : reader.read();
+}
+
+QString patterns(const QStringList& extensions) {
+  QStringList globs;
+  for (const QString& extension : extensions) globs << QLatin1Char('*') + extension;
+  return globs.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QImage loadPicture(const std::string& path) {
+  const std::string extension = fileExtension(path);
+  const Kind* kind = kindOf(lowerAscii(extension));
+  if (!kind) {
+    const std::string written = extension.empty() ? extension : extension.substr(1);
+    throw Error("Unknown picture file extension (." + written + ")");
+  }
+  const std::optional<QByteArray> data = readPictureFile(path);
+  if (!data) throw Error("Cannot open file " + path);
+  const QImage image = decode(*kind, *data);
+  if (image.isNull()) throw Error(kind->invalid);
+  return kind->cornerTransparent ? withCornerTransparent(image) : image;
+}
+
+QPixmap fitPicture(const QImage& picture, int side, qreal dpr) {
+  QPixmap place(QSize(side, side) * dpr);
+  place.setDevicePixelRatio(dpr);
   place.fill(Qt::transparent);
   if (picture.isNull()) return place;
   QSizeF size = QSizeF(picture.size()) / picture.devicePixelRatio();
@@ -108,12 +187,28 @@ QPixmap FitPicture(const QImage& picture, int side, qreal devicePixelRatio) {
   return place;
 }
 
-QString PictureFilter() {
-  return QStringLiteral(
-      "All Supported (*.bmp *.ico *.emf *.wmf *.png *.jpg *.jpeg *.gif *.svg);;"
-      "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;"
-      "PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;SVG Images (*.svg);;"
-      "All Files (*)");
+QString pictureFilter() {
+  QStringList all;
+  QStringList lines;
+  QString label;
+  QStringList extensions;
+  const auto endLine = [&] {
+    if (!extensions.isEmpty()) lines << label + QStringLiteral(" (") + patterns(extensions) + ')';
+    extensions.clear();
+  };
+  for (const Kind& kind : kKinds) {
+    const QString extension = QLatin1String(kind.extension);
+    if (QLatin1String(kind.label) != label) {
+      endLine();
+      label = QLatin1String(kind.label);
+    }
+    extensions << extension;
+    all << extension;
+  }
+  endLine();
+  lines.prepend(QStringLiteral("All Supported (") + patterns(all) + ')');
+  lines << QStringLiteral("All Files (*)");
+  return lines.join(QStringLiteral(";;"));
 }
 
 }  // namespace quillmere

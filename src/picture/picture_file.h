@@ -8,15 +8,24 @@
 
 namespace quillmere {
 
-// Loads the file by its extension (case does not matter). Throws Error with "Unknown picture
-// file extension (.ext)", "Cannot open file <path>", or "<Kind> image is not valid".
-QImage LoadPicture(const std::string& path);
+// Files larger than this are refused before they are read: no picture of the window needs
+// more, and a stored path must not make the program swallow a disk image.
+inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// Loads the file by its extension (case does not matter). Throws Error with
+// "Unknown picture file extension (.ext)" (ext as written, without its dot; empty when the name
+// has none), "Cannot open file <path>" when it cannot be read as a picture file: missing,
+// unreadable, no regular file (a folder, a FIFO, a device; a symbolic link counts as what it
+// points to) or larger than kMaxPictureFileBytes; or "<Kind> image is not valid" when the
+// content does not fit its kind. Bitmaps (.bmp) come back with the colour of their bottom-left
+// pixel made transparent; every other kind keeps its own transparency.
+QImage loadPicture(const std::string& path);
 
 // The picture centred in a `side` by `side` place, scaled down to fit when it is larger,
 // keeping its proportions; never enlarged.
-QPixmap FitPicture(const QImage& picture, int side = 48, qreal devicePixelRatio = 1.0);
+QPixmap fitPicture(const QImage& picture, int side = 48, qreal dpr = 1.0);
 
-// The open-file dialog's filter for every kind that loads.
-QString PictureFilter();
+// The open-file dialog's filter for every kind that loads: all of them, each kind, all files.
+QString pictureFilter();
 
 }  // namespace quillmere

@@ -5,23 +5,23 @@
 #include <QSvgRenderer>
 
 // The resources live in a static library: the linker keeps them only when asked for by name.
-static void InitResources() {
+static void initResources() {
   Q_INIT_RESOURCE(quillmere);
 }
 
 namespace quillmere {
 
-QImage ProgramIcon(qreal devicePixelRatio) {
-  static const bool initialised = (InitResources(), true);
+QImage programIcon(qreal dpr) {
+  static const bool initialised = (initResources(), true);
   Q_UNUSED(initialised);
   QSvgRenderer renderer(QStringLiteral(":/quillmere/icon.svg"));
-  const int side = qRound(32 * devicePixelRatio);
+  const int side = qRound(32 * dpr);
   QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   renderer.render(&painter);
   painter.end();
-  icon.setDevicePixelRatio(devicePixelRatio);
+  icon.setDevicePixelRatio(dpr);
   return icon;
 }
 

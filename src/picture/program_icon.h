@@ -7,6 +7,6 @@
 namespace quillmere {
 
 // 32 by 32 logical pixels.
-QImage ProgramIcon(qreal devicePixelRatio = 1.0);
+QImage programIcon(qreal dpr = 1.0);
 
 }  // namespace quillmere

@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,41 +15,41 @@
 namespace quillmere {
 namespace {
 
-std::string Trim(const std::string& text) {
+std::string trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   const std::size_t last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool sameName(const std::string& a, const std::string& b) {
   return lowerAscii(a) == lowerAscii(b);
 }
 
 // The name of a "[section]" line, or nothing for any other line.
-std::optional<std::string> SectionName(const std::string& line) {
-  const std::string trimmed = Trim(line);
+std::optional<std::string> sectionName(const std::string& line) {
+  const std::string trimmed = trim(line);
   if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
   const std::size_t close = trimmed.find(']');
   if (close == std::string::npos) return std::nullopt;
-  return Trim(trimmed.substr(1, close - 1));
+  return trim(trimmed.substr(1, close - 1));
 }
 
-bool IsComment(const std::string& line) {
-  const std::string trimmed = Trim(line);
+bool isComment(const std::string& line) {
+  const std::string trimmed = trim(line);
   return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
 }
 
 // A value that reading would change (outer blanks, enclosing quotes) is written in quotes, so
 // that it reads back exactly.
-std::string StoredValue(const std::string& value) {
+std::string storedValue(const std::string& value) {
   const bool quotedAlready = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                              value.back() == value.front();
-  if (Trim(value) != value || quotedAlready) return '"' + value + '"';
+  if (trim(value) != value || quotedAlready) return '"' + value + '"';
   return value;
 }
 
-void WriteAll(int fd, const std::string& text) {
+void writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -58,19 +59,87 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
+// Some editors start a UTF-8 file with this mark; it is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Links the system follows before it gives up; beyond them the path names no file.
+constexpr int kMaxLinkHops = 40;
+
+// The file a path finally names, through any symbolic links, so that saving replaces that file
+// and the user's link stays a link. A dangling link names the file it would create.
+std::optional<std::string> resolveLinks(std::string path) {
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(n));
+    if (target.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+    }
+    path = std::move(target);
+  }
+  return std::nullopt;
+}
+
+// What mkstemp puts in place of its XXXXXX.
+bool isTempSuffix(std::string_view text) {
+  if (text.size() != 6) return false;
+  for (const char c : text) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return false;
+  }
+  return true;
+}
+
+// A save that was killed before its rename leaves its temporary file behind, and each such
+// kill would add one. Removes the regular files named like this file's temporaries; nothing
+// else, and no link, is touched.
+void removeLeftoverTemps(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : path.substr(0, slash);
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + std::string(".");
+  DIR* folder = ::opendir(dir.c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix ||
+        !isTempSuffix(name.substr(prefix.size()))) {
+      continue;
+    }
+    struct stat info {};
+    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode)) {
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+  }
+  ::closedir(folder);
+}
+
 }  // namespace
 
-IniFile IniFile::Load(const std::string& path) {
+IniFile IniFile::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return IniFile{};
   std::ostringstream text;
   text << in.rdbuf();
-  return FromText(text.str());
+  return fromText(text.str());
 }
 
-IniFile IniFile::FromText(const std::string& text) {
+IniFile IniFile::fromText(const std::string& text) {
   IniFile ini;
-  std::istringstream in(text);
+  std::string_view body = text;
+  if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    ini.byteOrderMark_ = true;
+    body.remove_prefix(kByteOrderMark.size());
+  }
+  std::istringstream in{std::string(body)};
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -79,27 +148,27 @@ IniFile IniFile::FromText(const std::string& text) {
   return ini;
 }
 
-std::optional<std::size_t> IniFile::FindKey(const std::string& section,
+std::optional<std::size_t> IniFile::findKey(const std::string& section,
                                             const std::string& key) const {
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (const auto name = SectionName(lines_[i])) {
-      inSection = SameName(*name, section);
+    if (const auto name = sectionName(lines_[i])) {
+      inSection = sameName(*name, section);
       continue;
     }
-    if (!inSection || IsComment(lines_[i])) continue;
+    if (!inSection || isComment(lines_[i])) continue;
     const std::size_t eq = lines_[i].find('=');
-    if (eq != std::string::npos && SameName(Trim(lines_[i].substr(0, eq)), key)) return i;
+    if (eq != std::string::npos && sameName(trim(lines_[i].substr(0, eq)), key)) return i;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> IniFile::Value(const std::string& section,
+std::optional<std::string> IniFile::value(const std::string& section,
                                           const std::string& key) const {
-  const auto index = FindKey(section, key);
+  const auto index = findKey(section, key);
   if (!index) return std::nullopt;
   const std::string& line = lines_[*index];
-  std::string value = Trim(line.substr(line.find('=') + 1));
+  std::string value = trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
@@ -107,10 +176,10 @@ std::optional<std::string> IniFile::Value(const std::string& section,
   return value;
 }
 
-void IniFile::SetValue(const std::string& section, const std::string& key,
+void IniFile::setValue(const std::string& section, const std::string& key,
                        const std::string& value) {
-  const std::string line = key + "=" + StoredValue(value);
-  if (const auto index = FindKey(section, key)) {
+  const std::string line = key + "=" + storedValue(value);
+  if (const auto index = findKey(section, key)) {
     lines_[*index] = line;
     return;
   }
@@ -119,24 +188,24 @@ void IniFile::SetValue(const std::string& section, const std::string& key,
   std::optional<std::size_t> insertAt;
   bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (const auto name = SectionName(lines_[i])) {
-      inSection = SameName(*name, section);
+    if (const auto name = sectionName(lines_[i])) {
+      inSection = sameName(*name, section);
       if (inSection) insertAt = i + 1;
       continue;
     }
-    if (inSection && !Trim(lines_[i]).empty()) insertAt = i + 1;
+    if (inSection && !trim(lines_[i]).empty()) insertAt = i + 1;
   }
   if (insertAt) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), line);
     return;
   }
-  if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+  if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
   lines_.push_back("[" + section + "]");
   lines_.push_back(line);
 }
 
-std::string IniFile::Text() const {
-  std::string text;
+std::string IniFile::text() const {
+  std::string text = byteOrderMark_ ? std::string(kByteOrderMark) : std::string();
   for (const std::string& line : lines_) {
     text += line;
     text += '\n';
@@ -144,8 +213,11 @@ std::string IniFile::Text() const {
   return text;
 }
 
-void IniFile::Save(const std::string& path) const {
-  const Error failure("Unable to write to " + path);
+void IniFile::save(const std::string& settingsPath) const {
+  const Error failure("Unable to write to " + settingsPath);
+  const std::optional<std::string> resolved = resolveLinks(settingsPath);
+  if (!resolved) throw failure;
+  const std::string& path = *resolved;
   mode_t mode = 0644;
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0) {
@@ -157,7 +229,7 @@ void IniFile::Save(const std::string& path) const {
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) throw failure;
   try {
-    WriteAll(fd, Text());
+    writeAll(fd, text());
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw std::runtime_error("sync");
     if (::close(fd) != 0) {
       ::unlink(temp.c_str());
@@ -174,6 +246,7 @@ void IniFile::Save(const std::string& path) const {
     ::unlink(temp.c_str());
     throw failure;
   }
+  removeLeftoverTemps(path);
 }
 
 }  // namespace quillmere

@@ -5,7 +5,7 @@
 namespace quillmere {
 namespace {
 
-int HexDigit(char c) {
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -14,7 +14,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseProfileInteger(std::string_view input) {
+std::optional<std::int32_t> parseProfileInteger(std::string_view input) {
   std::string text(input);
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text.replace(0, 2, "$");
@@ -27,7 +27,7 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view input) {
     if (digits == 0 || digits > 8) return std::nullopt;
     std::uint32_t value = 0;
     for (++i; i < text.size(); ++i) {
-      const int d = HexDigit(text[i]);
+      const int d = hexDigit(text[i]);
       if (d < 0) return std::nullopt;
       value = value * 16 + static_cast<std::uint32_t>(d);
     }

@@ -33,15 +33,16 @@ constexpr BoolKey kBoolKeys[] = {
     {"StayOnTop", &Options::stayOnTop},       {"Minimize", &Options::minimize},
     {"DeleteSource", &Options::deleteSource}, {"SFX", &Options::selfExtracting},
     {"Restore", &Options::restoreFile},       {"DisableJS", &Options::disableJointStereo},
+    {"Parallel", &Options::parallel},
 };
 
-int ReadInteger(const IniFile& ini, const char* key, int fallback) {
-  const auto text = ini.Value(kSection, key);
+int readInteger(const IniFile& ini, const char* key, int fallback) {
+  const auto text = ini.value(kSection, key);
   if (!text) return fallback;
-  return ParseProfileInteger(*text).value_or(fallback);
+  return parseProfileInteger(*text).value_or(fallback);
 }
 
-void MakeDirs(const std::string& dir) {
+void makeDirs(const std::string& dir) {
   for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
     ::mkdir(dir.substr(0, slash).c_str(), 0700);
     if (slash == std::string::npos) break;
@@ -50,7 +51,7 @@ void MakeDirs(const std::string& dir) {
 
 }  // namespace
 
-std::string SettingsPath(const std::string& exeDir) {
+std::string settingsPath(const std::string& exeDir) {
   std::string dir = exeDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
   if (::access(dir.c_str(), W_OK) == 0) return dir + kFileName;
@@ -63,30 +64,30 @@ std::string SettingsPath(const std::string& exeDir) {
     return dir + kFileName;
   }
   const std::string folder = config + "/Quillmere";
-  MakeDirs(folder);
+  makeDirs(folder);
   return folder + "/" + kFileName;
 }
 
-void SettingsStore::Load(Options& options, WindowPosition& position) const {
-  const IniFile ini = IniFile::Load(path_);
+void SettingsStore::load(Options& options, WindowPosition& position) const {
+  const IniFile ini = IniFile::load(path_);
   options = Options{};
-  position.Left = ReadInteger(ini, "Left", position.Left);
-  position.Top = ReadInteger(ini, "Top", position.Top);
+  position.left = readInteger(ini, "Left", position.left);
+  position.top = readInteger(ini, "Top", position.top);
   for (const TextKey& k : kTextKeys) {
-    if (const auto value = ini.Value(kSection, k.key)) options.*k.field = *value;
+    if (const auto value = ini.value(kSection, k.key)) options.*k.field = *value;
   }
   for (const BoolKey& k : kBoolKeys) {
-    options.*k.field = ReadInteger(ini, k.key, options.*k.field ? 1 : 0) != 0;
+    options.*k.field = readInteger(ini, k.key, options.*k.field ? 1 : 0) != 0;
   }
 }
 
-void SettingsStore::Save(const Options& options, const WindowPosition& position) const {
-  IniFile ini = IniFile::Load(path_);
-  ini.SetValue(kSection, "Left", std::to_string(position.Left));
-  ini.SetValue(kSection, "Top", std::to_string(position.Top));
-  for (const TextKey& k : kTextKeys) ini.SetValue(kSection, k.key, options.*k.field);
-  for (const BoolKey& k : kBoolKeys) ini.SetValue(kSection, k.key, options.*k.field ? "1" : "0");
-  ini.Save(path_);
+void SettingsStore::save(const Options& options, const WindowPosition& position) const {
+  IniFile ini = IniFile::load(path_);
+  ini.setValue(kSection, "Left", std::to_string(position.left));
+  ini.setValue(kSection, "Top", std::to_string(position.top));
+  for (const TextKey& k : kTextKeys) ini.setValue(kSection, k.key, options.*k.field);
+  for (const BoolKey& k : kBoolKeys) ini.setValue(kSection, k.key, options.*k.field ? "1" : "0");
+  ini.save(path_);
 }
 
 }  // namespace quillmere

@@ -8,14 +8,14 @@
 namespace quillmere {
 
 struct WindowPosition final {
-  int Left = 204;
-  int Top = 115;
+  int left = 204;
+  int top = 115;
   bool operator==(const WindowPosition&) const = default;
 };
 
 // The settings file for a program in `exeDir`: beside the program when that folder is
 // writable, else in $XDG_CONFIG_HOME/Quillmere (by default ~/.config/Quillmere).
-std::string SettingsPath(const std::string& exeDir);
+std::string settingsPath(const std::string& exeDir);
 
 class SettingsStore final {
  public:
@@ -25,10 +25,10 @@ class SettingsStore final {
 
   // Fills both from the file; what is missing or not a number takes its default. The position's
   // default is the value it holds when called.
-  void Load(Options& options, WindowPosition& position) const;
+  void load(Options& options, WindowPosition& position) const;
 
   // Writes every key, keeping the rest of the file. Throws Error "Unable to write to <path>".
-  void Save(const Options& options, const WindowPosition& position) const;
+  void save(const Options& options, const WindowPosition& position) const;
 
  private:
   std::string path_;

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,33 +32,38 @@ class AboutTest : public QObject {
       QDesktopServices::setUrlHandler(scheme, &recorder_, "open");
     }
   }
+  void cleanupTestCase() {
+    for (const char* scheme : {"http", "https", "mailto", "ftp", "news"}) {
+      QDesktopServices::unsetUrlHandler(scheme);
+    }
+  }
   void init() { recorder_.opened.clear(); }
 
   void addresses_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("address");
-    QTest::newRow("http") << int(TUrlType::Http) << ""
+    QTest::newRow("http") << int(UrlType::Http) << ""
                           << "http://host.example/page";
-    QTest::newRow("mail, empty subject") << int(TUrlType::Mail) << ""
+    QTest::newRow("mail, empty subject") << int(UrlType::Mail) << ""
                                          << "mailto:host.example/page?Subject=";
-    QTest::newRow("mail with subject") << int(TUrlType::Mail) << "Hello"
+    QTest::newRow("mail with subject") << int(UrlType::Mail) << "Hello"
                                        << "mailto:host.example/page?Subject=Hello";
-    QTest::newRow("ftp") << int(TUrlType::Ftp) << ""
+    QTest::newRow("ftp") << int(UrlType::Ftp) << ""
                          << "ftp://host.example/page";
-    QTest::newRow("custom") << int(TUrlType::Custom) << ""
+    QTest::newRow("custom") << int(UrlType::Custom) << ""
                             << "news:host.example/page";
   }
   void addresses() {
     QFETCH(int, type);
     QFETCH(QString, subject);
     QFETCH(QString, address);
-    TRUrllabel label;
+    UrlLabel label;
     label.setText("host.example/page");
-    label.UrlType = TUrlType(type);
-    label.CustomUrlType = "news:";
-    if (!subject.isEmpty()) label.SetMailSubject(subject);
-    QCOMPARE(label.Address(), address);
+    label.setUrlType(UrlType(type));
+    label.setCustomUrlType("news:");
+    if (!subject.isEmpty()) label.setMailSubject(subject);
+    QCOMPARE(label.address(), address);
     // A click hands the address to the desktop.
     label.resize(100, 20);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
@@ -65,51 +71,112 @@ class AboutTest : public QObject {
   }
 
   void defaults() {
-    TRUrllabel label;
-    QVERIFY(label.DetectMouse);
-    QCOMPARE(label.UrlType, TUrlType::Http);
-    QVERIFY(label.CustomUrlType.isEmpty() && label.MailSubject().isEmpty());
-    QCOMPARE(label.ActiveColor, QColor(Qt::red));
-    QCOMPARE(label.TextColor(), QColor(Qt::blue));
+    UrlLabel label;
+    QVERIFY(label.detectMouse());
+    QCOMPARE(label.urlType(), UrlType::Http);
+    QVERIFY(label.customUrlType().isEmpty() && label.mailSubject().isEmpty());
+    QCOMPARE(label.activeColor(), QColor(Qt::red));
+    QCOMPARE(label.textColor(), QColor(Qt::blue));
     QVERIFY(label.font().underline());
     QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
   }
 
   void subjectOnlyForMail() {
     testing::ModalPilot pilot;
-    TRUrllabel label;
-    label.UrlType = TUrlType::Mail;
-    label.SetMailSubject("kept");
-    label.UrlType = TUrlType::Http;
-    label.SetMailSubject("dropped");
+    UrlLabel label;
+    label.setUrlType(UrlType::Mail);
+    label.setMailSubject("kept");
+    label.setUrlType(UrlType::Http);
+    label.setMailSubject("dropped");
     QCOMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
-    QCOMPARE(label.MailSubject(), QString("kept"));
+    QCOMPARE(label.mailSubject(), QString("kept"));
   }
 
   void coloursFollowThePointer() {
-    TRUrllabel label;
-    int entered = 0, left = 0;
-    label.OnMouseEnter = [&] { ++entered; };
-    label.OnMouseLeave = [&] { ++left; };
+    UrlLabel label;
+    QSignalSpy entered(&label, &UrlLabel::mouseEntered);
+    QSignalSpy left(&label, &UrlLabel::mouseLeft);
     QPalette green = label.palette();
     green.setColor(QPalette::WindowText, Qt::green);
     label.setPalette(green);
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&label, &enter);
-    QCOMPARE(label.TextColor(), QColor(Qt::red));
+    QCOMPARE(label.textColor(), QColor(Qt::red));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&label, &leave);
-    QCOMPARE(label.TextColor(), QColor(Qt::blue));  // not the green it had before
-    QCOMPARE(entered, 1);
-    QCOMPARE(left, 1);
-    label.DetectMouse = false;
+    QCOMPARE(label.textColor(), QColor(Qt::blue));  // not the green it had before
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(left.count(), 1);
+    label.setDetectMouse(false);
     QApplication::sendEvent(&label, &enter);
-    QCOMPARE(label.TextColor(), QColor(Qt::blue));
-    QCOMPARE(entered, 2);
+    QCOMPARE(label.textColor(), QColor(Qt::blue));
+    QCOMPARE(entered.count(), 2);
+  }
+
+  // A link opens like a button clicks: pressed on it and released on it. Moving off before
+  // letting go, or a release that began elsewhere, opens nothing.
+  void opensOnlyOnReleaseOverThePress_data() {
+    QTest::addColumn<QString>("link");  // a visible link of the box, or "label" for a UrlLabel
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opens");
+    for (const char* link : {"lblHome", "label"}) {
+      QTest::addRow("%s, press and release on it", link) << link << "press release" << true;
+      QTest::addRow("%s, press, move off, release", link) << link << "press off" << false;
+      QTest::addRow("%s, release without a press", link) << link << "release" << false;
+      QTest::addRow("%s, right button", link) << link << "right" << false;
+    }
+  }
+  void opensOnlyOnReleaseOverThePress() {
+    QFETCH(QString, link);
+    QFETCH(QString, gesture);
+    QFETCH(bool, opens);
+    AboutBox box;
+    UrlLabel label;
+    label.setText("host.example");
+    label.resize(100, 20);
+    QWidget* target =
+        link == "label" ? static_cast<QWidget*>(&label) : box.findChild<QLabel*>(link);
+    QVERIFY(target);
+    target->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+    const QPoint on(2, 2), off(target->width() + 40, target->height() + 40);
+    if (gesture == "right") {
+      QTest::mouseClick(target, Qt::RightButton, {}, on);
+    } else {
+      if (gesture != "release") QTest::mousePress(target, Qt::LeftButton, {}, on);
+      if (gesture == "press off") QTest::mouseMove(target, off);
+      QTest::mouseRelease(target, Qt::LeftButton, {}, gesture == "press off" ? off : on);
+    }
+    QCOMPARE(recorder_.opened.size(), opens ? 1 : 0);
+  }
+
+  // The panel is etched: a lowered outer bevel (dark above and left, light below and right)
+  // around a raised inner one (light above and left, dark below and right).
+  void panelIsEtched() {
+    AboutBox box;
+    auto* pnl1 = box.findChild<QFrame*>("pnl1");
+    QVERIFY(pnl1);
+    QCOMPARE(pnl1->geometry(), QRect(8, 8, 193, 201));
+    const QImage image = pnl1->grab().toImage();
+    const QRgb dark = pnl1->palette().color(QPalette::Dark).rgb();
+    const QRgb light = pnl1->palette().color(QPalette::Light).rgb();
+    QVERIFY(dark != light);
+    const int w = image.width(), h = image.height(), midX = w / 2, midY = h / 2;
+    const auto at = [&](int x, int y) { return image.pixel(x, y); };
+    // Outer bevel, lowered.
+    QCOMPARE(at(0, midY), dark);
+    QCOMPARE(at(midX, 0), dark);
+    QCOMPARE(at(w - 1, midY), light);
+    QCOMPARE(at(midX, h - 1), light);
+    // Inner bevel, raised.
+    QCOMPARE(at(1, midY), light);
+    QCOMPARE(at(midX, 1), light);
+    QCOMPARE(at(w - 2, midY), dark);
+    QCOMPARE(at(midX, h - 2), dark);
   }
 
   void theBoxAndItsLinks() {
-    TfrmAboutBox box;
+    AboutBox box;
     QCOMPARE(box.windowTitle(), QString("About Quillmere"));
     QCOMPARE(box.size(), QSize(212, 246));
     QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -120,7 +187,7 @@ class AboutTest : public QObject {
     QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(),
              QStringLiteral("Version ") + QLatin1String(kVersion));
     QCOMPARE(box.findChild<QLabel*>("lblHome")->text(), QString("WavPack HomePage"));
-    QVERIFY(!box.ProgramIconImage().isNull());
+    QVERIFY(!box.programIconImage().isNull());
     box.show();
     for (const char* name : {"lblHome", "lblMail", "lblCredit1", "lblCredit2", "lblCommunity"}) {
       QTest::mouseClick(box.findChild<QLabel*>(name), Qt::LeftButton, {}, QPoint(2, 2));

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -16,10 +17,19 @@ using namespace quillmere;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) {
+void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
-std::string ReadFile(const std::string& path) {
+bool isLink(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+// The names in a folder, sorted.
+QStringList entries(const std::string& dir) {
+  return QDir(QString::fromStdString(dir))
+      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -28,14 +38,17 @@ std::string ReadFile(const std::string& path) {
 
 constexpr char kDefaultFile[] =
     "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
-    "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n";
+    "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n"
+    "Parallel=0\n";
 
 }  // namespace
 
 class SettingsTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
-  std::string Path(const char* name = "Quillmere.ini") { return dir_.filePath(name).toStdString(); }
+  std::string filePath(const char* name = "Quillmere.ini") {
+    return dir_.filePath(name).toStdString();
+  }
 
  private slots:
   void integerRules_data() {
@@ -69,21 +82,21 @@ class SettingsTest : public QObject {
   void integerRules() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(ParseProfileInteger(text.toStdString()).value_or(204), value);
+    QCOMPARE(parseProfileInteger(text.toStdString()).value_or(204), value);
     // The same through a real file and the window position.
-    WriteFile(Path(), "[Options]\nLeft=" + text.toStdString() + "\n");
+    writeFile(filePath(), "[Options]\nLeft=" + text.toStdString() + "\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     if (!text.startsWith(' ') && !text.startsWith('\t') && !text.endsWith(' ')) {
-      QCOMPARE(position.Left, value);
+      QCOMPARE(position.left, value);
     }
   }
 
   void booleans_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stayOnTop");  // default true
-    QTest::addColumn<bool>("minimize");   // default false
+    QTest::addColumn<bool>("minimize");   // default false, as is Parallel
     QTest::newRow("2") << "2" << true << true;
     QTest::newRow("-1") << "-1" << true << true;
     QTest::newRow("0") << "0" << false << false;
@@ -96,60 +109,62 @@ class SettingsTest : public QObject {
     QFETCH(bool, stayOnTop);
     QFETCH(bool, minimize);
     const std::string v = text.toStdString();
-    WriteFile(Path(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\n");
+    writeFile(filePath(),
+              "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\nParallel=" + v + "\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     QCOMPARE(options.stayOnTop, stayOnTop);
     QCOMPARE(options.minimize, minimize);
+    QCOMPARE(options.parallel, minimize);
   }
 
   void missingFileGivesDefaults() {
     Options options;
     options.mode = "-f";  // whatever the set held before is replaced
     WindowPosition position;
-    SettingsStore(Path("absent.ini")).Load(options, position);
+    SettingsStore(filePath("absent.ini")).load(options, position);
     QVERIFY(options == Options{});
     QVERIFY((position == WindowPosition{204, 115}));
   }
 
   void readRules() {
     const std::string longPath = "/" + std::string(5000, 'p') + "/wavpack";
-    WriteFile(Path(),
+    writeFile(filePath(),
               "; a comment\r\n[other]\r\nMode=-f\r\n  [ OPTIONS ]  \r\n"
               "mode = -b384 \r\nencoder=\r\nDECODER = \" /opt/wv unpack \"\r\n"
               "Image='/pics/a.png'\r\nOutputDir=" +
                   longPath + "\r\nLeft=1\r\nleft=2\r\n");
     Options options;
     WindowPosition position;
-    SettingsStore(Path()).Load(options, position);
+    SettingsStore(filePath()).load(options, position);
     QCOMPARE(options.mode, std::string("-b384"));
     QCOMPARE(options.encoder, std::string());  // present but empty: not the default
     QCOMPARE(options.decoder, std::string(" /opt/wv unpack "));
     QCOMPARE(options.image, std::string("/pics/a.png"));
     QCOMPARE(options.outputDir, longPath);  // read whole
-    QCOMPARE(position.Left, 1);             // the first of two
-    QCOMPARE(position.Top, 115);
+    QCOMPARE(position.left, 1);             // the first of two
+    QCOMPARE(position.top, 115);
     QVERIFY(options.stayOnTop);
   }
 
   void saveFreshFile() {
-    SettingsStore(Path("fresh.ini")).Save(Options{}, WindowPosition{});
-    QCOMPARE(ReadFile(Path("fresh.ini")), std::string(kDefaultFile));
+    SettingsStore(filePath("fresh.ini")).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(filePath("fresh.ini")), std::string(kDefaultFile));
   }
 
   void saveKeepsWhatItDoesNotOwn() {
-    WriteFile(Path(),
+    writeFile(filePath(),
               "; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b320\nColour=red\n"
               "  ; keep me\nLEFT = 7\n\n[Last]\nx=1\n");
     Options options;
     options.mode = "-b448";
-    SettingsStore(Path()).Save(options, WindowPosition{-40, 32});
-    QCOMPARE(ReadFile(Path()),
+    SettingsStore(filePath()).save(options, WindowPosition{-40, 32});
+    QCOMPARE(readFile(filePath()),
              std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
                          "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
                          "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
-                         "Restore=0\nDisableJS=0\n\n[Last]\nx=1\n"));
+                         "Restore=0\nDisableJS=0\nParallel=0\n\n[Last]\nx=1\n"));
   }
 
   void roundTripKeepsOddValues() {
@@ -161,56 +176,170 @@ class SettingsTest : public QObject {
     options.mode = "-b320 -x4";
     options.stayOnTop = false;
     options.selfExtracting = options.restoreFile = options.disableJointStereo = options.minimize =
-        true;
-    SettingsStore(Path()).Save(options, WindowPosition{12, -3});
+        options.parallel = true;
+    SettingsStore(filePath()).save(options, WindowPosition{12, -3});
     Options loaded;
     WindowPosition position;
-    SettingsStore(Path()).Load(loaded, position);
+    SettingsStore(filePath()).load(loaded, position);
     QVERIFY(loaded == options);
     QVERIFY((position == WindowPosition{12, -3}));
   }
 
   void readOnlyFileIsLeftAlone() {
-    const std::string path = Path("locked.ini");
-    WriteFile(path, "[Options]\nMode=-f\n");
+    const std::string path = filePath("locked.ini");
+    writeFile(path, "[Options]\nMode=-f\n");
     ::chmod(path.c_str(), 0444);
     try {
-      SettingsStore(path).Save(Options{}, WindowPosition{});
+      SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving a read-only file succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
     }
-    QCOMPARE(ReadFile(path), std::string("[Options]\nMode=-f\n"));
+    QCOMPARE(readFile(path), std::string("[Options]\nMode=-f\n"));
   }
 
   void readOnlyFolder() {
     QTemporaryDir ro;
     const std::string dir = ro.path().toStdString();
     const std::string why = testing::MountReadOnly(
-        dir, [](const std::string& d) { WriteFile(d + "/Quillmere.ini", "[Options]\nTop=1\n"); });
+        dir, [](const std::string& d) { writeFile(d + "/Quillmere.ini", "[Options]\nTop=1\n"); });
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
     const std::string path = dir + "/Quillmere.ini";
     try {
-      SettingsStore(path).Save(Options{}, WindowPosition{});
+      SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving into a read-only folder succeeded");
     } catch (const Error& e) {
       QCOMPARE(std::string(e.what()), "Unable to write to " + path);
     }
-    QCOMPARE(ReadFile(path), std::string("[Options]\nTop=1\n"));
+    QCOMPARE(readFile(path), std::string("[Options]\nTop=1\n"));
 
     // A program in such a folder keeps its settings in the user's config folder instead.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    const std::string fallback = SettingsPath(dir);
+    const std::string fallback = settingsPath(dir);
     QCOMPARE(fallback, config.path().toStdString() + "/Quillmere/Quillmere.ini");
-    SettingsStore(fallback).Save(Options{}, WindowPosition{});
-    QCOMPARE(ReadFile(fallback), std::string(kDefaultFile));
+    SettingsStore(fallback).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(fallback), std::string(kDefaultFile));
     testing::Unmount(dir);
   }
 
+  // The user's link stays a link; the file it points to is replaced, atomically, in its own
+  // folder.
+  void savesThroughSymbolicLinks_data() {
+    QTest::addColumn<QString>("target");  // the link's text; "@" is the test's folder
+    QTest::addColumn<QString>("file");    // the file that ends up written, below the folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("absolute") << "@/real/settings.ini"
+                              << "real/settings.ini" << true;
+    QTest::newRow("relative") << "real/settings.ini"
+                              << "real/settings.ini" << true;
+    QTest::newRow("relative, up and down") << "../links/real/settings.ini"
+                                           << "real/settings.ini" << true;
+    QTest::newRow("link to a link") << "@/hop"
+                                    << "real/settings.ini" << true;
+    QTest::newRow("dangling") << "real/new.ini"
+                              << "real/new.ini" << false;
+  }
+  void savesThroughSymbolicLinks() {
+    QFETCH(QString, target);
+    QFETCH(QString, file);
+    QFETCH(bool, exists);
+    QTemporaryDir scratch;
+    const std::string dir = scratch.filePath("links").toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(dir + "/real")));
+    const std::string written = dir + "/" + file.toStdString();
+    if (exists) writeFile(written, "[Options]\nMode=-f\n; mine\n");
+    QVERIFY(::symlink((dir + "/real/settings.ini").c_str(), (dir + "/hop").c_str()) == 0);
+    const std::string link = dir + "/Quillmere.ini";
+    const std::string linkText = target.replace("@", QString::fromStdString(dir)).toStdString();
+    QVERIFY(::symlink(linkText.c_str(), link.c_str()) == 0);
+
+    Options options;
+    options.mode = "-b320";
+    SettingsStore(link).save(options, WindowPosition{});
+    QVERIFY(isLink(link));
+    char buffer[4096] = {};
+    QCOMPARE(std::string(buffer, ::readlink(link.c_str(), buffer, sizeof buffer)), linkText);
+    const std::string text = readFile(written);
+    QVERIFY(text.find("Mode=-b320\n") != std::string::npos);
+    QCOMPARE(text.find("; mine") != std::string::npos, exists);
+    Options loaded;
+    WindowPosition position;
+    SettingsStore(link).load(loaded, position);
+    QVERIFY(loaded == options);
+    // No temporary file is left in either folder.
+    QCOMPARE(entries(dir + "/real"), QStringList{file.section(QLatin1Char('/'), 1)});
+    QCOMPARE(entries(dir), (QStringList{"Quillmere.ini", "hop", "real"}));
+  }
+
+  // The temporary file goes beside the file the link names: a link in a read-only folder to a
+  // file in a writable one is saved.
+  void linkInReadOnlyFolder() {
+    QTemporaryDir ro, rw;
+    const std::string target = rw.filePath("Quillmere.ini").toStdString();
+    writeFile(target, "");
+    const std::string dir = ro.path().toStdString();
+    const std::string link = dir + "/Quillmere.ini";
+    const std::string why = testing::MountReadOnly(
+        dir, [&](const std::string&) { (void)::symlink(target.c_str(), link.c_str()); });
+    if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
+    const auto save = [&] {
+      try {
+        SettingsStore(link).save(Options{}, WindowPosition{});
+        return std::string("saved");
+      } catch (const Error& e) {
+        return std::string(e.what());
+      }
+    };
+    const std::string result = save();
+    const bool stillLink = isLink(link);
+    testing::Unmount(dir);
+    QCOMPARE(result, std::string("saved"));
+    QVERIFY(stillLink);
+    QCOMPARE(readFile(target), std::string(kDefaultFile));
+  }
+
+  // A byte order mark, as some editors write one, is no part of the first line's text.
+  void byteOrderMark() {
+    const std::string bom = "\xEF\xBB\xBF";
+    writeFile(filePath(), bom + "[Options]\r\nLeft=7\r\n");
+    Options options;
+    WindowPosition position;
+    SettingsStore(filePath()).load(options, position);
+    QCOMPARE(position.left, 7);
+    SettingsStore(filePath()).save(Options{}, WindowPosition{});
+    QCOMPARE(readFile(filePath()), bom + kDefaultFile);  // one section, the mark kept
+  }
+
+  // A save killed between creating its temporary file and renaming it leaves that file behind;
+  // the next save clears exactly such leftovers and nothing else.
+  void clearsLeftoverTemporaryFiles() {
+    QTemporaryDir scratch;
+    const std::string dir = scratch.path().toStdString();
+    const QStringList kept = {"Other.ini.abc123",     "Quillmere.ini.ab-123",
+                              "Quillmere.ini.abc12",  "Quillmere.ini.abc1234",
+                              "Quillmere.ini.dir123", "Quillmere.ini.lnk123",
+                              "Quillmere.ini.bak",    "target"};
+    for (const QString& name : kept) writeFile(dir + "/" + name.toStdString(), "x");
+    QFile::remove(QString::fromStdString(dir + "/Quillmere.ini.dir123"));
+    QFile::remove(QString::fromStdString(dir + "/Quillmere.ini.lnk123"));
+    QVERIFY(QDir().mkdir(QString::fromStdString(dir + "/Quillmere.ini.dir123")));
+    QVERIFY(::symlink("target", (dir + "/Quillmere.ini.lnk123").c_str()) == 0);
+    for (const char* leftover : {"Quillmere.ini.AbC019", "Quillmere.ini.zzzzzz"}) {
+      writeFile(dir + "/" + leftover, "");
+    }
+    writeFile(dir + "/Quillmere.ini.Q1w2E3", "[Options]\nLeft=1\n");  // killed after writing
+    SettingsStore(dir + "/Quillmere.ini").save(Options{}, WindowPosition{});
+    QStringList expected = kept;
+    expected << "Quillmere.ini";
+    expected.sort();
+    QCOMPARE(entries(dir), expected);
+    QCOMPARE(readFile(dir + "/target"), std::string("x"));
+  }
+
   void writableProgramFolderHoldsTheFile() {
-    QCOMPARE(SettingsPath(dir_.path().toStdString()), Path());
-    QCOMPARE(SettingsPath(dir_.path().toStdString() + "/"), Path());
+    QCOMPARE(settingsPath(dir_.path().toStdString()), filePath());
+    QCOMPARE(settingsPath(dir_.path().toStdString() + "/"), filePath());
   }
 };
 

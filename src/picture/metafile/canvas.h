@@ -25,13 +25,13 @@ struct GdiObject final {
 enum class ArcKind { Arc, Chord, Pie };
 
 // Colours in the files are 0x00BBGGRR.
-QColor FromColorRef(std::uint32_t colorRef);
+QColor fromColorRef(std::uint32_t colorRef);
 // A pen from a style, width and colour; width 0 is the thinnest line.
-QPen MakePen(std::uint32_t style, double width, std::uint32_t colorRef);
+QPen makePen(std::uint32_t style, double width, std::uint32_t colorRef);
 // A brush from a style, colour and hatch.
-QBrush MakeBrush(std::uint32_t style, std::uint32_t colorRef, std::uint32_t hatch);
+QBrush makeBrush(std::uint32_t style, std::uint32_t colorRef, std::uint32_t hatch);
 // A device-independent bitmap (header, colours and bits) as an image; null when not valid.
-QImage DecodeDib(const unsigned char* info, std::size_t infoBytes, const unsigned char* bits,
+QImage decodeDib(const unsigned char* info, std::size_t infoBytes, const unsigned char* bits,
                  std::size_t bitsBytes);
 
 class Canvas final {
@@ -39,49 +39,49 @@ class Canvas final {
   explicit Canvas(QPainter& painter);
 
   // Logical coordinates to the picture's: world transform, then window to viewport.
-  void SetMapMode(int mode) { state_.mapMode = mode; }
-  void SetWindowOrg(QPointF p) { state_.windowOrg = p; }
-  void SetWindowExt(QSizeF s) { state_.windowExt = s; }
-  void SetViewportOrg(QPointF p) { state_.viewportOrg = p; }
-  void SetViewportExt(QSizeF s) { state_.viewportExt = s; }
-  void SetWorld(const QTransform& t) { state_.world = t; }
-  const QTransform& World() const { return state_.world; }
+  void setMapMode(int mode) { state_.mapMode = mode; }
+  void setWindowOrg(QPointF p) { state_.windowOrg = p; }
+  void setWindowExt(QSizeF s) { state_.windowExt = s; }
+  void setViewportOrg(QPointF p) { state_.viewportOrg = p; }
+  void setViewportExt(QSizeF s) { state_.viewportExt = s; }
+  void setWorld(const QTransform& t) { state_.world = t; }
+  const QTransform& world() const { return state_.world; }
   // Picture units per logical unit for the fixed mapping modes (0.1 mm and so on).
-  void SetMetricScale(double pixelsPerMillimetreX, double pixelsPerMillimetreY);
-  QPointF Map(QPointF logical) const;
-  QPolygonF Map(const QPolygonF& logical) const;
-  QRectF Map(const QRectF& logical) const;
+  void setMetricScale(double pixelsPerMillimetreX, double pixelsPerMillimetreY);
+  QPointF map(QPointF logical) const;
+  QPolygonF map(const QPolygonF& logical) const;
+  QRectF map(const QRectF& logical) const;
 
   // The object table.
-  void Reserve(std::size_t count);
+  void reserve(std::size_t count);
   // Puts an object in the given slot (or the lowest free one, with -1); returns the slot.
-  long Store(long slot, GdiObject object);
-  void Select(long slot);
-  void SelectPen(const QPen& pen) { state_.pen = pen; }
-  void SelectBrush(const QBrush& brush) { state_.brush = brush; }
-  void Delete(long slot);
-  void SetFillMode(int mode) { state_.winding = mode == 2; }
+  long store(long slot, GdiObject object);
+  void select(long slot);
+  void selectPen(const QPen& pen) { state_.pen = pen; }
+  void selectBrush(const QBrush& brush) { state_.brush = brush; }
+  void deleteObject(long slot);
+  void setFillMode(int mode) { state_.winding = mode == 2; }
 
-  void MoveTo(QPointF p);
-  void LineTo(QPointF p);
-  void Rectangle(const QRectF& box);
-  void RoundRect(const QRectF& box, QSizeF corner);
-  void Ellipse(const QRectF& box);
-  void Arc(const QRectF& box, QPointF start, QPointF end, ArcKind kind);
-  void Polyline(const QPolygonF& points, bool fromCurrent);
-  void Polygon(const QPolygonF& points);
-  void PolyPolygon(const std::vector<QPolygonF>& polygons);
-  void PolyBezier(const QPolygonF& points, bool fromCurrent);
-  void Image(const QRectF& target, const QImage& image, const QRectF& source);
+  void moveTo(QPointF p);
+  void lineTo(QPointF p);
+  void rectangle(const QRectF& box);
+  void roundRect(const QRectF& box, QSizeF corner);
+  void ellipse(const QRectF& box);
+  void arc(const QRectF& box, QPointF start, QPointF end, ArcKind kind);
+  void polyline(const QPolygonF& points, bool fromCurrent);
+  void polygon(const QPolygonF& points);
+  void polyPolygon(const std::vector<QPolygonF>& polygons);
+  void polyBezier(const QPolygonF& points, bool fromCurrent);
+  void drawImage(const QRectF& target, const QImage& image, const QRectF& source);
 
-  void BeginPath();
-  void EndPath() { inPath_ = false; }
-  void AbortPath();
-  void CloseFigure();
-  void FillPath(bool stroke, bool fill);
+  void beginPath();
+  void endPath() { inPath_ = false; }
+  void abortPath();
+  void closeFigure();
+  void fillPath(bool stroke, bool fill);
 
-  void SaveDC();
-  void RestoreDC(int which);
+  void saveDc();
+  void restoreDc(int which);
 
  private:
   struct State final {
@@ -95,9 +95,9 @@ class Canvas final {
     QTransform world;
   };
 
-  QPointF Scale() const;
-  QPen MappedPen() const;
-  void Draw(const QPainterPath& shape, bool fill);
+  QPointF unitScale() const;
+  QPen mappedPen() const;
+  void draw(const QPainterPath& shape, bool fill);
 
   QPainter& painter_;
   State state_;

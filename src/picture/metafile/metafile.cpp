@@ -3,30 +3,39 @@
 #include <QPainter>
 #include <cmath>
 
+#include "picture/metafile/formats.h"
 #include "picture/metafile/players.h"
 
 namespace quillmere {
 
-MetafileKind DetectMetafile(const QByteArray& data) {
+MetafileKind detectMetafile(const QByteArray& data) {
   const metafile::RecordView file(reinterpret_cast<const unsigned char*>(data.constData()),
                                   static_cast<std::size_t>(data.size()));
-  if (file.U32(0) == 1 && file.U32(40) == 0x464D4520) return MetafileKind::Emf;
-  if (file.U32(0) == 0x9AC6CDD7) return MetafileKind::Wmf;
-  if ((file.U16(0) == 1 || file.U16(0) == 2) && file.U16(2) == 9) return MetafileKind::Wmf;
+  using namespace metafile;
+  if (EmfRecord(file.u32(0)) == EmfRecord::Header &&
+      file.u32(kEmfSignatureOffset) == kEmfSignature) {
+    return MetafileKind::Emf;
+  }
+  if (file.u32(0) == kWmfPlaceableKey) return MetafileKind::Wmf;
+  const auto type = WmfFileType(file.u16(0));
+  if ((type == WmfFileType::Memory || type == WmfFileType::Disk) &&
+      file.u16(2) == kWmfHeaderWords) {
+    return MetafileKind::Wmf;
+  }
   return MetafileKind::None;
 }
 
-QImage RenderMetafile(const QByteArray& data) {
+QImage renderMetafile(const QByteArray& data) {
   const metafile::RecordView file(reinterpret_cast<const unsigned char*>(data.constData()),
                                   static_cast<std::size_t>(data.size()));
   QPicture picture;
   metafile::Played played;
-  switch (DetectMetafile(data)) {
+  switch (detectMetafile(data)) {
     case MetafileKind::Emf:
-      played = metafile::PlayEmf(file, picture);
+      played = metafile::playEmf(file, picture);
       break;
     case MetafileKind::Wmf:
-      played = metafile::PlayWmf(file, picture);
+      played = metafile::playWmf(file, picture);
       break;
     case MetafileKind::None:
       return {};

@@ -10,11 +10,11 @@ namespace quillmere {
 enum class MetafileKind { None, Emf, Wmf };
 
 // What the data holds, by its header.
-MetafileKind DetectMetafile(const QByteArray& data);
+MetafileKind detectMetafile(const QByteArray& data);
 
 // The picture drawn at its own size (at most kMaxMetafileSide pixels a side), or a null image
 // when the data is no valid metafile. Records it does not draw are passed over.
-QImage RenderMetafile(const QByteArray& data);
+QImage renderMetafile(const QByteArray& data);
 
 inline constexpr int kMaxMetafileSide = 256;
 

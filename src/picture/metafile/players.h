@@ -18,10 +18,10 @@ struct Played final {
   QSizeF pixels;
 };
 
-Played PlayEmf(const RecordView& file, QPicture& picture);
-Played PlayWmf(const RecordView& file, QPicture& picture);
+Played playEmf(const RecordView& file, QPicture& picture);
+Played playWmf(const RecordView& file, QPicture& picture);
 
 // How many bytes of a DIB are its header and colour table.
-std::size_t DibInfoBytes(const RecordView& dib);
+std::size_t dibInfoBytes(const RecordView& dib);
 
 }  // namespace quillmere::metafile
