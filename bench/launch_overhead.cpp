@@ -1,14 +1,21 @@
-// What the engine and its launcher add to converting many small files: the same wavpack
-// commands through the engine (real launcher, no window) and from a bare loop that starts each
-// and waits for it, in alternating rounds. Prints the times and, last, their ratio (engine /
-// bare) of the best rounds.
+// What the engine and its launcher add to converting many files: the same wavpack commands
+// through the engine (real launcher, no window) and from a bare loop that starts each and waits
+// for it, in alternating rounds. Prints the times and, last, their ratio (engine / bare) of the
+// best rounds.
+//   bench_launch_overhead [FILES [SECONDS]] [--verify] [--parallel]
+// --verify: Delete Source is on, so the engine asks wavpack to verify (-v) and trashes each
+// source; the bare loop runs the same verified commands and removes each source itself.
+// --parallel: one file per core; also prints the parallel batch against one at a time.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -22,35 +29,64 @@ extern char** environ;
 
 namespace {
 
+bool verify = false;
+
 class QuietView final : public quillmere::BatchView {
  public:
   int failures = 0;
-  void SetBusy() override {}
-  void SetIdle() override {}
-  quillmere::Answer MessageBox(const std::string&, const std::string&, quillmere::Buttons,
+  void setBusy() override {}
+  void setIdle() override {}
+  quillmere::Answer messageBox(const std::string&, const std::string&, quillmere::Buttons,
                                quillmere::Icon) override {
-    return quillmere::Answer::Ok;
+    return quillmere::Answer::No;  // keep Delete Source on
   }
-  void ShowNotice(const std::string&) override { ++failures; }
-  void ShowError(const std::string&) override { ++failures; }
+  void showError(const std::string&) override { ++failures; }
+  void batchStarted(bool) override {}
+  void fileAdded(const quillmere::BatchFile&) override {}
+  void fileChanged(const quillmere::BatchFile&) override {}
+  void batchEnded(const quillmere::BatchSummary& summary) override { failures += summary.failed; }
 };
 
-double Engine(const std::vector<std::string>& files, const std::string& outDir) {
+// The trash is a file-manager matter; here a removed source is all that counts.
+class BenchShell final : public quillmere::ShellServices {
+ public:
+  quillmere::DesktopShell real;
+  bool toolPresent(const std::string& p) override { return real.toolPresent(p); }
+  bool toolOffers(const std::string& p, const std::string& o) override {
+    return real.toolOffers(p, o);
+  }
+  quillmere::PathInfo pathInfo(const std::string& p) override { return real.pathInfo(p); }
+  std::vector<std::string> filesBelow(const std::string& f) override { return real.filesBelow(f); }
+  void createFolderPath(const std::string& p) override { real.createFolderPath(p); }
+  quillmere::Launch launch(quillmere::FileId id, const quillmere::ToolCommand& c,
+                           quillmere::ToolEndHandler h) override {
+    return real.launch(id, c, std::move(h));
+  }
+  void stop(quillmere::FileId id) override { real.stop(id); }
+  quillmere::Outcome removeFile(const std::string& p) override { return real.removeFile(p); }
+  quillmere::Outcome moveToTrash(const std::string& p) override { return real.removeFile(p); }
+  quillmere::WavPackInfo wavPackInfo(const std::string& p) override { return real.wavPackInfo(p); }
+  int processorCount() override { return real.processorCount(); }
+};
+
+double engineRun(const std::vector<std::string>& files, const std::string& outDir, bool parallel) {
   quillmere::Options options;
   options.outputDir = outDir;
+  options.deleteSource = verify;
+  options.parallel = parallel;
   QuietView view;
-  quillmere::DesktopShell shell;
-  quillmere::Converter converter(options, shell, view);
+  BenchShell shell;
+  quillmere::Batch batch(options, shell, view);
   QElapsedTimer timer;
   timer.start();
-  converter.fdFilesDrop(files);
-  while (converter.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  batch.drop(files);
+  while (batch.isRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = timer.nsecsElapsed() / 1e9;
   if (view.failures) std::fprintf(stderr, "engine: %d files failed\n", view.failures);
   return seconds;
 }
 
-double Bare(const std::vector<std::string>& files, const std::string& outDir) {
+double bareRun(const std::vector<std::string>& files, const std::string& outDir) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -60,12 +96,15 @@ double Bare(const std::vector<std::string>& files, const std::string& outDir) {
   for (const std::string& source : files) {
     std::string target = outDir + "/" + source.substr(source.rfind('/') + 1);
     target.replace(target.size() - 3, 3, "wv");
-    std::string mode = "-h", o = "-o", name = "wavpack", src = source;
-    char* argv[] = {name.data(), mode.data(), src.data(), o.data(), target.data(), nullptr};
+    std::string mode = "-h", v = "-v", o = "-o", name = "wavpack", src = source;
+    std::vector<char*> argv{name.data(), mode.data()};
+    if (verify) argv.push_back(v.data());
+    argv.insert(argv.end(), {src.data(), o.data(), target.data(), nullptr});
     pid_t pid;
-    if (posix_spawnp(&pid, "wavpack", &actions, nullptr, argv, environ) != 0) return -1;
+    if (posix_spawnp(&pid, "wavpack", &actions, nullptr, argv.data(), environ) != 0) return -1;
     int status;
     waitpid(pid, &status, 0);
+    if (verify && WIFEXITED(status) && WEXITSTATUS(status) == 0) ::unlink(source.c_str());
   }
   posix_spawn_file_actions_destroy(&actions);
   return timer.nsecsElapsed() / 1e9;
@@ -75,36 +114,63 @@ double Bare(const std::vector<std::string>& files, const std::string& outDir) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 200;
+  std::vector<double> numbers;
+  bool parallel = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--verify") {
+      verify = true;
+    } else if (arg == "--parallel") {
+      parallel = true;
+    } else {
+      numbers.push_back(std::atof(argv[i]));
+    }
+  }
+  const int count = numbers.size() > 0 ? int(numbers[0]) : 200;
+  const double clip = numbers.size() > 1 ? numbers[1] : 0.2;
   QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("in"));
   std::vector<std::string> files;
   for (int i = 0; i < count; ++i) {
     const std::string path = dir.filePath(QString("in/clip%1.wav").arg(i)).toStdString();
-    QDir().mkpath(dir.filePath("in"));
-    quillmere::testing::WriteWav(path, 0.2, i + 1);
+    quillmere::testing::WriteWav(path, clip, i + 1);
     files.push_back(path);
   }
+  // Verified rounds remove their sources: each round works on copies of its own.
+  const auto sources = [&](const QString& name) {
+    if (!verify) return files;
+    std::vector<std::string> copies;
+    QDir().mkpath(dir.filePath(name));
+    for (const std::string& f : files) {
+      const QString copy =
+          dir.filePath(name + "/" + QFileInfo(QString::fromStdString(f)).fileName());
+      QFile::copy(QString::fromStdString(f), copy);
+      copies.push_back(copy.toStdString());
+    }
+    return copies;
+  };
   // Alternating rounds, each into a fresh folder (an existing target would make wavpack ask),
   // after one warm-up round. Noise on a shared machine only ever adds time, so the figure is
   // the ratio of the best rounds; the median of the rounds' ratios shows how noisy it was.
   QDir().mkpath(dir.filePath("warm"));
-  Bare(files, dir.filePath("warm").toStdString());
-  constexpr int kRounds = 9;
+  bareRun(sources("warmsrc"), dir.filePath("warm").toStdString());
+  const int kRounds = clip > 1 ? 3 : 9;
   std::vector<double> engine, bare, ratios;
   for (int round = 0; round < kRounds; ++round) {
     const QString e = dir.filePath(QString("engine%1").arg(round));
     const QString b = dir.filePath(QString("bare%1").arg(round));
     QDir().mkpath(e);
     QDir().mkpath(b);
-    engine.push_back(Engine(files, e.toStdString()));
-    bare.push_back(Bare(files, b.toStdString()));
+    engine.push_back(engineRun(sources(QString("esrc%1").arg(round)), e.toStdString(), parallel));
+    bare.push_back(bareRun(sources(QString("bsrc%1").arg(round)), b.toStdString()));
     ratios.push_back(engine.back() / bare.back());
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  std::printf("files: %d of 0.2 s, %d rounds\n", count, kRounds);
+  std::printf("files: %d of %.1f s, %d rounds%s%s\n", count, clip, kRounds,
+              verify ? ", verified, sources removed" : "", parallel ? ", engine parallel" : "");
   std::printf("engine: median %.3f s, best %.3f s\n", median(engine),
               *std::min_element(engine.begin(), engine.end()));
   std::printf("bare loop: median %.3f s, best %.3f s\n", median(bare),
@@ -113,5 +179,16 @@ int main(int argc, char** argv) {
   std::printf("ratio engine/bare, best rounds: %.3f\n",
               *std::min_element(engine.begin(), engine.end()) /
                   *std::min_element(bare.begin(), bare.end()));
+  if (parallel) {
+    std::vector<double> serial;
+    for (int round = 0; round < std::min(kRounds, 3); ++round) {
+      const QString e = dir.filePath(QString("serial%1").arg(round));
+      QDir().mkpath(e);
+      serial.push_back(engineRun(sources(QString("ssrc%1").arg(round)), e.toStdString(), false));
+    }
+    std::printf("ratio parallel/one at a time, best rounds: %.3f\n",
+                *std::min_element(engine.begin(), engine.end()) /
+                    *std::min_element(serial.begin(), serial.end()));
+  }
   return 0;
 }

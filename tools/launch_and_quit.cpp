@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   quillmere::DesktopShell shell;
   quillmere::ToolCommand command{argv[2], {}};
   for (int i = 3; i < argc; ++i) command.args.emplace_back(argv[i]);
-  const quillmere::Launch launch = shell.ExecApp(command, false, [](const quillmere::ToolEnd&) {
+  const quillmere::Launch launch = shell.launch(1, command, [](const quillmere::ToolEnd&) {
     std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
   });
   if (!launch.started) {

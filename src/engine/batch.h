@@ -1,61 +1,88 @@
-// Drop dispatch and the conversion batch: what a drop means, and one file after another through
-// the encoder or decoder. Event-driven: a tool is started, and the batch goes on when the shell
-// reports that it ended.
+// Drop dispatch and the conversion batch: what a drop means, and its files through the encoder
+// or decoder, one at a time or one per core. Event-driven: a tool is started, and the batch goes
+// on when the shell reports that it ended.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
 
 namespace quillmere {
 
-class Converter final {
+class Batch final {
  public:
-  Converter(Options& options, ShellServices& shell, BatchView& view);
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+  Batch(Options& options, ShellServices& shell, BatchView& view);
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
 
-  // Files dropped on the window, full paths in the order delivered. A drop that arrives while a
-  // batch runs waits behind it and never changes it.
-  void fdFilesDrop(std::vector<std::string> files);
+  // Files and folders dropped on the window (or given on the command line), full paths in the
+  // order delivered. A drop that arrives while a batch runs joins its list and starts when the
+  // drops before it have ended; it never changes them.
+  void drop(const std::vector<std::string>& paths);
 
-  // Stops the running batch after its current file and drops the drops waiting behind it.
-  void Cancel();
+  // No new file starts, running ones finish, and the drops waiting behind are dropped.
+  void cancel();
+  // One file: a running tool is interrupted (its source kept, a leftover output removed); a
+  // waiting file never starts.
+  void stop(FileId id);
+  // Cancel, and every running tool interrupted.
+  void stopAll();
 
-  bool Running() const { return kind_.has_value(); }
-  std::size_t FileIndex() const { return fileIndex_; }
-  bool Cancelled() const { return cancelled_; }
-  std::size_t QueuedDrops() const { return queue_.size(); }
+  bool isRunning() const { return !drops_.empty(); }
+  bool isCancelled() const { return cancelled_; }
+  std::size_t runningCount() const { return running_; }
+  // Drops behind the one whose files are being converted.
+  std::size_t queuedDrops() const { return drops_.empty() ? 0 : drops_.size() - 1; }
+  // The batch's record of a file; null for an unknown id.
+  const BatchFile* file(FileId id) const;
+
+  // Text of the notice at a batch's end; empty when nothing failed.
+  static std::string summaryText(const BatchSummary& summary);
 
  private:
-  enum class Kind { Encode, Decode };
+  struct Entry;
+  struct Drop final {
+    Conversion conversion = Conversion::Encode;
+    std::vector<FileId> files;
+    bool checked = false;  // its tool was looked for
+    std::size_t next = 0;  // files before this one have all left the waiting state
+  };
 
-  void StartDrop(std::vector<std::string> files);
-  void Encode();
-  void Decode();
-  void StartBatch(Kind kind);
-  void RunFiles();
-  bool FinishFile(const std::string& source, bool ok);
-  void EndBatch();
+  std::optional<Drop> expand(const std::vector<std::string>& paths);
+  void addFile(Drop& drop, const std::string& source, std::string subfolder);
+  bool checkTool(Drop& drop);
+  void schedule();
+  bool startFile(Entry& entry);
+  void finishFile(FileId id, const ToolEnd& end);
+  bool removeNewOutputs(Entry& entry);
+  void settle(Entry& entry, FileState state, std::string reason);
+  void endBatch();
+  std::size_t concurrency() const;
 
   Options& options_;
   ShellServices& shell_;
   BatchView& view_;
 
-  std::vector<std::string> files_;
-  std::size_t fileIndex_ = 0;
+  std::map<FileId, std::unique_ptr<Entry>> entries_;
+  std::vector<FileId> batchFiles_;  // every file the batch's window lists, in order
+  std::deque<Drop> drops_;          // the first is the one whose files start
+  std::multiset<std::string> busyTargets_;
+  std::size_t running_ = 0;
   bool cancelled_ = false;
-  std::optional<Kind> kind_;  // set while a batch runs
-  std::deque<std::vector<std::string>> queue_;
-  // Tool-end callbacks hold this weakly, so that one arriving after the converter is gone is
+  FileId nextId_ = 1;
+  // Tool-end callbacks hold this weakly, so that one arriving after the batch is gone is
   // ignored.
-  std::shared_ptr<Converter*> self_;
+  std::shared_ptr<Batch*> self_;
 };
 
 }  // namespace quillmere

@@ -15,11 +15,14 @@ std::vector<std::string> splitWords(std::string_view text) {
 }
 
 ToolCommand encoderCommand(const Options& options, const std::string& source,
-                           const std::string& target) {
+                           const std::string& target, EncoderExtras extras) {
   ToolCommand command{options.encoder, splitWords(options.mode)};
-  if (options.selfExtracting) command.args.emplace_back("-e");
+  // An encoder without -e rejects it and fails every file; the option stays stored for one
+  // that has it.
+  if (options.selfExtracting && extras.offersSelfExtracting) command.args.emplace_back("-e");
   if (options.restoreFile) command.args.emplace_back("-c");
   if (options.disableJointStereo) command.args.emplace_back("-j0");
+  if (extras.verify) command.args.emplace_back("-v");
   // WavPack 5 takes a second bare name as another input: the target needs -o.
   command.args.insert(command.args.end(), {source, "-o", target});
   return command;
@@ -32,7 +35,7 @@ ToolCommand decoderCommand(const Options& options, const std::string& source,
 
 namespace {
 
-std::string QuoteWord(const std::string& word) {
+std::string quoteWord(const std::string& word) {
   const bool plain = !word.empty() && word.find_first_not_of(
                                           "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                           "0123456789-_./=+,:@%") == std::string::npos;
@@ -52,10 +55,10 @@ std::string QuoteWord(const std::string& word) {
 }  // namespace
 
 std::string shellQuoted(const ToolCommand& command) {
-  std::string line = QuoteWord(command.program);
+  std::string line = quoteWord(command.program);
   for (const std::string& arg : command.args) {
     line += ' ';
-    line += QuoteWord(arg);
+    line += quoteWord(arg);
   }
   return line;
 }

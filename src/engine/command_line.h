@@ -19,9 +19,15 @@ struct ToolCommand final {
 // Splits on blanks (spaces and tabs); runs of blanks make one break, and no quoting applies.
 std::vector<std::string> splitWords(std::string_view text);
 
-// Mode's words, the switches that are on (-e, -c, -j0), source, -o, target.
+// What the encoder is asked for besides the options.
+struct EncoderExtras final {
+  bool offersSelfExtracting = true;  // the encoder takes -e at all
+  bool verify = false;               // -v: decode what was written and compare
+};
+
+// Mode's words, the switches that are on (-e, -c, -j0), -v, source, -o, target.
 ToolCommand encoderCommand(const Options& options, const std::string& source,
-                           const std::string& target);
+                           const std::string& target, EncoderExtras extras = {});
 
 // Source, -o, target: the decoder takes no switches.
 ToolCommand decoderCommand(const Options& options, const std::string& source,

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/formats.h"
+
 namespace quillmere {
 namespace {
 
-std::size_t FileNameStart(std::string_view path) {
+std::size_t fileNameStart(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
 // Replaces the last `cut` characters of the file name by `suffix`. A name shorter than the cut
 // loses only its own characters: cutting into the folder would write into another directory.
-std::string ReplaceTail(std::string_view source, std::size_t cut, std::string_view suffix,
+std::string replaceTail(std::string_view source, std::size_t cut, std::string_view suffix,
                         std::string_view outputDir) {
-  const std::size_t nameStart = FileNameStart(source);
+  const std::size_t nameStart = fileNameStart(source);
   const std::size_t keep = std::max(nameStart, source.size() >= cut ? source.size() - cut : 0);
   std::string target(source.substr(0, keep));
   target += suffix;
@@ -29,12 +31,12 @@ std::string ReplaceTail(std::string_view source, std::size_t cut, std::string_vi
 
 std::string fileExtension(std::string_view path) {
   const std::size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos || dot < FileNameStart(path)) return {};
+  if (dot == std::string_view::npos || dot < fileNameStart(path)) return {};
   return std::string(path.substr(dot));
 }
 
 std::string fileName(std::string_view path) {
-  return std::string(path.substr(FileNameStart(path)));
+  return std::string(path.substr(fileNameStart(path)));
 }
 
 std::string lowerAscii(std::string_view text) {
@@ -45,12 +47,22 @@ std::string lowerAscii(std::string_view text) {
   return lower;
 }
 
-std::string encodeTarget(std::string_view source, std::string_view outputDir) {
-  return ReplaceTail(source, 3, "wv", outputDir);
+std::string folderPart(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-std::string decodeTarget(std::string_view source, std::string_view outputDir) {
-  return ReplaceTail(source, 2, "wav", outputDir);
+std::string encodeTarget(std::string_view source, std::string_view outputDir) {
+  // "a.wav" and "b.txt" both lose three characters; "c.aiff" loses its whole extension.
+  const std::string extension = fileExtension(source);
+  const bool input = conversionFor(extension) == Conversion::Encode;
+  const std::size_t cut = input && extension.size() > 4 ? extension.size() - 1 : 3;
+  return replaceTail(source, cut, "wv", outputDir);
+}
+
+std::string decodeTarget(std::string_view source, std::string_view outputDir,
+                         std::string_view extension) {
+  return replaceTail(source, 2, extension, outputDir);
 }
 
 }  // namespace quillmere

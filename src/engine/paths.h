@@ -15,11 +15,17 @@ std::string fileName(std::string_view path);
 // Changes A to Z only, so that file-name bytes of other scripts pass unchanged.
 std::string lowerAscii(std::string_view text);
 
-// The encoder's target: the source with its last three characters replaced by "wv", then moved
-// into `outputDir` when that is set. The cut never reaches into the folder part.
+// The folder part: everything before the last '/', or empty.
+std::string folderPart(std::string_view path);
+
+// The encoder's target: the source with its last three characters replaced by "wv" (for an
+// input format's extension: the extension replaced by ".wv"), then moved into `outputDir`
+// when that is set. The cut never reaches into the folder part.
 std::string encodeTarget(std::string_view source, std::string_view outputDir);
 
-// The decoder's target: the last two characters replaced by "wav", likewise.
-std::string decodeTarget(std::string_view source, std::string_view outputDir);
+// The decoder's target: the last two characters replaced by the restored format's extension
+// ("wav" for a WAV's), likewise.
+std::string decodeTarget(std::string_view source, std::string_view outputDir,
+                         std::string_view extension = "wav");
 
 }  // namespace quillmere

@@ -2,37 +2,43 @@
 #pragma once
 
 #include <QObject>
-#include <QRect>
-#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/services.h"
+#include "shell/tool_process.h"
 
 namespace quillmere {
-
-class ToolProcess;
 
 class DesktopShell final : public QObject, public ShellServices {
   Q_OBJECT
  public:
-  // Called for every tool that started, to show it (the program's console window); none in
-  // programs without windows.
-  using ConsoleFactory =
-      std::function<void(ToolProcess* process, const ToolCommand& command, bool minimize)>;
+  explicit DesktopShell(QObject* parent = nullptr);
+  ~DesktopShell() override;
 
-  explicit DesktopShell(ConsoleFactory consoles = {}, QObject* parent = nullptr);
+  bool toolPresent(const std::string& program) override;
+  bool toolOffers(const std::string& program, const std::string& option) override;
+  PathInfo pathInfo(const std::string& path) override;
+  std::vector<std::string> filesBelow(const std::string& folder) override;
+  void createFolderPath(const std::string& path) override;
+  Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) override;
+  void stop(FileId id) override;
+  Outcome removeFile(const std::string& path) override;
+  Outcome moveToTrash(const std::string& path) override;
+  WavPackInfo wavPackInfo(const std::string& path) override;
+  int processorCount() override;
 
-  bool ToolPresent(const std::string& program) override;
-  bool FolderPresent(const std::string& path) override;
-  void CreateFolderPath(const std::string& path) override;
-  Launch ExecApp(const ToolCommand& command, bool minimize, ToolEndHandler onEnd) override;
-  Outcome RecycleFile(const std::string& path) override;
+  // The running tool of a file, or null.
+  ToolProcess* process(FileId id) const;
+
+ signals:
+  // A file's tool started; the process lives until shortly after its finished() signal.
+  void toolStarted(quillmere::FileId id, quillmere::ToolProcess* process,
+                   const quillmere::ToolCommand& command);
 
  private:
-  ConsoleFactory consoles_;
+  std::map<FileId, ToolProcess*> running_;
+  std::map<std::pair<std::string, std::string>, bool> offers_;
 };
-
-// The console window for each tool, placed beside the frame that `anchor` gives (none: where
-// the desktop puts it).
-DesktopShell::ConsoleFactory ConsoleWindows(std::function<QRect()> anchor = {});
 
 }  // namespace quillmere

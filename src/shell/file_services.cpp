@@ -1,8 +1,10 @@
 #include "shell/file_services.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,33 +12,79 @@
 
 namespace quillmere {
 
-bool FilePresent(const std::string& path) {
+bool filePresent(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool FolderPresent(const std::string& path) {
+bool folderPresent(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void CreateFolderPath(const std::string& path) {
+PathInfo pathInfo(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
+  if (S_ISREG(info.st_mode)) {
+    return {PathInfo::Kind::Regular, static_cast<std::uint64_t>(info.st_size)};
+  }
+  if (S_ISDIR(info.st_mode)) return {PathInfo::Kind::Folder, 0};
+  return {PathInfo::Kind::Other, 0};
+}
+
+namespace {
+
+void walk(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
+  const std::string folder = relative.empty() ? root : root + "/" + relative;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::string inner = relative.empty() ? name : relative + "/" + name;
+    struct stat info {};
+    if (::lstat((root + "/" + inner).c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      walk(root, inner, out);
+    } else {
+      // Links to files are taken (the batch follows them); links to folders are not walked.
+      if (S_ISLNK(info.st_mode) && pathInfo(root + "/" + inner).kind == PathInfo::Kind::Folder) {
+        continue;
+      }
+      out.push_back(inner);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> filesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  walk(folder, {}, files);
+  return files;
+}
+
+void createFolderPath(const std::string& path) {
   if (path.empty()) throw Error("Unable to create directory");
   std::string folder = path;
   if (folder.back() == '/') folder.pop_back();
   // What is left of "/" is empty: the root is never created.
-  if (folder.empty() || FolderPresent(folder)) return;
+  if (folder.empty() || folderPresent(folder)) return;
   const std::size_t slash = folder.rfind('/');
   const std::string parent =
       slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-  if (parent != folder) CreateFolderPath(parent);
+  if (parent != folder) createFolderPath(parent);
   ::mkdir(folder.c_str(), 0777);
 }
 
-std::optional<std::string> ResolveProgram(const std::string& program) {
+std::optional<std::string> resolveProgram(const std::string& program) {
   if (program.empty()) return std::nullopt;
   if (program.find('/') != std::string::npos) {
-    if (FilePresent(program)) return program;
+    if (filePresent(program)) return program;
     return std::nullopt;
   }
   const char* env = std::getenv("PATH");
@@ -51,7 +99,7 @@ std::optional<std::string> ResolveProgram(const std::string& program) {
       std::string candidate(dir);
       candidate += '/';
       candidate += program;
-      if (FilePresent(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+      if (filePresent(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     start = end + 1;
   }

@@ -38,7 +38,7 @@ ToolProcess::~ToolProcess() {
 }
 
 Launch ToolProcess::start(const ToolCommand& command) {
-  const auto resolved = ResolveProgram(command.program);
+  const auto resolved = resolveProgram(command.program);
   if (!resolved) {
     if (command.program.find('/') == std::string::npos) {
       return {false, "Cannot start " + command.program + ": not found on PATH"};
@@ -157,9 +157,9 @@ void ToolProcess::reap() {
   if (done == 0) return;  // woken before the end
   pid_ = -1;
   if (output_ >= 0) drainOutput();
-  ToolEnd end = ToolEnd::Exit(255);
-  if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::Signal(WTERMSIG(status));
-  if (done > 0 && WIFEXITED(status)) end = ToolEnd::Exit(WEXITSTATUS(status));
+  ToolEnd end = ToolEnd::exit(255);
+  if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::signal(WTERMSIG(status));
+  if (done > 0 && WIFEXITED(status)) end = ToolEnd::exit(WEXITSTATUS(status));
   closeAll();
   emit finished(end);
 }

@@ -4,7 +4,7 @@
 
 namespace quillmere {
 
-Outcome MoveToTrash(const std::string& path) {
+Outcome moveToTrash(const std::string& path) {
   GFile* file = g_file_new_for_path(path.c_str());
   GError* error = nullptr;
   const bool ok = g_file_trash(file, nullptr, &error);

@@ -10,6 +10,6 @@ namespace quillmere {
 // The home trash for files on its file system, "$topdir/.Trash-$uid" elsewhere; each trashed
 // file gets its ".trashinfo" so that the file manager can put it back. A file that cannot be
 // trashed stays where it is and the outcome says why.
-Outcome MoveToTrash(const std::string& path);
+Outcome moveToTrash(const std::string& path);
 
 }  // namespace quillmere

@@ -51,9 +51,9 @@ bool QuillmereApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowErrorBox(error.what());
+    showErrorBox(error.what());
   } catch (...) {
-    ShowErrorBox("Unexpected error");
+    showErrorBox("Unexpected error");
   }
   return false;
 }

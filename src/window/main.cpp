@@ -1,36 +1,59 @@
-// Quillmere's entry: the application, the drop window, then the event loop.
+// Quillmere's entry: the application, the session, the drop window, then the event loop.
 #include <QFile>
-#include <QPointer>
+#include <cstdio>
 
 #include "about/about_box.h"
-
+#include "app/session.h"
+#include "engine/error.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_shell.h"
+#include "shell/dialogs.h"
 #include "window/application.h"
+#include "window/batch_window.h"
 #include "window/main_window.h"
+#include "window/message_boxes.h"
 
 int main(int argc, char** argv) {
-  quillmere::QuillmereApplication app(argc, argv);
-  // The options live as long as the program, outside the window.
-  static quillmere::Options options;
-  // Consoles open beside the drop window, which exists by the time the first tool starts.
-  QPointer<QWidget> dropWindow;
-  quillmere::DesktopShell shell(quillmere::ConsoleWindows(
-      [&dropWindow] { return dropWindow ? dropWindow->frameGeometry() : QRect(); }));
-  const std::string settings = quillmere::SettingsPath(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  int result = 0;
-  {
-    quillmere::TfrmMain window(options, shell, settings);
-    dropWindow = &window;
-    quillmere::TfrmAboutBox about;
-    window.ShowAbout = [&about] { about.exec(); };
-    QObject::connect(&app, &quillmere::QuillmereApplication::terminationRequested, &window,
-                     &QWidget::close);
-    window.show();
-    result = app.exec();
-    window.hide();
-  }  // the window saves the settings as it goes
+  using namespace quillmere;
+  QuillmereApplication app(argc, argv);
+  Session session(
+      settingsPath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+  session.load();
+  DesktopDialogs dialogs;
+  MainWindow window(session, dialogs);
+  AboutBox about;
+  QObject::connect(&window, &MainWindow::aboutRequested, &about, [&about] { about.exec(); });
+  if (auto* shell = dynamic_cast<DesktopShell*>(&session.shell())) {
+    QObject::connect(shell, &DesktopShell::toolStarted, window.batchWindow(),
+                     &BatchWindow::toolStarted);
+  }
+
+  // The settings are saved while the event loop still runs, so that a failure can be shown.
+  int status = 0;
+  QObject::connect(&window, &MainWindow::quitRequested, &app, [&] {
+    try {
+      session.save();
+    } catch (const Error& error) {
+      status = 1;
+      showErrorBox(error.what());
+    }
+    QCoreApplication::exit(status);
+  });
+  // A session's end (logout) must not wait for anybody to close a box: the failure goes to
+  // the exit status and stderr.
+  QObject::connect(&app, &QuillmereApplication::terminationRequested, &app, [&] {
+    session.batch().cancel();
+    session.position() = WindowPosition{window.x(), window.y()};
+    try {
+      session.save();
+    } catch (const Error& error) {
+      status = 1;
+      std::fprintf(stderr, "quillmere: %s\n", errorBoxText(error.what()).c_str());
+    }
+    QCoreApplication::exit(status);
+  });
+  window.show();
+  const int result = app.exec();
   QApplication::closeAllWindows();
   return result;
 }

@@ -4,42 +4,38 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
+#include "app/session.h"
+#include "engine/batch.h"
+#include "engine/formats.h"
 #include "engine/messages.h"
 #include "engine/modes.h"
+#include "engine/paths.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
-#include "shell/file_services.h"
-#include "shell/folder_picker.h"
-#include "window/file_drop.h"
+#include "shell/dialogs.h"
+#include "window/batch_window.h"
+#include "window/file_drop_receiver.h"
 #include "window/message_boxes.h"
 
 namespace quillmere {
 namespace {
 
-constexpr int kDesignLeft = 204;
-constexpr int kDesignTop = 115;
 constexpr int kSide = 119;
 const QColor kNavy(0, 0, 128);
 
-QString FromBytes(const std::string& bytes) {
-  return QFile::decodeName(bytes.c_str());
-}
-std::string ToBytes(const QString& text) {
-  return QFile::encodeName(text).toStdString();
-}
-
-QFont WindowFont(const QStringList& families, int pixels, bool bold) {
+QFont windowFont(const QStringList& families, int pixels, bool bold) {
   QFont font;
   font.setFamilies(families);
   font.setPixelSize(pixels);
@@ -47,30 +43,54 @@ QFont WindowFont(const QStringList& families, int pixels, bool bold) {
   return font;
 }
 
+QMenu* addSubmenu(QMenu* parent, const char* name, const char* caption) {
+  QMenu* sub = parent->addMenu(QString::fromLatin1(caption));
+  sub->setObjectName(QString::fromLatin1(name));
+  sub->menuAction()->setObjectName(QString::fromLatin1(name));
+  sub->setToolTipsVisible(true);
+  return sub;
+}
+
+// Radio items show dots: each sits in an exclusive group that may also have none checked.
+QAction* asRadio(QAction* action, QActionGroup* group) {
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  group->addAction(action);
+  return action;
+}
+
 }  // namespace
 
-TfrmMain::TfrmMain(Options& options, ShellServices& shell, std::string settingsPath)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      options_(options),
-      settings_(std::move(settingsPath)),
-      converter_(options, shell, *this) {
+MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      session_(session),
+      options_(session.options()),
+      dialogs_(dialogs) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Quillmere"));
-  BuildLook();
-  BuildMenu();
-  fdFiles = new TFileDrop(this);
-  fdFiles->SetEnableDrop(true);  // ignored until bound, as in a stored form
-  fdFiles->SetDropControl(this);
-  fdFiles->OnDrop = [this](TFileDrop* sender) { fdFilesDrop(sender); };
-  FormCreate();
+  setAccessibleName(tr("Quillmere drop target"));
+  setAccessibleDescription(
+      tr("Drop WAV files here to compress them, WavPack files to restore them. The Menu key "
+         "opens the menu."));
+  buildLook();
+  buildMenu();
+  batchWindow_ = new BatchWindow(this);
+  batchWindow_->setWindowFlag(Qt::Window);
+  connect(batchWindow_, &BatchWindow::stopRequested, this,
+          [this](FileId id) { session_.batch().stop(id); });
+  connect(batchWindow_, &BatchWindow::stopAllRequested, this,
+          [this] { session_.batch().stopAll(); });
+  dropReceiver_ = new FileDropReceiver(this);
+  dropReceiver_->setDropControl(this);
+  connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
+  session_.setView(this);
+  applyStartUp();
 }
 
-TfrmMain::~TfrmMain() {
-  FormDestroy();
+MainWindow::~MainWindow() {
+  session_.setView(nullptr);
 }
 
-void TfrmMain::BuildLook() {
-  move(kDesignLeft, kDesignTop);
+void MainWindow::buildLook() {
   setFixedSize(kSide, kSide);
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -80,19 +100,19 @@ void TfrmMain::BuildLook() {
   white.setColor(QPalette::WindowText, kNavy);
   setPalette(white);
 
-  pnlMain = new QFrame(this);
-  pnlMain->setObjectName(QStringLiteral("pnlMain"));
-  pnlMain->setGeometry(0, 0, kSide, kSide);
-  pnlMain->setFrameStyle(QFrame::Box | QFrame::Plain);
-  pnlMain->setLineWidth(1);
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("pnlMain"));
+  panel_->setGeometry(0, 0, kSide, kSide);
+  panel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel_->setLineWidth(1);
   QPalette border = white;
   border.setColor(QPalette::WindowText, Qt::black);
-  pnlMain->setPalette(border);
-  pnlMain->setAutoFillBackground(true);
-  pnlMain->installEventFilter(this);
+  panel_->setPalette(border);
+  panel_->setAutoFillBackground(true);
+  panel_->installEventFilter(this);
 
-  auto label = [this, &white](const char* name, const char* caption, QRect geometry) {
-    auto* l = new QLabel(QString::fromLatin1(caption), pnlMain);
+  auto label = [this, &white](const char* name, const char* text, QRect geometry) {
+    auto* l = new QLabel(QString::fromLatin1(text), panel_);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignCenter);
@@ -101,135 +121,155 @@ void TfrmMain::BuildLook() {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
   };
-  lbl1 = label("lbl1", messages::kIdleCaption, QRect(1, 9, 117, 16));
-  lbl1->setWordWrap(true);
-  lbl1->setFont(WindowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
-  img1 = label("img1", "", QRect(35, 33, 48, 48));
-  lbl2 = label("lbl2", "WavPack", QRect(1, 89, 117, 13));
-  lbl2->setFont(WindowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
-  ShowPicture(ProgramIcon(devicePixelRatioF()));
+  caption_ = label("lbl1", messages::kIdleCaption, QRect(1, 9, 117, 16));
+  caption_->setWordWrap(true);
+  caption_->setFont(windowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
+  picture_ = label("img1", "", QRect(35, 33, 48, 48));
+  footer_ = label("lbl2", "WavPack", QRect(1, 89, 117, 13));
+  footer_->setFont(windowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
+  showPicture(programIcon(devicePixelRatioF()));
 
-  tmr1 = new QTimer(this);
-  tmr1->setInterval(400);
-  connect(tmr1, &QTimer::timeout, this, &TfrmMain::tmr1Timer);
+  blinkTimer_ = new QTimer(this);
+  blinkTimer_->setInterval(400);
+  connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
 }
 
-QAction* TfrmMain::AddItem(QMenu* menu, const char* name, const char* caption,
-                           void (TfrmMain::*handler)(), bool checkable) {
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* caption,
+                                void (MainWindow::*handler)()) {
   QAction* action = menu->addAction(QString::fromLatin1(caption));
   action->setObjectName(QString::fromLatin1(name));
-  action->setCheckable(checkable);
   // Marks are set from the options after every command, never left to the click itself.
   connect(action, &QAction::triggered, this, [this, handler] {
-    Guarded([&] { (this->*handler)(); });
-    SyncMarks();
+    guarded([&] { (this->*handler)(); });
+    syncMarks();
   });
   return action;
 }
 
-void TfrmMain::BuildMenu() {
-  pmMenu = new QMenu(this);
-  pmMenu->setObjectName(QStringLiteral("pmMenu"));
-  auto submenu = [](QMenu* parent, const char* name, const char* caption) {
-    QMenu* sub = parent->addMenu(QString::fromLatin1(caption));
-    sub->setObjectName(QString::fromLatin1(name));
-    sub->menuAction()->setObjectName(QString::fromLatin1(name));
-    return sub;
-  };
-  // Radio items show dots: each sits in an exclusive group that may also have none checked.
-  auto radio = [this](QAction* action, QActionGroup*& group) {
-    if (!group) {
-      group = new QActionGroup(this);
-      group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    }
-    group->addAction(action);
-    return action;
-  };
-  QActionGroup* modes = nullptr;
-  QActionGroup* outputGroup = nullptr;
-  QActionGroup* imageGroup = nullptr;
-
-  pmCancel = AddItem(pmMenu, "pmCancel", "Cancel", &TfrmMain::pmCancelClick);
-  pmCancel->setVisible(false);
-  QMenu* pmPreset = submenu(pmMenu, "pmPreset", "Lossless Modes");
-  pmHigh = radio(AddItem(pmPreset, "pmHigh", "High", &TfrmMain::pmHighClick, true), modes);
-  pmFast = radio(AddItem(pmPreset, "pmFast", "Fast", &TfrmMain::pmFastClick, true), modes);
-  QMenu* pmLossy = submenu(pmMenu, "pmLossy", "Lossy Modes");
-  pm256 = radio(AddItem(pmLossy, "pm256", "256 kbps", &TfrmMain::pm256Click, true), modes);
-  pm320 = radio(AddItem(pmLossy, "pm320", "320 kbps", &TfrmMain::pm320Click, true), modes);
-  pm384 = radio(AddItem(pmLossy, "pm384", "384 kbps", &TfrmMain::pm384Click, true), modes);
-  pm448 = radio(AddItem(pmLossy, "pm448", "448 kbps", &TfrmMain::pm448Click, true), modes);
-  pm512 = radio(AddItem(pmLossy, "pm512", "512 kbps", &TfrmMain::pm512Click, true), modes);
-  pmLossy->addSeparator()->setObjectName(QStringLiteral("N1"));
-  pmDisableJS =
-      AddItem(pmLossy, "pmDisableJS", "Disable Joint Stereo", &TfrmMain::pmDisableJSClick, true);
-  pmRestore = AddItem(pmLossy, "pmRestore", "Create Restore File", &TfrmMain::pmRestoreClick, true);
-  QMenu* pmOptions = submenu(pmMenu, "pmOptions", "Options");
-  pmSFX = AddItem(pmOptions, "pmSFX", "Self Extracting", &TfrmMain::pmSFXClick, true);
-  QMenu* pmMode = submenu(pmOptions, "pmMode", "Mode");
-  pmStayOnTop = AddItem(pmMode, "pmStayOnTop", "Stay On Top", &TfrmMain::pmStayOnTopClick, true);
-  pmMinimizeDOS =
-      AddItem(pmMode, "pmMinimizeDOS", "Minimize DOS Window", &TfrmMain::pmMinimizeDOSClick, true);
-  pmDeleteSource = AddItem(pmMode, "pmDeleteSource", "Delete Source Files",
-                           &TfrmMain::pmDeleteSourceClick, true);
-  QMenu* pmOutput = submenu(pmOptions, "pmOutput", "Output");
-  AddItem(pmOutput, "pmSetOutputDirectory", "Set Output Directory...",
-          &TfrmMain::pmSetOutputDirectoryClick);
-  pmSourceDir = radio(
-      AddItem(pmOutput, "pmSourceDir", "Use Default Directory", &TfrmMain::pmSourceDirClick, true),
-      outputGroup);
-  QMenu* pmPrograms = submenu(pmOptions, "pmPrograms", "Programs");
-  AddItem(pmPrograms, "pmSetEncoder", "Set Encoder...", &TfrmMain::pmSetEncoderClick);
-  AddItem(pmPrograms, "pmSetDecoder", "Set Decoder...", &TfrmMain::pmSetDecoderClick);
-  QMenu* pmImage = submenu(pmOptions, "pmImage", "Image");
-  AddItem(pmImage, "pmSelectImage", "Select New Image...", &TfrmMain::pmSelectImageClick);
-  pmDefaultImage = radio(
-      AddItem(pmImage, "pmDefaultImage", "Use Default Image", &TfrmMain::pmDefaultImageClick, true),
-      imageGroup);
-  AddItem(pmMenu, "pmAbout", "About", &TfrmMain::pmAboutClick);
-  AddItem(pmMenu, "pmExit", "Exit", &TfrmMain::pmExitClick);
-  connect(pmMenu, &QMenu::aboutToShow, this, &TfrmMain::SyncMarks);
+QAction* MainWindow::addToggle(QMenu* menu, const char* name, const char* caption,
+                               bool Options::*field) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  connect(action, &QAction::triggered, this, [this, field] {
+    options_.*field = !(options_.*field);
+    if (field == &Options::stayOnTop) applyStayOnTop(options_.stayOnTop);
+    syncMarks();
+  });
+  toggles_.emplace_back(action, field);
+  return action;
 }
 
-void TfrmMain::FormCreate() {
-  WindowPosition position{x(), y()};
-  settings_.Load(options_, position);
-  move(position.Left, position.Top);
-  SyncMarks();
-  if (FilePresent(options_.image)) {
-    try {
-      ShowPicture(LoadPicture(options_.image));
-    } catch (const std::exception& error) {
-      // The rest of the start-up does not run after a picture that will not load.
-      ShowErrorBox(error.what());
-      return;
-    }
+void MainWindow::buildMenu() {
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("pmMenu"));
+  menu_->setAccessibleName(tr("Quillmere menu"));
+  menu_->setToolTipsVisible(true);
+
+  cancelItem_ = addCommand(menu_, "pmCancel", "Cancel", &MainWindow::cancel);
+  cancelItem_->setVisible(false);
+  addCommand(menu_, "pmAddFiles", "Add Files...", &MainWindow::addFiles);
+  QMenu* lossless = addSubmenu(menu_, "pmPreset", "Lossless Modes");
+  QMenu* lossy = addSubmenu(menu_, "pmLossy", "Lossy Modes");
+  auto* modes = new QActionGroup(this);
+  for (std::size_t row = 0; row < kEncoderModes.size(); ++row) {
+    const EncoderMode& mode = kEncoderModes[row];
+    QMenu* submenu = mode.lossless ? lossless : lossy;
+    QAction* item =
+        submenu->addAction(QString::fromUtf8(mode.caption.data(), qsizetype(mode.caption.size())));
+    item->setObjectName(QString::fromUtf8(mode.item.data(), qsizetype(mode.item.size())));
+    item->setCheckable(true);
+    item->setData(qulonglong(row));
+    asRadio(item, modes);
+    connect(item, &QAction::triggered, this, [this, item] {
+      chooseMode(options_, item->data().toULongLong());
+      syncMarks();
+    });
+    modeItems_.push_back(item);
   }
-  if (options_.stayOnTop) ApplyStayOnTop(true);
+  lossy->addSeparator()->setObjectName(QStringLiteral("N1"));
+  addToggle(lossy, "pmDisableJS", "Disable Joint Stereo", &Options::disableJointStereo);
+  addToggle(lossy, "pmRestore", "Create Restore File", &Options::restoreFile);
+
+  QMenu* options = addSubmenu(menu_, "pmOptions", "Options");
+  selfExtractingItem_ = addToggle(options, "pmSFX", "Self Extracting", &Options::selfExtracting);
+  addToggle(options, "pmParallel", "Parallel Conversions", &Options::parallel);
+  QMenu* mode = addSubmenu(options, "pmMode", "Mode");
+  addToggle(mode, "pmStayOnTop", "Stay On Top", &Options::stayOnTop);
+  addToggle(mode, "pmMinimizeDOS", "Minimize DOS Window", &Options::minimize);
+  addToggle(mode, "pmDeleteSource", "Delete Source Files", &Options::deleteSource);
+  QMenu* output = addSubmenu(options, "pmOutput", "Output");
+  addCommand(output, "pmSetOutputDirectory", "Set Output Directory...",
+             &MainWindow::chooseOutputFolder);
+  sourceFolderItem_ = asRadio(
+      addCommand(output, "pmSourceDir", "Use Default Directory", &MainWindow::useSourceFolder),
+      new QActionGroup(this));
+  sourceFolderItem_->setCheckable(true);
+  QMenu* programs = addSubmenu(options, "pmPrograms", "Programs");
+  addCommand(programs, "pmSetEncoder", "Set Encoder...", &MainWindow::chooseEncoder);
+  addCommand(programs, "pmSetDecoder", "Set Decoder...", &MainWindow::chooseDecoder);
+  QMenu* image = addSubmenu(options, "pmImage", "Image");
+  addCommand(image, "pmSelectImage", "Select New Image...", &MainWindow::choosePicture);
+  defaultPictureItem_ = asRadio(
+      addCommand(image, "pmDefaultImage", "Use Default Image", &MainWindow::useDefaultPicture),
+      new QActionGroup(this));
+  defaultPictureItem_->setCheckable(true);
+  addCommand(menu_, "pmAbout", "About", &MainWindow::showAbout);
+  addCommand(menu_, "pmExit", "Exit", &MainWindow::exitProgram);
+  connect(menu_, &QMenu::aboutToShow, this, &MainWindow::syncMarks);
 }
 
-void TfrmMain::FormDestroy() {
-  Guarded([this] { settings_.Save(options_, WindowPosition{x(), y()}); });
+void MainWindow::applyStartUp() {
+  const WindowPosition& position = session_.position();
+  move(position.left, position.top);
+  // A position saved on a larger or another screen must not leave the window out of reach.
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
+  move(keptOnScreen(QRect(pos(), size()), screens));
+  syncMarks();
+  // A picture that will not load is reported; the rest of the start-up goes on regardless.
+  const PathInfo::Kind stored = session_.shell().pathInfo(options_.image).kind;
+  if (stored != PathInfo::Kind::Missing && stored != PathInfo::Kind::Folder) {
+    guarded([this] { showPicture(loadPicture(options_.image)); });
+  }
+  if (options_.stayOnTop) applyStayOnTop(true);
 }
 
-void TfrmMain::FormCloseQuery() {
-  converter_.Cancel();
+QPoint MainWindow::keptOnScreen(const QRect& frame, const QList<QRect>& screens) {
+  if (screens.isEmpty()) return frame.topLeft();
+  for (const QRect& screen : screens) {
+    if (screen.contains(frame)) return frame.topLeft();
+  }
+  const auto distance = [&frame](const QRect& screen) {
+    const int dx =
+        std::max({screen.left() - frame.center().x(), 0, frame.center().x() - screen.right()});
+    const int dy =
+        std::max({screen.top() - frame.center().y(), 0, frame.center().y() - screen.bottom()});
+    return qint64(dx) * dx + qint64(dy) * dy;
+  };
+  const QRect nearest =
+      *std::min_element(screens.begin(), screens.end(),
+                        [&](const QRect& a, const QRect& b) { return distance(a) < distance(b); });
+  const int x = std::clamp(frame.left(), nearest.left(),
+                           std::max(nearest.left(), nearest.right() + 1 - frame.width()));
+  const int y = std::clamp(frame.top(), nearest.top(),
+                           std::max(nearest.top(), nearest.bottom() + 1 - frame.height()));
+  return {x, y};
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event) {
-  FormCloseQuery();
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  QuitProgram();
+  quitProgram();
 }
 
-void TfrmMain::QuitProgram() {
-  // The running tool is not waited for: it finishes its file on its own.
-  converter_.Cancel();
+void MainWindow::quitProgram() {
+  // Running tools are not waited for: they finish their files on their own.
+  session_.batch().cancel();
+  session_.position() = WindowPosition{x(), y()};
   emit quitRequested();
-  QCoreApplication::quit();
 }
 
-void TfrmMain::ApplyStayOnTop(bool onTop) {
+void MainWindow::applyStayOnTop(bool onTop) {
   if (onTop == bool(windowFlags() & Qt::WindowStaysOnTopHint)) return;
   const bool shown = isVisible();
   const QPoint at = pos();
@@ -238,91 +278,100 @@ void TfrmMain::ApplyStayOnTop(bool onTop) {
   if (shown) show();
 }
 
-void TfrmMain::ShowPicture(const QImage& picture) {
-  img1->setPixmap(FitPicture(picture, 48, devicePixelRatioF()));
+void MainWindow::showPicture(const QImage& picture) {
+  picture_->setPixmap(fitPicture(picture, 48, devicePixelRatioF()));
+}
+
+void MainWindow::convert(const std::vector<std::string>& files) {
+  // Handled once the drag-and-drop exchange is over, so that the dragging program is never
+  // held up behind a message box.
+  QTimer::singleShot(0, this, [this, files] {
+    guarded([&] { session_.batch().drop(files); });
+    syncMarks();  // the delete-source warning may have turned its option off
+  });
 }
 
 // --- the batch's view ---
 
-void TfrmMain::SetBusy() {
-  pmCancel->setVisible(true);
-  tmr1->start();
+void MainWindow::setBusy() {
+  cancelItem_->setVisible(true);
+  blinkTimer_->start();
 }
 
-void TfrmMain::SetIdle() {
-  tmr1->stop();
-  img1->setVisible(true);
-  lbl1->setText(QString::fromLatin1(messages::kIdleCaption));
-  pmCancel->setVisible(false);
+void MainWindow::setIdle() {
+  blinkTimer_->stop();
+  picture_->setVisible(true);
+  caption_->setText(QString::fromLatin1(messages::kIdleCaption));
+  cancelItem_->setVisible(false);
 }
 
-Answer TfrmMain::MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                            Icon icon) {
-  return AskUser(text, caption, buttons, icon);
+Answer MainWindow::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                              Icon icon) {
+  return askUser(text, caption, buttons, icon);
 }
 
-void TfrmMain::ShowNotice(const std::string& text) {
-  quillmere::ShowNotice(text);
+void MainWindow::showError(const std::string& message) {
+  showErrorBox(message);
 }
 
-void TfrmMain::ShowError(const std::string& message) {
-  ShowErrorBox(message);
+void MainWindow::batchStarted(bool minimized) {
+  batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
+  batchWindow_->open(minimized);
+}
+
+void MainWindow::fileAdded(const BatchFile& file) {
+  batchWindow_->fileAdded(file);
+}
+
+void MainWindow::fileChanged(const BatchFile& file) {
+  batchWindow_->fileChanged(file);
+}
+
+void MainWindow::batchEnded(const BatchSummary& summary) {
+  const bool active = QApplication::activeWindow() != nullptr;
+  batchWindow_->batchEnded(summary);
+  // One notice for the whole batch, after it: failures never held it up.
+  const std::string text = Batch::summaryText(summary);
+  if (!text.empty()) openNotice(text);
+  emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }
 
 // --- check marks ---
 
-void TfrmMain::UncheckMenus() {
-  for (QAction* item : {pmHigh, pmFast, pm256, pm320, pm384, pm448, pm512}) {
-    item->setChecked(false);
+void MainWindow::syncMarks() {
+  const auto checked = checkedModeIndex(options_.mode);
+  for (std::size_t row = 0; row < modeItems_.size(); ++row) {
+    modeItems_[row]->setChecked(checked && *checked == row);
   }
+  for (const auto& [item, field] : toggles_) item->setChecked(options_.*field);
+  sourceFolderItem_->setChecked(options_.outputDir.empty());
+  defaultPictureItem_->setChecked(options_.image.empty());
+  // An encoder without self-extracting output would fail every file with -e: the option is
+  // kept, but cannot be chosen for it.
+  const bool offered = session_.shell().toolOffers(options_.encoder, "-e");
+  selfExtractingItem_->setEnabled(offered);
+  selfExtractingItem_->setToolTip(
+      offered ? QString()
+              : tr("This encoder cannot write self-extracting files (its help lists no -e)"));
 }
 
-void TfrmMain::SetChecks() {
-  QAction* const items[] = {pmHigh, pmFast, pm256, pm320, pm384, pm448, pm512};
-  if (const auto index = checkedModeIndex(options_.mode)) items[*index]->setChecked(true);
-}
+// --- mouse, keys and timer ---
 
-void TfrmMain::SyncMarks() {
-  UncheckMenus();
-  SetChecks();
-  pmMinimizeDOS->setChecked(options_.minimize);
-  pmDeleteSource->setChecked(options_.deleteSource);
-  pmStayOnTop->setChecked(options_.stayOnTop);
-  pmSFX->setChecked(options_.selfExtracting);
-  pmRestore->setChecked(options_.restoreFile);
-  pmDisableJS->setChecked(options_.disableJointStereo);
-  pmSourceDir->setChecked(options_.outputDir.empty());
-  pmDefaultImage->setChecked(options_.image.empty());
-}
-
-// --- drops, mouse and timer ---
-
-void TfrmMain::fdFilesDrop(TFileDrop* sender) {
-  // Handled once the drag-and-drop exchange is over, so that the dragging program is never
-  // held up behind a message box.
-  QTimer::singleShot(0, this, [this, files = sender->Files()] {
-    Guarded([&] { converter_.fdFilesDrop(files); });
-    SyncMarks();  // the delete-source warning may have turned its option off
-  });
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != pnlMain) return QWidget::eventFilter(watched, event);
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != panel_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      pnlMainMouseDown(static_cast<QMouseEvent*>(event));
+      mousePressed(static_cast<QMouseEvent*>(event));
       return true;
     case QEvent::MouseMove:
-      pnlMainMouseMove(static_cast<QMouseEvent*>(event));
+      mouseMoved(static_cast<QMouseEvent*>(event));
       return true;
     case QEvent::MouseButtonDblClick:
-      pnlMainDblClick();
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) quitProgram();
       return true;
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::RightButton) {
-        pmMenu->popup(mouse->globalPosition().toPoint());
-      }
+      if (mouse->button() == Qt::RightButton) menu_->popup(mouse->globalPosition().toPoint());
       return true;
     }
     default:
@@ -330,142 +379,117 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) {
     QWidget* focused = focusWidget() ? focusWidget() : this;
-    pmMenu->popup(focused->mapToGlobal(QPoint(0, 0)));
+    menu_->popup(focused->mapToGlobal(QPoint(0, 0)));
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-void TfrmMain::pnlMainMouseDown(QMouseEvent* event) {
-  DownX = qRound(event->position().x());
-  DownY = qRound(event->position().y());
+void MainWindow::mousePressed(QMouseEvent* event) {
+  pressedAt_ = event->position().toPoint();
 }
 
-void TfrmMain::pnlMainMouseMove(QMouseEvent* event) {
+void MainWindow::mouseMoved(QMouseEvent* event) {
   if (event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
   // Wayland lets no client place its own window: the compositor moves it.
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
     if (windowHandle()) windowHandle()->startSystemMove();
     return;
   }
-  const int X = qRound(event->position().x());
-  const int Y = qRound(event->position().y());
-  move(x() + X - DownX, y() + Y - DownY);
+  move(pos() + event->position().toPoint() - pressedAt_);
 }
 
-void TfrmMain::pnlMainDblClick() {
-  QuitProgram();
-}
-
-void TfrmMain::tmr1Timer() {
-  img1->setVisible(!img1->isVisible());
+void MainWindow::blink() {
+  picture_->setVisible(!picture_->isVisible());
 }
 
 // --- menu commands ---
 
-void TfrmMain::pmHighClick() {
-  chooseMode(options_, 0);
-}
-void TfrmMain::pmFastClick() {
-  chooseMode(options_, 1);
-}
-void TfrmMain::pm256Click() {
-  chooseMode(options_, 2);
-}
-void TfrmMain::pm320Click() {
-  chooseMode(options_, 3);
-}
-void TfrmMain::pm384Click() {
-  chooseMode(options_, 4);
-}
-void TfrmMain::pm448Click() {
-  chooseMode(options_, 5);
-}
-void TfrmMain::pm512Click() {
-  chooseMode(options_, 6);
+void MainWindow::cancel() {
+  session_.batch().cancel();
+  caption_->setText(QStringLiteral("Cancel"));
 }
 
-void TfrmMain::pmDisableJSClick() {
-  options_.disableJointStereo = !options_.disableJointStereo;
-}
-void TfrmMain::pmRestoreClick() {
-  options_.restoreFile = !options_.restoreFile;
-}
-void TfrmMain::pmSFXClick() {
-  options_.selfExtracting = !options_.selfExtracting;
+void MainWindow::chooseOutputFolder() {
+  const std::string start =
+      options_.outputDir.empty() ? dialogs_.desktopFolder() : options_.outputDir;
+  if (const auto folder = dialogs_.chooseFolder(this, start)) options_.outputDir = *folder;
 }
 
-void TfrmMain::pmStayOnTopClick() {
-  ApplyStayOnTop(!options_.stayOnTop);
-  options_.stayOnTop = !options_.stayOnTop;
-}
-
-void TfrmMain::pmMinimizeDOSClick() {
-  options_.minimize = !options_.minimize;
-}
-void TfrmMain::pmDeleteSourceClick() {
-  options_.deleteSource = !options_.deleteSource;
-}
-
-void TfrmMain::pmSetOutputDirectoryClick() {
-  if (const auto folder = BrowseForFolder(this, options_.outputDir)) options_.outputDir = *folder;
-}
-
-void TfrmMain::pmSourceDirClick() {
+void MainWindow::useSourceFolder() {
   options_.outputDir.clear();
 }
 
-void TfrmMain::ChooseProgram(std::string& field, const char* filterName, const char* toolName) {
-  QFileDialog dialog(this);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(
-      QStringLiteral("%1 (%2)").arg(QLatin1String(filterName), QLatin1String(toolName)));
+void MainWindow::chooseProgram(std::string& field, const char* filterName, const char* toolName) {
+  FileRequest request;
+  request.objectName = QStringLiteral("odProgram");
+  request.filter =
+      QStringLiteral("%1 (%2)").arg(QLatin1String(filterName), QLatin1String(toolName));
   // A bare name is found on PATH: open where it is found, so that OK keeps a working path.
-  const auto resolved = ResolveProgram(field);
-  const QFileInfo current(FromBytes(resolved ? *resolved : field));
-  if (current.dir().exists()) dialog.setDirectory(current.dir());
-  dialog.selectFile(current.fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  field = ToBytes(dialog.selectedFiles().constFirst());
+  const auto resolved = dialogs_.resolveProgram(field);
+  const std::string current = resolved ? *resolved : field;
+  const std::string folder = folderPart(current);
+  const bool folderThere =
+      !folder.empty() && session_.shell().pathInfo(folder).kind == PathInfo::Kind::Folder;
+  // Where the stored folder is gone, the tool's bare name is offered, to be found on PATH.
+  request.folder = folderThere ? folder : dialogs_.desktopFolder();
+  request.name = current.empty() ? std::string(toolName) : fileName(current);
+  const auto chosen = dialogs_.chooseFile(this, request);
+  if (!chosen) return;
+  // Confirming the offered bare name keeps it bare, rather than pinning it to whatever folder
+  // the dialog happened to show.
+  const bool bareConfirmed = !folderThere && fileName(*chosen) == request.name &&
+                             session_.shell().pathInfo(*chosen).kind == PathInfo::Kind::Missing;
+  field = bareConfirmed ? request.name : *chosen;
 }
 
-void TfrmMain::pmSetEncoderClick() {
-  ChooseProgram(options_.encoder, "WavPack", "wavpack");
-}
-void TfrmMain::pmSetDecoderClick() {
-  ChooseProgram(options_.decoder, "WavUnPack", "wvunpack");
+void MainWindow::chooseEncoder() {
+  chooseProgram(options_.encoder, "WavPack", "wavpack");
 }
 
-void TfrmMain::pmSelectImageClick() {
-  QFileDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("odImage"));
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(PictureFilter());
-  if (!options_.image.empty()) dialog.selectFile(FromBytes(options_.image));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  options_.image = ToBytes(dialog.selectedFiles().constFirst());
-  ShowPicture(LoadPicture(options_.image));
+void MainWindow::chooseDecoder() {
+  chooseProgram(options_.decoder, "WavUnPack", "wvunpack");
 }
 
-void TfrmMain::pmDefaultImageClick() {
-  ShowPicture(ProgramIcon(devicePixelRatioF()));
+void MainWindow::choosePicture() {
+  FileRequest request;
+  request.objectName = QStringLiteral("odImage");
+  request.filter = pictureFilter();
+  request.name = options_.image;
+  const auto chosen = dialogs_.chooseFile(this, request);
+  if (!chosen) return;
+  options_.image = *chosen;
+  showPicture(loadPicture(options_.image));
+}
+
+void MainWindow::useDefaultPicture() {
+  showPicture(programIcon(devicePixelRatioF()));
   options_.image.clear();
 }
 
-void TfrmMain::pmCancelClick() {
-  converter_.Cancel();
-  lbl1->setText(QStringLiteral("Cancel"));
+void MainWindow::addFiles() {
+  FileRequest request;
+  request.objectName = QStringLiteral("odAddFiles");
+  request.title = tr("Add Files");
+  QStringList patterns;
+  for (std::string_view extension : kInputExtensions) {
+    patterns << QLatin1Char('*') +
+                    QString::fromLatin1(extension.data(), qsizetype(extension.size()));
+  }
+  request.filter = tr("Audio files (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+  const std::vector<std::string> files = dialogs_.chooseFiles(this, request);
+  if (!files.empty()) convert(files);
 }
 
-void TfrmMain::pmAboutClick() {
-  if (ShowAbout) ShowAbout();
+void MainWindow::showAbout() {
+  emit aboutRequested();
 }
 
-void TfrmMain::pmExitClick() {
-  QuitProgram();
+void MainWindow::exitProgram() {
+  quitProgram();
 }
 
 }  // namespace quillmere

@@ -1,20 +1,17 @@
 // The drop window: a small borderless square that takes dropped files, carries the menu and
-// shows the batch's busy and idle looks. It wires events to the engine and the shell and holds
-// no conversion logic of its own.
+// shows the batch's busy and idle looks. A view of the session: it turns menu, mouse and drop
+// events into calls and shows what the batch reports; it holds no conversion logic of its own.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/batch.h"
 #include "engine/options.h"
 #include "engine/services.h"
-#include "settings/settings_store.h"
 
 class QAction;
-class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -22,33 +19,47 @@ class QTimer;
 
 namespace quillmere {
 
-class TFileDrop;
+class BatchWindow;
+class Dialogs;
+class FileDropReceiver;
+class Session;
 
-class TfrmMain final : public QWidget, public BatchView {
+class MainWindow final : public QWidget, public BatchView {
   Q_OBJECT
  public:
-  // Loads the settings from `settingsPath` and brings the window in line with them.
-  TfrmMain(Options& options, ShellServices& shell, std::string settingsPath);
-  // Saves the settings.
-  ~TfrmMain() override;
+  // Brings the window in line with the session's options and position, which the session has
+  // already loaded.
+  MainWindow(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  // Shows the about box; set by the program once the box exists.
-  std::function<void()> ShowAbout;
+  QMenu* menu() const { return menu_; }
+  BatchWindow* batchWindow() const { return batchWindow_; }
+  // Converts `files` as one drop, from the event loop (also for the command line and for files
+  // handed over by a second start).
+  void convert(const std::vector<std::string>& files);
 
   // The batch's view.
-  void SetBusy() override;
-  void SetIdle() override;
-  Answer MessageBox(const std::string& text, const std::string& caption, Buttons buttons,
+  void setBusy() override;
+  void setIdle() override;
+  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
                     Icon icon) override;
-  void ShowNotice(const std::string& text) override;
-  void ShowError(const std::string& message) override;
+  void showError(const std::string& message) override;
+  void batchStarted(bool minimized) override;
+  void fileAdded(const BatchFile& file) override;
+  void fileChanged(const BatchFile& file) override;
+  void batchEnded(const BatchSummary& summary) override;
 
-  const Converter& converter() const { return converter_; }
-  QMenu* menu() const { return pmMenu; }
+  // Where a window at `frame` stays: kept when it is wholly on one of `screens`, else moved
+  // onto the nearest of them.
+  static QPoint keptOnScreen(const QRect& frame, const QList<QRect>& screens);
 
  signals:
   // Exit, a double-click or a close request: the program is ending.
   void quitRequested();
+  void aboutRequested();
+  // A batch ended after `elapsedMs`, while `active` tells whether one of the program's windows
+  // had the focus.
+  void batchFinished(const quillmere::BatchSummary& summary, qint64 elapsedMs, bool active);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,82 +67,54 @@ class TfrmMain final : public QWidget, public BatchView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLook();
-  void BuildMenu();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption, void (TfrmMain::*handler)(),
-                   bool checkable = false);
-  void FormCreate();
-  void FormDestroy();
-  void FormCloseQuery();
-  void ApplyStayOnTop(bool onTop);
-  void ShowPicture(const QImage& picture);
-  void QuitProgram();
+  void buildLook();
+  void buildMenu();
+  QAction* addCommand(QMenu* menu, const char* name, const char* caption,
+                      void (MainWindow::*handler)());
+  QAction* addToggle(QMenu* menu, const char* name, const char* caption, bool Options::*field);
+  void applyStartUp();
+  void applyStayOnTop(bool onTop);
+  void showPicture(const QImage& picture);
+  void syncMarks();
+  void quitProgram();
 
-  void UncheckMenus();
-  void SetChecks();
-  void SyncMarks();
+  void mousePressed(QMouseEvent* event);
+  void mouseMoved(QMouseEvent* event);
+  void blink();
 
-  void fdFilesDrop(TFileDrop* sender);
-  void pnlMainMouseDown(QMouseEvent* event);
-  void pnlMainMouseMove(QMouseEvent* event);
-  void pnlMainDblClick();
-  void tmr1Timer();
+  void cancel();
+  void chooseOutputFolder();
+  void useSourceFolder();
+  void chooseEncoder();
+  void chooseDecoder();
+  void chooseProgram(std::string& field, const char* filterName, const char* toolName);
+  void choosePicture();
+  void useDefaultPicture();
+  void addFiles();
+  void showAbout();
+  void exitProgram();
 
-  void pmCancelClick();
-  void pmHighClick();
-  void pmFastClick();
-  void pm256Click();
-  void pm320Click();
-  void pm384Click();
-  void pm448Click();
-  void pm512Click();
-  void pmDisableJSClick();
-  void pmRestoreClick();
-  void pmSFXClick();
-  void pmStayOnTopClick();
-  void pmMinimizeDOSClick();
-  void pmDeleteSourceClick();
-  void pmSetOutputDirectoryClick();
-  void pmSourceDirClick();
-  void pmSetEncoderClick();
-  void pmSetDecoderClick();
-  void pmSelectImageClick();
-  void pmDefaultImageClick();
-  void pmAboutClick();
-  void pmExitClick();
-
-  void ChooseProgram(std::string& field, const char* filterName, const char* toolName);
-
+  Session& session_;
   Options& options_;
-  SettingsStore settings_;
-  Converter converter_;
+  Dialogs& dialogs_;
 
-  QFrame* pnlMain;
-  QLabel* lbl1;
-  QLabel* img1;
-  QLabel* lbl2;
-  TFileDrop* fdFiles;
-  QTimer* tmr1;
-  QMenu* pmMenu;
-  QAction* pmCancel;
-  QAction* pmHigh;
-  QAction* pmFast;
-  QAction* pm256;
-  QAction* pm320;
-  QAction* pm384;
-  QAction* pm448;
-  QAction* pm512;
-  QAction* pmDisableJS;
-  QAction* pmRestore;
-  QAction* pmSFX;
-  QAction* pmStayOnTop;
-  QAction* pmMinimizeDOS;
-  QAction* pmDeleteSource;
-  QAction* pmSourceDir;
-  QAction* pmDefaultImage;
+  QFrame* panel_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* footer_ = nullptr;
+  FileDropReceiver* dropReceiver_ = nullptr;
+  QTimer* blinkTimer_ = nullptr;
+  QMenu* menu_ = nullptr;
+  QAction* cancelItem_ = nullptr;
+  QAction* selfExtractingItem_ = nullptr;
+  QAction* sourceFolderItem_ = nullptr;
+  QAction* defaultPictureItem_ = nullptr;
+  std::vector<QAction*> modeItems_;  // in the mode table's order
+  std::vector<std::pair<QAction*, bool Options::*>> toggles_;
+  BatchWindow* batchWindow_ = nullptr;
+  qint64 batchStartMs_ = 0;
 
-  int DownX = 0;
-  int DownY = 0;
+  QPoint pressedAt_;
 };
 
 }  // namespace quillmere

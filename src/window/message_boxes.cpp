@@ -8,7 +8,7 @@
 namespace quillmere {
 namespace {
 
-QMessageBox::Icon ToQt(Icon icon) {
+QMessageBox::Icon toQt(Icon icon) {
   switch (icon) {
     case Icon::Question:
       return QMessageBox::Question;
@@ -22,8 +22,8 @@ QMessageBox::Icon ToQt(Icon icon) {
 
 }  // namespace
 
-Answer AskUser(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
+Answer askUser(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+  QMessageBox box(toQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
                   buttons == Buttons::Ok
                       ? QMessageBox::Ok
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -42,11 +42,20 @@ Answer AskUser(const std::string& text, const std::string& caption, Buttons butt
   }
 }
 
-void ShowNotice(const std::string& text) {
-  AskUser(text, kProgramTitle, Buttons::Ok, Icon::None);
+void showNotice(const std::string& text) {
+  askUser(text, kProgramTitle, Buttons::Ok, Icon::None);
 }
 
-void ShowErrorBox(const std::string& message) {
+void openNotice(const std::string& text) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle),
+                              QString::fromStdString(text), QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("batchNotice"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  box->open();
+}
+
+void showErrorBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
                   QString::fromStdString(errorBoxText(message)), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);

@@ -64,8 +64,8 @@ class FilesTest : public QObject {
     QFETCH(QString, name);
     QFETCH(bool, file);
     QFETCH(bool, folder);
-    QCOMPARE(FilePresent(name.toStdString()), file);
-    QCOMPARE(FolderPresent(name.toStdString()), folder);
+    QCOMPARE(filePresent(name.toStdString()), file);
+    QCOMPARE(folderPresent(name.toStdString()), folder);
   }
 
   void resolveProgram_data() {
@@ -103,7 +103,7 @@ class FilesTest : public QObject {
     qputenv("PATH", ("::rel:" + base_ + "/bin:" + base_ + "/bin2").toUtf8());
     QFETCH(QString, program);
     QFETCH(QString, found);
-    const auto resolved = ResolveProgram(program.toStdString());
+    const auto resolved = quillmere::resolveProgram(program.toStdString());
     qputenv("PATH", oldPath);
     if (found == "-") {
       QVERIFY2(!resolved, resolved ? resolved->c_str() : "");
@@ -146,7 +146,7 @@ class FilesTest : public QObject {
     path.replace("@", base_);
     created.replace("@", base_);
     try {
-      CreateFolderPath(path.toStdString());
+      quillmere::createFolderPath(path.toStdString());
       QVERIFY(!throws);
     } catch (const Error& e) {
       QVERIFY(throws);
@@ -167,7 +167,7 @@ class FilesTest : public QObject {
     Touch(first, "first");
     Touch(second, "second");
     for (const QString& path : {first, second}) {
-      const Outcome outcome = MoveToTrash(path.toStdString());
+      const Outcome outcome = moveToTrash(path.toStdString());
       QVERIFY2(outcome.ok, outcome.reason.c_str());
       QVERIFY(!QFileInfo::exists(path));
     }
@@ -199,7 +199,7 @@ class FilesTest : public QObject {
     const std::string why = testing::MountReadOnly(
         dir, [](const std::string& d) { Touch(QString::fromStdString(d + "/a.wav"), "keep"); });
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
-    const Outcome outcome = MoveToTrash(dir + "/a.wav");
+    const Outcome outcome = moveToTrash(dir + "/a.wav");
     QVERIFY(!outcome.ok);
     QVERIFY(!outcome.reason.empty());
     QCOMPARE(FileText(QString::fromStdString(dir + "/a.wav")), QString("keep"));

@@ -110,7 +110,7 @@ class LauncherTest : public QObject {
     Run run(args);
     QVERIFY(run.launch.started);
     QVERIFY(run.Wait());
-    QCOMPARE(*run.end, signalled ? ToolEnd::Signal(code) : ToolEnd::Exit(code));
+    QCOMPARE(*run.end, signalled ? ToolEnd::signal(code) : ToolEnd::exit(code));
     // A success closes its console; a failure keeps it open with the status.
     const auto consoles = Consoles();
     QCOMPARE(consoles.size(), run.end->ok() ? 0 : 1);
@@ -184,7 +184,7 @@ class LauncherTest : public QObject {
     console->Input()->setText(answer);
     QTest::keyClick(console->Input(), Qt::Key_Return);
     QVERIFY(run.Wait());
-    QCOMPARE(*run.end, ToolEnd::Exit(code));
+    QCOMPARE(*run.end, ToolEnd::exit(code));
   }
 
   void progressDoesNotCallTheConsoleForward() {
@@ -200,7 +200,7 @@ class LauncherTest : public QObject {
     QTRY_COMPARE(Consoles().size(), 1);
     Consoles()[0]->close();
     QVERIFY(run.Wait());
-    QCOMPARE(*run.end, ToolEnd::Exit(1));  // end of input: the tool gave up on its own
+    QCOMPARE(*run.end, ToolEnd::exit(1));  // end of input: the tool gave up on its own
   }
 
   void minimizeIsHonoured() {

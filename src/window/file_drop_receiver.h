@@ -1,11 +1,10 @@
 // Makes a widget accept files dragged from the desktop: takes over the widget's drag and drop
-// events, turns a drop into a list of full paths and fires OnDrop.
+// events and turns a drop into a list of full paths.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,40 +13,40 @@ class QWidget;
 
 namespace quillmere {
 
-class TFileDrop final : public QObject {
+class FileDropReceiver final : public QObject {
   Q_OBJECT
  public:
-  using DropHandler = std::function<void(TFileDrop* sender)>;
-
-  explicit TFileDrop(QObject* owner = nullptr);
-  ~TFileDrop() override;
+  explicit FileDropReceiver(QObject* owner = nullptr);
+  ~FileDropReceiver() override;
 
   // Full paths (the file system's bytes) of the last drop, in the order the drag gave them.
-  const std::vector<std::string>& Files() const { return files_; }
-  int FileCount() const { return static_cast<int>(files_.size()); }
+  const std::vector<std::string>& files() const { return files_; }
+  int fileCount() const { return static_cast<int>(files_.size()); }
   // Where in the control the files were released.
-  QPoint DropPoint() const { return dropPoint_; }
+  QPoint dropPoint() const { return dropPoint_; }
 
   // Ignored while no control is bound.
-  void SetEnableDrop(bool enable);
-  bool EnableDrop() const { return enableDrop_; }
+  void setDropEnabled(bool enable);
+  bool isDropEnabled() const { return enableDrop_; }
 
   // Binding a control switches dropping on for it; binding none (or another) releases the old
   // one, which gets its own event handling back and accepts no more drops.
-  void SetDropControl(QWidget* control);
-  QWidget* DropControl() const { return control_; }
-
-  DropHandler OnDrop;
+  void setDropControl(QWidget* control);
+  QWidget* dropControl() const { return control_; }
 
   // The local files a drag carries ("file:" URIs, percent-decoded to bytes); remote ones are
   // left out.
-  static std::vector<std::string> LocalFiles(const QMimeData* mime);
+  static std::vector<std::string> localFiles(const QMimeData* mime);
+
+ signals:
+  // Files were dropped on the control; also in files() until the next drop.
+  void dropped(const std::vector<std::string>& files);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Release();
+  void release();
 
   std::vector<std::string> files_;
   bool enableDrop_ = false;

@@ -1,4 +1,4 @@
-#include "window/file_drop.h"
+#include "window/file_drop_receiver.h"
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(lcDrop, "quillmere.drop", QtWarningMsg)
 namespace quillmere {
 namespace {
 
-bool IsThisHost(const QByteArray& host) {
+bool isThisHost(const QByteArray& host) {
   if (host.isEmpty() || host == "localhost") return true;
   char name[256] = {};
   return ::gethostname(name, sizeof name - 1) == 0 && host == name;
@@ -23,28 +23,28 @@ bool IsThisHost(const QByteArray& host) {
 
 }  // namespace
 
-TFileDrop::TFileDrop(QObject* owner) : QObject(owner) {}
+FileDropReceiver::FileDropReceiver(QObject* owner) : QObject(owner) {}
 
-TFileDrop::~TFileDrop() {
-  Release();
+FileDropReceiver::~FileDropReceiver() {
+  release();
 }
 
-void TFileDrop::SetEnableDrop(bool enable) {
+void FileDropReceiver::setDropEnabled(bool enable) {
   if (!control_) return;
   enableDrop_ = enable;
   control_->setAcceptDrops(enable);
 }
 
-void TFileDrop::SetDropControl(QWidget* control) {
+void FileDropReceiver::setDropControl(QWidget* control) {
   if (control == control_) return;
-  Release();
+  release();
   if (!control) return;
   control_ = control;
   control->installEventFilter(this);
-  SetEnableDrop(true);
+  setDropEnabled(true);
 }
 
-void TFileDrop::Release() {
+void FileDropReceiver::release() {
   if (!control_) return;
   control_->removeEventFilter(this);
   control_->setAcceptDrops(false);
@@ -52,7 +52,7 @@ void TFileDrop::Release() {
   control_ = nullptr;
 }
 
-std::vector<std::string> TFileDrop::LocalFiles(const QMimeData* mime) {
+std::vector<std::string> FileDropReceiver::localFiles(const QMimeData* mime) {
   std::vector<std::string> files;
   // The raw list keeps names that are not valid UTF-8 byte for byte.
   const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
@@ -64,7 +64,7 @@ std::vector<std::string> TFileDrop::LocalFiles(const QMimeData* mime) {
     QByteArray rest = line.mid(5);
     if (rest.startsWith("//")) {
       const qsizetype slash = rest.indexOf('/', 2);
-      if (slash < 0 || !IsThisHost(rest.mid(2, slash - 2))) continue;
+      if (slash < 0 || !isThisHost(rest.mid(2, slash - 2))) continue;
       rest = rest.mid(slash);
     }
     const qsizetype query = rest.indexOf('#');
@@ -80,13 +80,13 @@ std::vector<std::string> TFileDrop::LocalFiles(const QMimeData* mime) {
   return files;
 }
 
-bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
+bool FileDropReceiver::eventFilter(QObject* watched, QEvent* event) {
   if (watched != control_ || !enableDrop_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!LocalFiles(drag->mimeData()).empty()) {
+      if (!localFiles(drag->mimeData()).empty()) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
       } else {
@@ -96,7 +96,7 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      std::vector<std::string> files = LocalFiles(drop->mimeData());
+      std::vector<std::string> files = localFiles(drop->mimeData());
       if (files.empty()) {
         drop->ignore();
         return true;
@@ -106,7 +106,7 @@ bool TFileDrop::eventFilter(QObject* watched, QEvent* event) {
       dropPoint_ = drop->position().toPoint();
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
-      if (OnDrop) OnDrop(this);
+      emit dropped(files_);
       return true;
     }
     default:

@@ -1,0 +1,52 @@
+// The program's composition root: the option set, the settings file, the shell services and
+// the batch, with their lifetimes. Not a widget: windows are views of it.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "engine/batch.h"
+#include "engine/options.h"
+#include "engine/services.h"
+#include "settings/settings_store.h"
+
+namespace quillmere {
+
+class Session final : public QObject {
+  Q_OBJECT
+ public:
+  // `shell` null: the desktop's own.
+  explicit Session(std::string settingsPath, std::unique_ptr<ShellServices> shell = {},
+                   QObject* parent = nullptr);
+  ~Session() override;
+
+  // Reads the settings file into the options and the window position; what is missing or not a
+  // number takes its default.
+  void load();
+  // Writes them back. Throws Error "Unable to write to <path>".
+  void save() const;
+
+  Options& options() { return options_; }
+  const Options& options() const { return options_; }
+  WindowPosition& position() { return position_; }
+  ShellServices& shell() { return *shell_; }
+  Batch& batch() { return *batch_; }
+  const std::string& settingsPath() const { return settings_.path(); }
+
+  // The window that shows the batch; until one is set, questions are answered No and the rest
+  // goes unseen.
+  void setView(BatchView* view);
+
+ private:
+  class ViewRelay;
+
+  Options options_;
+  WindowPosition position_;
+  SettingsStore settings_;
+  std::unique_ptr<ShellServices> shell_;
+  std::unique_ptr<ViewRelay> relay_;
+  std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,21 @@
+#include "engine/formats.h"
+
+#include "engine/paths.h"
+
+namespace quillmere {
+
+std::optional<Conversion> conversionFor(std::string_view extension) {
+  const std::string lower = lowerAscii(extension);
+  if (lower == ".wv") return Conversion::Decode;
+  for (std::string_view input : kInputExtensions) {
+    if (lower == input) return Conversion::Encode;
+  }
+  return std::nullopt;
+}
+
+bool isWavPackFile(std::string_view extension) {
+  const std::string lower = lowerAscii(extension);
+  return lower == ".wv" || lower == ".wvc";
+}
+
+}  // namespace quillmere

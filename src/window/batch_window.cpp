@@ -1,0 +1,1 @@
+#include "window/batch_window.h"
