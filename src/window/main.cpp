@@ -1,6 +1,7 @@
 // Quillmere's entry: the application, the session, the drop window, then the event loop.
 #include <QFile>
 #include <cstdio>
+#include <utility>
 
 #include "about/about_box.h"
 #include "app/session.h"
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
 
   // The settings are saved while the event loop still runs, so that a failure can be shown.
   int status = 0;
+  bool ending = false;
   QObject::connect(&window, &MainWindow::quitRequested, &app, [&] {
+    if (std::exchange(ending, true)) return;
     try {
       session.save();
     } catch (const Error& error) {
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
   // A session's end (logout) must not wait for anybody to close a box: the failure goes to
   // the exit status and stderr.
   QObject::connect(&app, &QuillmereApplication::terminationRequested, &app, [&] {
+    if (std::exchange(ending, true)) return;
     session.batch().cancel();
     session.position() = WindowPosition{window.x(), window.y()};
     try {
@@ -53,7 +57,5 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(status);
   });
   window.show();
-  const int result = app.exec();
-  QApplication::closeAllWindows();
-  return result;
+  return app.exec();
 }

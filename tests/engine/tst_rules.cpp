@@ -3,6 +3,7 @@
 
 #include "engine/command_line.h"
 #include "engine/error.h"
+#include "engine/formats.h"
 #include "engine/modes.h"
 #include "engine/paths.h"
 
@@ -96,7 +97,45 @@ class RulesTest : public QObject {
     QTest::newRow("short name, output folder") << false << "/m/a"
                                                << "/o"
                                                << "/o/wav";
+    // Other input formats lose their whole extension; three-letter ones behave as .wav does.
+    QTest::newRow("encode aiff") << true << "/m/c.aiff"
+                                 << ""
+                                 << "/m/c.wv";
+    QTest::newRow("encode AIFF upper case") << true << "/m/c.AIFF"
+                                            << ""
+                                            << "/m/c.wv";
+    QTest::newRow("encode dsf") << true << "/m/d.dsf"
+                                << ""
+                                << "/m/d.wv";
   }
+  void decodeTargetTakesTheStoredFormat() {
+    QCOMPARE(Q(decodeTarget("/m/x.wv", "", "aif")), QString("/m/x.aif"));
+    QCOMPARE(Q(decodeTarget("/m/x.WV", "/o", "dsf")), QString("/o/x.dsf"));
+  }
+
+  void conversions_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("conversion");  // 0 encode, 1 decode, -1 none
+    QTest::addColumn<bool>("wavPack");
+    for (const char* e : {".wav", ".WAV", ".w64", ".caf", ".aif", ".AIFF", ".dff", ".dsf"}) {
+      QTest::newRow(e) << e << 0 << false;
+    }
+    QTest::newRow(".wv") << ".wv" << 1 << true;
+    QTest::newRow(".Wv") << ".Wv" << 1 << true;
+    QTest::newRow(".wvc") << ".wvc" << -1 << true;
+    QTest::newRow(".txt") << ".txt" << -1 << false;
+    QTest::newRow("none") << "" << -1 << false;
+    QTest::newRow(".wav.bak") << ".bak" << -1 << false;
+  }
+  void conversions() {
+    QFETCH(QString, extension);
+    QFETCH(int, conversion);
+    QFETCH(bool, wavPack);
+    const auto found = conversionFor(extension.toStdString());
+    QCOMPARE(found ? int(*found) : -1, conversion);
+    QCOMPARE(isWavPackFile(extension.toStdString()), wavPack);
+  }
+
   void targets() {
     QFETCH(bool, encode);
     QFETCH(QString, source);
@@ -122,6 +161,9 @@ class RulesTest : public QObject {
     QTest::newRow("several words")
         << " -b384\t-x3  " << false << false << true << QStringList{"-b384", "-x3", "-j0"};
     QTest::newRow("empty mode") << "" << true << false << false << QStringList{"-e"};
+    QTest::newRow("verified") << "-h" << false << true << false << QStringList{"-h", "-c", "-v"};
+    QTest::newRow("no -e where not offered")
+        << "-b320" << true << true << true << QStringList{"-b320", "-c", "-j0"};
   }
   void encoderCommands() {
     QFETCH(QString, mode);
@@ -137,7 +179,10 @@ class RulesTest : public QObject {
     options.encoder = "/opt/wp/wavpack";
     // A name with quotes and blanks stays one argument: no shell ever sees it.
     const std::string source = "/m/it's \"a\" song.wav";
-    const ToolCommand command = quillmere::encoderCommand(options, source, "/m/t.wv");
+    EncoderExtras extras;
+    extras.verify = QByteArray(QTest::currentDataTag()) == "verified";
+    extras.offersSelfExtracting = QByteArray(QTest::currentDataTag()) != "no -e where not offered";
+    const ToolCommand command = quillmere::encoderCommand(options, source, "/m/t.wv", extras);
     QCOMPARE(Q(command.program), QString("/opt/wp/wavpack"));
     QCOMPARE(Q(command.args), switches + (QStringList{Q(source), "-o", "/m/t.wv"}));
   }
