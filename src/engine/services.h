@@ -2,8 +2,10 @@
 // shell/ and window/; the engine's tests put recording fakes here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/command_line.h"
 
@@ -66,6 +68,32 @@ class BatchView {
   virtual void ShowNotice(const std::string& text) = 0;
   // The default error handler's box.
   virtual void ShowError(const std::string& message) = 0;
+};
+
+// Names one file of a batch for as long as the program runs: the window's rows, the shell's
+// running tools and the batch's own records all use it.
+using FileId = std::uint64_t;
+
+enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };
+
+// One file of a batch as the window lists it.
+struct BatchFile final {
+  FileId id = 0;
+  std::string source;
+  std::string target;  // known once the file starts
+  std::uint64_t size = 0;
+  FileState state = FileState::Waiting;
+  std::string reason;  // why it failed, stopped or was skipped; or what else happened to it
+  bool lossy = false;  // restored from a hybrid file without its correction file
+};
+
+struct BatchSummary final {
+  int done = 0;
+  int failed = 0;
+  int stopped = 0;
+  int skipped = 0;
+  bool encoded = true;  // the kind of the last file that failed, for the notice's words
+  std::vector<std::string> failures;  // sources of the files that failed, in batch order
 };
 
 }  // namespace quillmere
