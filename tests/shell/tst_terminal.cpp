@@ -26,11 +26,12 @@ class TerminalTest : public QObject {
         << QByteArrayList{"f\xc3", "\xbcnf\n"} << QString::fromUtf8("f\xc3\xbcnf\n") << -1;
     QTest::newRow("percent over 100 is no progress")
         << QByteArrayList{"200% done"} << "200% done" << -1;
-    QTest::newRow("line ended across reads") << QByteArrayList{"ab", "c\nd", "e\r\n", "f"}
-                                             << "abc\nde\nf" << -1;
+    QTest::newRow("line ended across reads")
+        << QByteArrayList{"ab", "c\nd", "e\r\n", "f"} << "abc\nde\nf" << -1;
     QTest::newRow("progress line then a newline")
         << QByteArrayList{"x,  10% done...", "\b\b\b\b\b\b\b\b\b\b\b\b 60% done...", "\rdone\n"}
-        << "done60% done...\n" << 60;
+        << "done60% done...\n"
+        << 60;
     QTest::newRow("the last figure wins") << QByteArrayList{" 46% done... 93% done...100% done..."}
                                           << " 46% done... 93% done...100% done..." << 100;
   }
