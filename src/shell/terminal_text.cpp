@@ -3,16 +3,10 @@
 #include <QRegularExpression>
 
 namespace quillmere {
-namespace {
 
-// Enough scroll-back for any tool run; older lines are dropped.
-constexpr qsizetype kMaxLines = 5000;
-
-}  // namespace
-
-void TerminalText::Feed(const QByteArray& bytes) {
+void TerminalText::feed(const QByteArray& bytes) {
   const QString text = decoder_.decode(bytes);
-  for (QChar c : text) Put(c);
+  for (QChar c : text) put(c);
   static const QRegularExpression percent(QStringLiteral("(\\d{1,3})% done"));
   // The tools rewrite one line with their progress; the newest figure is the last one written.
   auto matches = percent.globalMatch(text);
@@ -22,23 +16,36 @@ void TerminalText::Feed(const QByteArray& bytes) {
   }
 }
 
-void TerminalText::Echo(const QString& text) {
-  for (QChar c : text) Put(c);
-  Put(QLatin1Char('\n'));
+void TerminalText::echo(const QString& text) {
+  for (QChar c : text) put(c);
+  put(QLatin1Char('\n'));
 }
 
-void TerminalText::Put(QChar c) {
+QStringList TerminalText::takeCompletedLines() {
+  QStringList taken;
+  taken.swap(completed_);
+  return taken;
+}
+
+void TerminalText::endLine() {
+  lines_.append(current_);
+  if (lines_.size() > kMaxLines) lines_.removeFirst();
+  // A view that has not looked for a while only needs what it can keep.
+  completed_.append(current_);
+  if (completed_.size() > kMaxLines) completed_.removeFirst();
+  current_.clear();
+  cursor_ = 0;
+}
+
+void TerminalText::put(QChar c) {
   if (c == QLatin1Char('\n')) {
-    lines_.append(current_);
-    if (lines_.size() > kMaxLines) lines_.removeFirst();
-    current_.clear();
-    cursor_ = 0;
+    endLine();
   } else if (c == QLatin1Char('\r')) {
     cursor_ = 0;
   } else if (c == QLatin1Char('\b')) {
     if (cursor_ > 0) --cursor_;
   } else if (c == QLatin1Char('\t')) {
-    do Put(QLatin1Char(' '));
+    do put(QLatin1Char(' '));
     while (cursor_ % 8 != 0);
   } else if (c.isPrint() || c.isSurrogate()) {
     if (cursor_ < current_.size()) {
@@ -51,7 +58,7 @@ void TerminalText::Put(QChar c) {
   // Other control characters (bells, escapes) are dropped.
 }
 
-QString TerminalText::Text() const {
+QString TerminalText::text() const {
   QString text = lines_.join(QLatin1Char('\n'));
   if (!lines_.isEmpty()) text += QLatin1Char('\n');
   return text + current_;

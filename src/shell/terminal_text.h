@@ -11,21 +11,31 @@ namespace quillmere {
 
 class TerminalText final {
  public:
-  void Feed(const QByteArray& bytes);
+  void feed(const QByteArray& bytes);
   // Text typed by the user, shown where a terminal would echo it.
-  void Echo(const QString& text);
+  void echo(const QString& text);
 
-  QString Text() const;
+  // The kept lines (the last kMaxLines) and the current line.
+  QString text() const;
   // The line being written (no newline yet), as shown.
-  const QString& CurrentLine() const { return current_; }
+  const QString& currentLine() const { return current_; }
   // The last "NN% done" seen, or -1.
-  int Progress() const { return progress_; }
+  int progress() const { return progress_; }
+
+  // The lines ended since the last call, oldest first (at most kMaxLines). A view appends these
+  // and shows currentLine() as its last line, so that it never rebuilds its whole text.
+  QStringList takeCompletedLines();
+
+  // Enough scroll-back for any tool run; older lines are dropped.
+  static constexpr qsizetype kMaxLines = 5000;
 
  private:
-  void Put(QChar c);
+  void put(QChar c);
+  void endLine();
 
   QStringDecoder decoder_{QStringDecoder::Utf8};
   QStringList lines_;
+  QStringList completed_;  // not yet taken
   QString current_;
   qsizetype cursor_ = 0;
   int progress_ = -1;

@@ -1,25 +1,108 @@
-// Placeholder until the batch window lands.
+// The one window of a running batch: every file with its state, the overall progress and the
+// time left, and the console of the selected file. The engine tells it what happens; it asks the
+// engine to stop files, and never stops or kills a tool itself.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QWidget>
+#include <optional>
 
+#include "engine/command_line.h"
 #include "engine/services.h"
-#include "shell/tool_process.h"
+
+class QLabel;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeView;
 
 namespace quillmere {
+
+class BatchModel;
+class ConsoleView;
+class ToolConsole;
+class ToolProcess;
 
 class BatchWindow final : public QWidget {
   Q_OBJECT
  public:
-  explicit BatchWindow(QWidget* parent = nullptr) : QWidget(parent) {}
-  void open(bool) {}
-  void fileAdded(const BatchFile&) {}
-  void fileChanged(const BatchFile&) {}
-  void toolStarted(FileId, ToolProcess*, const ToolCommand&) {}
-  void batchEnded(const BatchSummary&) {}
+  explicit BatchWindow(QWidget* parent = nullptr);
+  ~BatchWindow() override;
+
+  // A batch begins: clears the rows of an earlier batch and shows the window, normally or
+  // minimized.
+  void open(bool minimized);
+  // A row joins (state Waiting, or Skipped with its reason).
+  void fileAdded(const BatchFile& file);
+  // New state, target, reason or lossy mark for a row.
+  void fileChanged(const BatchFile& file);
+  // A file's tool started: its console follows the process (output, progress, answers). The
+  // process may be deleted before the window is.
+  void toolStarted(FileId id, ToolProcess* process, const ToolCommand& command);
+  // Everything ended: closes itself when every file is Done; otherwise stays open with the
+  // first failed file's console shown.
+  void batchEnded(const BatchSummary& summary);
+
+  // Selects the file's row, which shows its console.
+  void selectFile(FileId id);
+  std::optional<FileId> selectedFile() const;
+  bool hasEnded() const { return ended_; }
+
+  // The parts, for tests.
+  int rowCount() const;
+  // "name: state", as the two columns show them.
+  QString rowText(int row) const;
+  ToolConsole* console(FileId id) const { return consoles_.value(id); }
+  ConsoleView* consoleView() const { return consoleView_; }
+  QTreeView* fileList() const { return list_; }
+  // "N of M files done", and what else happened.
+  QString overallText() const;
+  // The files done so far, weighted by their sizes, in thousandths.
+  int overallProgress() const;
+  QString timeLeftText() const;
+  QPushButton* stopButton() const { return stop_; }
+  QPushButton* stopAllButton() const { return stopAll_; }
+
+  // The list and the bars follow the files at most this often, however busy the batch is.
+  static constexpr int kRefreshMs = 100;
+  // The share of the work after which the time left is estimated.
+  static constexpr double kEstimateAfter = 0.03;
+
  signals:
   void stopRequested(quillmere::FileId id);
   void stopAllRequested();
+
+ protected:
+  // Never kills a tool: each running tool's input ends, so one that waits for an answer gives up.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void changed(int row);
+  void refresh();
+  void currentChanged(const QModelIndex& current);
+  void showSelected();
+  void bringForward(FileId id);
+  void select(int row);
+  void updateButtons();
+
+  BatchModel* model_;
+  QHash<FileId, ToolConsole*> consoles_;
+  QLabel* overall_;
+  QLabel* timeLeft_;
+  QProgressBar* bar_;
+  QTreeView* list_;
+  ConsoleView* consoleView_;
+  QPushButton* stop_;
+  QPushButton* stopAll_;
+  QTimer* refreshTimer_;
+  QElapsedTimer clock_;  // since the first tool started
+  int firstChanged_ = -1;
+  int lastChanged_ = -1;
+  bool ended_ = false;
+  bool followNewest_ = true;  // until the user picks a row
+  bool selecting_ = false;
 };
 
 }  // namespace quillmere

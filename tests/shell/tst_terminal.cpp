@@ -26,6 +26,12 @@ class TerminalTest : public QObject {
         << QByteArrayList{"f\xc3", "\xbcnf\n"} << QString::fromUtf8("f\xc3\xbcnf\n") << -1;
     QTest::newRow("percent over 100 is no progress")
         << QByteArrayList{"200% done"} << "200% done" << -1;
+    QTest::newRow("line ended across reads")
+        << QByteArrayList{"ab", "c\nd", "e\r\n", "f"} << "abc\nde\nf" << -1;
+    QTest::newRow("progress line then a newline")
+        << QByteArrayList{"x,  10% done...", "\b\b\b\b\b\b\b\b\b\b\b\b 60% done...", "\rdone\n"}
+        << "done60% done...\n"
+        << 60;
     QTest::newRow("the last figure wins") << QByteArrayList{" 46% done... 93% done...100% done..."}
                                           << " 46% done... 93% done...100% done..." << 100;
   }
@@ -34,18 +40,45 @@ class TerminalTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(int, progress);
     TerminalText terminal;
-    for (const QByteArray& chunk : chunks) terminal.Feed(chunk);
-    QCOMPARE(terminal.Text(), shown);
-    QCOMPARE(terminal.Progress(), progress);
+    // What a view shows when it appends the completed lines after each read and rewrites only
+    // its last line must be what the whole text is, at every step.
+    QStringList appended;
+    for (const QByteArray& chunk : chunks) {
+      terminal.feed(chunk);
+      appended += terminal.takeCompletedLines();
+      QCOMPARE(appended.join('\n') + (appended.isEmpty() ? "" : "\n") + terminal.currentLine(),
+               terminal.text());
+    }
+    QCOMPARE(terminal.text(), shown);
+    QCOMPARE(terminal.progress(), progress);
+    QVERIFY(terminal.takeCompletedLines().isEmpty());
   }
 
   void echoedAnswerEndsTheLine() {
     TerminalText terminal;
-    terminal.Feed("overwrite a.wv (yes/no/all)? ");
-    QCOMPARE(terminal.CurrentLine(), QString("overwrite a.wv (yes/no/all)? "));
-    terminal.Echo("no");
-    QCOMPARE(terminal.Text(), QString("overwrite a.wv (yes/no/all)? no\n"));
-    QVERIFY(terminal.CurrentLine().isEmpty());
+    terminal.feed("overwrite a.wv (yes/no/all)? ");
+    QCOMPARE(terminal.currentLine(), QString("overwrite a.wv (yes/no/all)? "));
+    QVERIFY(terminal.takeCompletedLines().isEmpty());
+    terminal.echo("no");
+    QCOMPARE(terminal.text(), QString("overwrite a.wv (yes/no/all)? no\n"));
+    QVERIFY(terminal.currentLine().isEmpty());
+    QCOMPARE(terminal.takeCompletedLines(), QStringList{"overwrite a.wv (yes/no/all)? no"});
+  }
+
+  // A view that looks seldom gets the newest lines it can keep, not an ever-growing backlog.
+  void backlogKeepsTheNewestLines() {
+    TerminalText terminal;
+    const qsizetype extra = 7;
+    QByteArray chunk;
+    for (qsizetype i = 0; i < TerminalText::kMaxLines + extra; ++i) {
+      chunk += QByteArray::number(i) + '\n';
+    }
+    terminal.feed(chunk + "tail");
+    const QStringList taken = terminal.takeCompletedLines();
+    QCOMPARE(taken.size(), TerminalText::kMaxLines);
+    QCOMPARE(taken.first(), QString::number(extra));
+    QCOMPARE(taken.last(), QString::number(TerminalText::kMaxLines + extra - 1));
+    QCOMPARE(terminal.text(), taken.join('\n') + "\ntail");
   }
 };
 

@@ -1,0 +1,98 @@
+// How busy the batch window keeps the UI thread: the longest gap between ticks of a 1 ms timer
+// while chatty tools write two lines every 5 ms into their consoles, and the time to list and
+// update a batch of thousands of files. Prints the figures; nothing fails on them.
+// Usage: bench_console_output STANDIN_TOOL [tools] [milliseconds]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "shell/tool_process.h"
+#include "window/batch_window.h"
+#include "window/console_view.h"
+
+using namespace quillmere;
+
+namespace {
+
+// The longest time the event loop was away while `busy` holds.
+template <typename Busy>
+double longestStallMs(Busy busy) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = clock.nsecsElapsed();
+  qint64 longest = 0;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  tick.setInterval(1);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  tick.start();
+  while (busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return longest / 1e6;
+}
+
+BatchFile file(FileId id, FileState state = FileState::Waiting) {
+  BatchFile f;
+  f.id = id;
+  f.source = "/music/album/track " + std::to_string(id) + ".wav";
+  f.size = 1000 + id;
+  f.state = state;
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s STANDIN_TOOL [tools] [milliseconds]\n", argv[0]);
+    return 2;
+  }
+  const int tools = argc > 2 ? std::atoi(argv[2]) : 2;
+  const int ms = argc > 3 ? std::atoi(argv[3]) : 3000;
+
+  BatchWindow window;
+  window.open(false);
+  std::vector<std::unique_ptr<ToolProcess>> processes;
+  int running = 0;
+  for (int i = 1; i <= tools; ++i) {
+    window.fileAdded(file(i, FileState::Converting));
+    ToolCommand command{argv[1], {"--spam-ms", std::to_string(ms)}};
+    auto process = std::make_unique<ToolProcess>();
+    QObject::connect(process.get(), &ToolProcess::finished, [&running] { --running; });
+    if (!process->start(command).started) return 1;
+    ++running;
+    window.toolStarted(i, process.get(), command);
+    processes.push_back(std::move(process));
+  }
+  const double chatty = longestStallMs([&running] { return running > 0; });
+  const int lines = window.console(1)->outputText().count('\n');
+  std::printf("chatty tools: %d for %d ms, %d lines in the first console, longest stall %.1f ms\n",
+              tools, ms, lines, chatty);
+
+  constexpr int kFiles = 2000;
+  window.open(false);
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 1; i <= kFiles; ++i) window.fileAdded(file(i));
+  const double added = timer.nsecsElapsed() / 1e6;
+  timer.restart();
+  for (int i = 1; i <= kFiles; ++i) {
+    window.fileChanged(file(i, FileState::Converting));
+    window.fileChanged(file(i, FileState::Done));
+  }
+  const double updated = timer.nsecsElapsed() / 1e6;
+  const QString all = QStringLiteral("%1 of %1 files done").arg(kFiles);
+  const double settle = longestStallMs([&] { return window.overallText() != all; });
+  std::printf(
+      "%d files: added in %.1f ms, updated twice each in %.1f ms, longest stall after "
+      "%.1f ms\n",
+      kFiles, added, updated, settle);
+  return 0;
+}

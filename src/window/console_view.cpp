@@ -1,0 +1,272 @@
+#include "window/console_view.h"
+
+#include <string.h>
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "shell/tool_process.h"
+
+namespace quillmere {
+namespace {
+
+QTextDocument* outputDocument(QObject* parent) {
+  auto* document = new QTextDocument(parent);
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+  document->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // Tool output is never undone, and an undo stack would keep every line the cap drops.
+  document->setUndoRedoEnabled(false);
+  // The kept lines and the line being written.
+  document->setMaximumBlockCount(int(TerminalText::kMaxLines) + 1);
+  return document;
+}
+
+QString signalName(int number) {
+  const char* abbreviation = ::sigabbrev_np(number);
+  return abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation)
+                      : QString::fromLocal8Bit(::strsignal(number));
+}
+
+}  // namespace
+
+ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& command,
+                         QObject* parent)
+    : QObject(parent),
+      id_(id),
+      process_(process),
+      commandLine_(QString::fromLocal8Bit(shellQuoted(command))),
+      document_(outputDocument(this)),
+      flushTimer_(new QTimer(this)),
+      questionTimer_(new QTimer(this)) {
+  flushTimer_->setSingleShot(true);
+  flushTimer_->setInterval(kFlushMs);
+  connect(flushTimer_, &QTimer::timeout, this, &ToolConsole::flush);
+  questionTimer_->setSingleShot(true);
+  questionTimer_->setInterval(kQuestionDelayMs);
+  connect(questionTimer_, &QTimer::timeout, this, &ToolConsole::checkAsking);
+  if (process) {
+    connect(process, &ToolProcess::outputRead, this, &ToolConsole::read);
+    connect(process, &ToolProcess::finished, this, &ToolConsole::toolEnded);
+  }
+}
+
+QString ToolConsole::outputText() {
+  flush();
+  return document_->toPlainText();
+}
+
+bool ToolConsole::isRunning() const {
+  return !end_ && process_ && process_->isRunning();
+}
+
+bool ToolConsole::canAnswer() const {
+  return isRunning() && process_->isInputOpen();
+}
+
+bool ToolConsole::isOverwriteQuestion() const {
+  // WavPack 5 asks "overwrite NAME (yes/no/all)? " and reads the first letter of the answer.
+  static const QRegularExpression question(QStringLiteral("overwrite .*\\(yes/no/all\\)\\?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  return question.match(terminal_.currentLine()).hasMatch();
+}
+
+QString ToolConsole::statusText() const {
+  if (!end_) {
+    return isRunning() && !process_->isInputOpen() ? tr("Running; its input is closed")
+                                                   : tr("Running");
+  }
+  if (end_->ok()) return tr("The tool finished");
+  if (end_->kind == ToolEnd::Kind::Exited) {
+    return tr("The tool failed: exit status %1").arg(end_->code);
+  }
+  return tr("The tool was stopped by signal %1 (%2)").arg(end_->code).arg(signalName(end_->code));
+}
+
+void ToolConsole::answer(const QString& text) {
+  if (!canAnswer()) return;
+  process_->writeInput(text.toLocal8Bit() + '\n');
+  terminal_.echo(text);
+  asking_ = false;
+  dirty_ = true;
+  flush();
+}
+
+void ToolConsole::closeInput() {
+  if (!isRunning() || !process_->isInputOpen()) return;
+  process_->closeInput();
+  asking_ = false;
+  emit updated();
+}
+
+void ToolConsole::read(const QByteArray& bytes) {
+  terminal_.feed(bytes);
+  asking_ = false;
+  dirty_ = true;
+  // The document follows at the next tick: a tool that writes a line every few milliseconds
+  // costs one append per tick, not one per read.
+  if (!flushTimer_->isActive()) flushTimer_->start();
+  questionTimer_->start();
+}
+
+void ToolConsole::flush() {
+  flushTimer_->stop();
+  if (!dirty_) return;
+  dirty_ = false;
+  // The document's last block is the line being written: replace it with the lines ended since
+  // then and the new current line, and leave everything above it alone.
+  const QStringList lines = terminal_.takeCompletedLines();
+  QString text;
+  for (const QString& line : lines) {
+    text += line;
+    text += QLatin1Char('\n');
+  }
+  text += terminal_.currentLine();
+  QTextCursor cursor(document_);
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+  if (!lines.isEmpty() || cursor.selectedText() != text) cursor.insertText(text);
+  if (terminal_.progress() != shownProgress_) {
+    shownProgress_ = terminal_.progress();
+    emit progressChanged(id_, shownProgress_);
+  }
+  emit updated();
+}
+
+// A tool that stops in the middle of a line that is not its progress is waiting for an answer.
+void ToolConsole::checkAsking() {
+  flush();
+  const QString& line = terminal_.currentLine();
+  if (!canAnswer() || line.trimmed().isEmpty() || line.contains(QLatin1String("% done"))) return;
+  asking_ = true;
+  emit updated();
+  emit asking(id_);
+}
+
+void ToolConsole::toolEnded(const ToolEnd& end) {
+  questionTimer_->stop();
+  end_ = end;
+  asking_ = false;
+  dirty_ = true;
+  flush();
+  emit ended(id_, end);
+}
+
+ConsoleView::ConsoleView(QWidget* parent)
+    : QWidget(parent),
+      empty_(outputDocument(this)),
+      command_(new QLabel(this)),
+      output_(new QPlainTextEdit(this)),
+      progress_(new QProgressBar(this)),
+      input_(new QLineEdit(this)),
+      yes_(new QPushButton(tr("Yes"), this)),
+      no_(new QPushButton(tr("No"), this)),
+      all_(new QPushButton(tr("All"), this)),
+      status_(new QLabel(this)) {
+  command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  command_->setWordWrap(true);
+  output_->setReadOnly(true);
+  output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  output_->setDocument(empty_);
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
+  input_->setPlaceholderText(tr("Type an answer for the tool and press Enter"));
+
+  auto* answerRow = new QHBoxLayout;
+  answerRow->addWidget(input_, 1);
+  answerRow->addWidget(yes_);
+  answerRow->addWidget(no_);
+  answerRow->addWidget(all_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(command_);
+  layout->addWidget(output_, 1);
+  layout->addWidget(progress_);
+  layout->addLayout(answerRow);
+  layout->addWidget(status_);
+
+  connect(input_, &QLineEdit::returnPressed, this, [this] { send(input_->text()); });
+  connect(yes_, &QPushButton::clicked, this, [this] { send(QStringLiteral("yes")); });
+  connect(no_, &QPushButton::clicked, this, [this] { send(QStringLiteral("no")); });
+  connect(all_, &QPushButton::clicked, this, [this] { send(QStringLiteral("all")); });
+
+  // The view keeps to the newest output unless the user has scrolled back to read.
+  QScrollBar* bar = output_->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (followOutput_) bar->setValue(maximum);
+  });
+  connect(bar, &QScrollBar::valueChanged, this,
+          [this, bar](int value) { followOutput_ = value == bar->maximum(); });
+  refresh();
+}
+
+void ConsoleView::setConsole(ToolConsole* console, const QString& note) {
+  if (console_) disconnect(console_, nullptr, this, nullptr);
+  console_ = console;
+  note_ = note;
+  output_->setDocument(console ? console->document() : empty_);
+  if (console) {
+    connect(console, &ToolConsole::updated, this, &ConsoleView::refresh);
+    // Its document is still there while it goes: swap it out before it is deleted.
+    connect(console, &QObject::destroyed, this, [this] {
+      output_->setDocument(empty_);
+      refresh();
+    });
+  }
+  followOutput_ = true;
+  output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+  refresh();
+}
+
+void ConsoleView::focusInput() {
+  if (input_->isEnabled()) input_->setFocus(Qt::OtherFocusReason);
+}
+
+QString ConsoleView::commandText() const {
+  return command_->text();
+}
+
+QString ConsoleView::outputText() const {
+  return output_->toPlainText();
+}
+
+int ConsoleView::progressValue() const {
+  return progress_->value();
+}
+
+QString ConsoleView::statusText() const {
+  return status_->text();
+}
+
+void ConsoleView::refresh() {
+  ToolConsole* console = console_;
+  command_->setText(console ? console->commandLine() : QString());
+  progress_->setValue(console ? std::max(0, console->progress()) : 0);
+  const bool answerable = console && console->canAnswer();
+  input_->setEnabled(answerable);
+  const bool overwrite = answerable && console->isOverwriteQuestion();
+  yes_->setVisible(overwrite);
+  no_->setVisible(overwrite);
+  all_->setVisible(overwrite);
+  status_->setText(console ? console->statusText() : note_);
+}
+
+void ConsoleView::send(const QString& answer) {
+  if (!console_ || !console_->canAnswer()) return;
+  console_->answer(answer);
+  input_->clear();
+}
+
+}  // namespace quillmere

@@ -1,0 +1,130 @@
+// A tool's console in the batch window: what a terminal would show for one file's tool (its
+// command line, its output, its progress) and a line to answer its questions. ToolConsole keeps
+// one file's console for as long as the batch is listed; the one ConsoleView shows the console
+// of the file that is selected, so a long batch holds documents, not widgets, per file.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "engine/command_line.h"
+#include "engine/services.h"
+#include "shell/terminal_text.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTextDocument;
+class QTimer;
+
+namespace quillmere {
+
+class ToolProcess;
+
+class ToolConsole final : public QObject {
+  Q_OBJECT
+ public:
+  // Follows `process` until it ends; the process may go away before the console does.
+  ToolConsole(FileId id, ToolProcess* process, const ToolCommand& command,
+              QObject* parent = nullptr);
+
+  FileId id() const { return id_; }
+  // The command as a shell would read it back.
+  const QString& commandLine() const { return commandLine_; }
+  // The output as shown: completed lines are appended and only the last line is rewritten.
+  QTextDocument* document() const { return document_; }
+  // The output as shown, with everything read so far.
+  QString outputText();
+  // The last "NN% done", or -1.
+  int progress() const { return terminal_.progress(); }
+  bool isRunning() const;
+  // Running, with its input open: an answer can reach it.
+  bool canAnswer() const;
+  // Stopped mid-line, for kQuestionDelayMs, on a line that is not its progress.
+  bool isAsking() const { return asking_; }
+  // The line being written is the tools' "overwrite ... (yes/no/all)?".
+  bool isOverwriteQuestion() const;
+  const std::optional<ToolEnd>& end() const { return end_; }
+  // "Running", or how the tool ended.
+  QString statusText() const;
+
+  // Sends `text` and a newline to the tool, and shows it where a terminal echoes it.
+  void answer(const QString& text);
+  // The tool then sees the end of its input; it is never killed.
+  void closeInput();
+  // Shows what was read since the last flush now rather than at the next tick.
+  void flush();
+
+  // How long a tool may sit in the middle of a line before it is taken to be asking.
+  static constexpr int kQuestionDelayMs = 300;
+  // Output is shown at most this often, however often the tool writes.
+  static constexpr int kFlushMs = 100;
+
+ signals:
+  // The shown output, progress, question or status changed.
+  void updated();
+  void progressChanged(quillmere::FileId id, int percent);
+  // The tool waits for an answer.
+  void asking(quillmere::FileId id);
+  void ended(quillmere::FileId id, const quillmere::ToolEnd& end);
+
+ private:
+  void read(const QByteArray& bytes);
+  void checkAsking();
+  void toolEnded(const ToolEnd& end);
+
+  FileId id_;
+  QPointer<ToolProcess> process_;
+  QString commandLine_;
+  TerminalText terminal_;
+  QTextDocument* document_;
+  QTimer* flushTimer_;
+  QTimer* questionTimer_;
+  bool dirty_ = false;
+  bool asking_ = false;
+  int shownProgress_ = -1;
+  std::optional<ToolEnd> end_;
+};
+
+class ConsoleView final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ConsoleView(QWidget* parent = nullptr);
+
+  // Shows `console`; without one, `note` says why there is no output (a file still waiting).
+  void setConsole(ToolConsole* console, const QString& note = {});
+  ToolConsole* console() const { return console_; }
+  void focusInput();
+
+  // The parts, for tests.
+  QString commandText() const;
+  QString outputText() const;
+  int progressValue() const;
+  QString statusText() const;
+  QLineEdit* input() const { return input_; }
+  QPushButton* yesButton() const { return yes_; }
+  QPushButton* noButton() const { return no_; }
+  QPushButton* allButton() const { return all_; }
+
+ private:
+  void refresh();
+  void send(const QString& answer);
+
+  QPointer<ToolConsole> console_;
+  QString note_;
+  bool followOutput_ = true;
+  QTextDocument* empty_;
+  QLabel* command_;
+  QPlainTextEdit* output_;
+  QProgressBar* progress_;
+  QLineEdit* input_;
+  QPushButton* yes_;
+  QPushButton* no_;
+  QPushButton* all_;
+  QLabel* status_;
+};
+
+}  // namespace quillmere

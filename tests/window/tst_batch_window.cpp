@@ -1,0 +1,436 @@
+// The batch window through its real widgets, following real tool processes: the stand-in tool
+// for chosen behaviour, and the real wavpack for its overwrite question.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeView>
+#include <memory>
+#include <optional>
+
+#include "shell/tool_process.h"
+#include "support/file_contents.h"
+#include "support/wav_writer.h"
+#include "window/batch_window.h"
+#include "window/console_view.h"
+
+using namespace quillmere;
+using quillmere::testing::FileBytes;
+
+Q_DECLARE_METATYPE(quillmere::FileState)
+
+namespace {
+
+const QString kStandin = QStringLiteral(STANDIN_TOOL);
+
+BatchFile File(FileId id, const std::string& source, std::uint64_t size = 0,
+               FileState state = FileState::Waiting, const std::string& reason = {}) {
+  BatchFile file;
+  file.id = id;
+  file.source = source;
+  file.size = size;
+  file.state = state;
+  file.reason = reason;
+  return file;
+}
+
+// A real tool process, started as the shell starts one.
+struct Tool {
+  ToolCommand command;
+  ToolProcess process;
+  std::optional<ToolEnd> end;
+
+  explicit Tool(const QStringList& args, const QString& program = kStandin) {
+    command.program = program.toStdString();
+    for (const QString& a : args) command.args.push_back(a.toStdString());
+    QObject::connect(&process, &ToolProcess::finished, [this](const ToolEnd& e) { end = e; });
+  }
+  // Starts it and hands it to the window, as the engine does.
+  bool startIn(BatchWindow& window, FileId id) {
+    if (!process.start(command).started) return false;
+    window.toolStarted(id, &process, command);
+    return true;
+  }
+};
+
+}  // namespace
+
+class BatchWindowTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+ private slots:
+  void rows_data() {
+    QTest::addColumn<FileState>("state");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("lossy");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("waiting") << FileState::Waiting << "" << false << "Waiting";
+    QTest::newRow("converting before any progress")
+        << FileState::Converting << "" << false << "Converting";
+    QTest::newRow("done") << FileState::Done << "" << false << "Done";
+    QTest::newRow("done lossy") << FileState::Done << "" << true << "Done (lossy)";
+    QTest::newRow("failed") << FileState::Failed << "The tool failed: exit status 1" << false
+                            << "Failed: The tool failed: exit status 1";
+    QTest::newRow("stopped") << FileState::Stopped << "Stopped by the user" << false << "Stopped";
+    QTest::newRow("skipped") << FileState::Skipped << "Not a WAV file" << false
+                             << "Skipped: Not a WAV file";
+  }
+  void rows() {
+    QFETCH(FileState, state);
+    QFETCH(QString, reason);
+    QFETCH(bool, lossy);
+    QFETCH(QString, shown);
+    BatchWindow window;
+    window.open(false);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), QString("Quillmere – Converting"));
+    window.fileAdded(File(1, "/music/some dir/first.wav", 10));
+    BatchFile file = File(2, "/music/other/sécond.wav", 20);
+    window.fileAdded(file);
+    file.state = state;
+    file.reason = reason.toStdString();
+    file.lossy = lossy;
+    file.target = "/out/sécond.wv";
+    window.fileChanged(file);
+    QCOMPARE(window.rowCount(), 2);
+    QCOMPARE(window.rowText(0), QString("first.wav: Waiting"));
+    QCOMPARE(window.rowText(1), QString::fromUtf8("sécond.wav: ") + shown);
+    // What the list shows, once its next tick has passed.
+    const QAbstractItemModel* model = window.fileList()->model();
+    QTRY_COMPARE(model->index(1, 1).data().toString(), shown);
+    QCOMPARE(model->index(1, 0).data().toString(), QString::fromUtf8("sécond.wav"));
+    QCOMPARE(model->index(1, 0).data(Qt::ToolTipRole).toString(),
+             QString::fromUtf8("/music/other/sécond.wav\n→ /out/sécond.wv"));
+    // A waiting or skipped file has no console yet: the pane says why.
+    window.selectFile(2);
+    if (state != FileState::Converting) QCOMPARE(window.consoleView()->statusText(), shown);
+
+    // The next batch starts with no rows of this one.
+    window.open(false);
+    QCOMPARE(window.rowCount(), 0);
+    QCOMPARE(window.overallText(), QString("0 of 0 files done"));
+  }
+
+  void overallProgressWeighsSizes() {
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav", 100));
+    window.fileAdded(File(2, "/m/b.wav", 300));
+    window.fileAdded(File(3, "/m/c.wav", 600));
+    QTRY_COMPARE(window.overallText(), QString("0 of 3 files done"));
+    QCOMPARE(window.overallProgress(), 0);
+    QVERIFY(window.timeLeftText().isEmpty());
+
+    window.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
+    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done"));
+    QCOMPARE(window.overallProgress(), 100);
+
+    // A running file counts with its share done; the stand-in then waits for its input.
+    Tool tool({"--stderr", "creating b.wv,  50% done...", "--ask", ""});
+    window.fileChanged(File(2, "/m/b.wav", 300, FileState::Converting));
+    QVERIFY(tool.startIn(window, 2));
+    QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting 50%"));
+    QTRY_COMPARE(window.overallProgress(), 250);
+    QTRY_VERIFY2(window.timeLeftText().startsWith("About "), qPrintable(window.timeLeftText()));
+
+    // A skipped file is no work at all.
+    window.fileChanged(File(3, "/m/c.wav", 600, FileState::Skipped, "Not a WAV file"));
+    QTRY_COMPARE(window.overallProgress(), 625);
+    QCOMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
+
+    window.console(2)->closeInput();
+    QTRY_VERIFY(tool.end);
+    window.fileChanged(File(2, "/m/b.wav", 300, FileState::Failed, "exit status 1"));
+    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 failed, 1 skipped"));
+    QCOMPARE(window.overallProgress(), 1000);
+    QVERIFY(window.timeLeftText().isEmpty());
+  }
+
+  void consoleFollowsTheTool() {
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav"));
+    Tool tool(
+        {"--print", "hello", "--progress", "--spam-ms", "300", "--stderr", "bye\n", "--exit", "3"});
+    QVERIFY(tool.startIn(window, 1));
+    ToolConsole* console = window.console(1);
+    QVERIFY(console);
+    // The output is appended: no change ever touches text above the line being written.
+    int lastLineStart = 0;
+    int changes = 0;
+    QStringList rewrites;
+    connect(console->document(), &QTextDocument::contentsChange, this, [&](int position, int, int) {
+      ++changes;
+      if (position < lastLineStart) rewrites << QString("%1 < %2").arg(position).arg(lastLineStart);
+      lastLineStart = console->document()->lastBlock().position();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
+    QCOMPARE(*tool.end, ToolEnd::Exit(3));
+
+    const QString text = console->outputText();
+    QVERIFY2(text.startsWith("hello\ncreated out.wv in 0.10 secs          \n"), qPrintable(text));
+    QVERIFY2(text.endsWith("still working\nbye\n"), qPrintable(text.right(100)));
+    QStringList middle = text.split('\n').mid(2);
+    middle.removeLast();  // the empty current line
+    middle.removeLast();  // bye
+    QVERIFY(middle.size() >= 2);
+    for (const QString& line : middle) {
+      QVERIFY2(line == "working" || line == "still working", qPrintable(line));
+    }
+    QVERIFY(changes >= 2);
+    QVERIFY2(rewrites.isEmpty(), qPrintable(rewrites.join(", ")));
+    QCOMPARE(console->progress(), 100);
+
+    // The pane shows the selected file's console.
+    QCOMPARE(window.selectedFile(), std::optional<FileId>(1));
+    ConsoleView* view = window.consoleView();
+    QCOMPARE(view->console(), console);
+    QCOMPARE(view->outputText(), text);
+    QCOMPARE(view->commandText(), QString::fromLocal8Bit(shellQuoted(tool.command)));
+    QCOMPARE(view->progressValue(), 100);
+    QCOMPARE(view->statusText(), QString("The tool failed: exit status 3"));
+    QVERIFY(!view->input()->isEnabled());
+  }
+
+  void toolEndShown_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("success") << QStringList{"--exit", "0"} << "The tool finished";
+    QTest::newRow("exit status") << QStringList{"--exit", "2"} << "The tool failed: exit status 2";
+    QTest::newRow("terminated") << QStringList{"--signal", "15"}
+                                << "The tool was stopped by signal 15 (SIGTERM)";
+    QTest::newRow("killed") << QStringList{"--signal", "9"}
+                            << "The tool was stopped by signal 9 (SIGKILL)";
+  }
+  void toolEndShown() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, status);
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav"));
+    Tool tool(args);
+    QVERIFY(tool.startIn(window, 1));
+    QTRY_VERIFY(tool.end);
+    QTRY_COMPARE(window.consoleView()->statusText(), status);
+  }
+
+  void questionBringsTheWindowForward() {
+    BatchWindow window;
+    window.open(/*minimized=*/true);
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    window.fileAdded(File(1, "/m/a.wav"));
+    window.fileAdded(File(2, "/m/b.wav"));
+    // A tool that sits on its progress line is not asking anything.
+    Tool busy({"--stderr", "creating a.wv,  40% done...", "--ask", ""});
+    QVERIFY(busy.startIn(window, 1));
+    Tool asking(
+        {"--print", "starting", "--ask", "overwrite /m/b.wv (yes/no/all)? ", "--print", "went on"});
+    QVERIFY(asking.startIn(window, 2));
+    window.selectFile(1);
+
+    QTRY_VERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QCOMPARE(window.selectedFile(), std::optional<FileId>(2));
+    ConsoleView* view = window.consoleView();
+    QTRY_VERIFY(view->input()->hasFocus());
+    QVERIFY(window.console(2)->isAsking());
+    QVERIFY(!window.console(1)->isAsking());
+    QVERIFY(view->yesButton()->isVisible());
+    QVERIFY(view->allButton()->isVisible());
+
+    view->input()->setText("yes");
+    QTest::keyClick(view->input(), Qt::Key_Return);
+    QTRY_VERIFY(asking.end);
+    QCOMPARE(*asking.end, ToolEnd::Exit(0));
+    QCOMPARE(view->outputText(),
+             QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
+    QVERIFY(!view->yesButton()->isVisible());
+    window.console(1)->closeInput();
+    QTRY_VERIFY(busy.end);
+  }
+
+  // The real encoder's question, answered with the buttons.
+  void overwriteAnswers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("yes") << "Yes" << 0 << true;
+    QTest::newRow("no") << "No" << 1 << false;
+    QTest::newRow("all") << "All" << 0 << true;
+  }
+  void overwriteAnswers() {
+    QFETCH(QString, button);
+    QFETCH(int, status);
+    QFETCH(bool, overwritten);
+    const QString wav = Path("tone.wav");
+    const QString wv = Path("tone.wv");
+    QVERIFY(quillmere::testing::WriteWav(wav.toStdString(), 0.2));
+    {
+      QFile old(wv);
+      QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("an older file");
+    }
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, wav.toStdString()));
+    Tool tool({wav, "-o", wv}, "wavpack");
+    QVERIFY(tool.startIn(window, 1));
+    ConsoleView* view = window.consoleView();
+    QPushButton* pressed = button == "Yes"  ? view->yesButton()
+                           : button == "No" ? view->noButton()
+                                            : view->allButton();
+    QCOMPARE(pressed->text(), button);
+    QTRY_VERIFY_WITH_TIMEOUT(pressed->isVisible(), 10000);
+    QTRY_VERIFY(view->input()->hasFocus());
+    // The encoder names the file in full, or by its file name alone when the path is long.
+    const QString question = window.console(1)->outputText().section('\n', -1);
+    QVERIFY2(question.startsWith("overwrite ") && question.endsWith("tone.wv (yes/no/all)? "),
+             qPrintable(question));
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
+    QCOMPARE(*tool.end, ToolEnd::Exit(status));
+    QVERIFY2(view->outputText().contains("(yes/no/all)? " + button.toLower() + "\n"),
+             qPrintable(view->outputText()));
+    QCOMPARE(FileBytes(wv).startsWith("wvpk"), overwritten);
+    QFile::remove(wv);
+  }
+
+  void closingEndsInputNotTheTool() {
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav"));
+    window.fileAdded(File(2, "/m/b.wav"));
+    Tool asking({"--ask", "overwrite? ", "--exit", "0"});
+    Tool waiting({"--ask", ""});
+    QVERIFY(asking.startIn(window, 1));
+    QVERIFY(waiting.startIn(window, 2));
+    QTRY_VERIFY(window.console(1)->isAsking());
+    window.close();
+    QVERIFY(!window.isVisible());
+    // Each tool saw the end of its input and gave up on its own: none was killed.
+    QTRY_VERIFY(asking.end && waiting.end);
+    QCOMPARE(*asking.end, ToolEnd::Exit(1));
+    QCOMPARE(*waiting.end, ToolEnd::Exit(1));
+    // Shown again, it still has the batch.
+    window.show();
+    QCOMPARE(window.rowCount(), 2);
+    QCOMPARE(window.console(1)->outputText(), QString("overwrite? "));
+  }
+
+  void stopButtons() {
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav", 1, FileState::Done));
+    window.fileAdded(File(2, "/m/b.wav", 1, FileState::Converting));
+    window.fileAdded(File(3, "/m/c.wav"));
+    QSignalSpy stop(&window, &BatchWindow::stopRequested);
+    QSignalSpy stopAll(&window, &BatchWindow::stopAllRequested);
+
+    window.selectFile(1);
+    QVERIFY(!window.stopButton()->isEnabled());
+    for (FileId id : {FileId(2), FileId(3)}) {
+      window.selectFile(id);
+      QVERIFY(window.stopButton()->isEnabled());
+      QTest::mouseClick(window.stopButton(), Qt::LeftButton);
+      QCOMPARE(stop.size(), 1);
+      QCOMPARE(stop.takeFirst().at(0).value<FileId>(), id);
+    }
+    QVERIFY(window.stopAllButton()->isEnabled());
+    QTest::mouseClick(window.stopAllButton(), Qt::LeftButton);
+    QCOMPARE(stopAll.size(), 1);
+
+    window.fileChanged(File(2, "/m/b.wav", 1, FileState::Stopped));
+    window.fileChanged(File(3, "/m/c.wav", 1, FileState::Stopped));
+    QTRY_VERIFY(!window.stopAllButton()->isEnabled());
+    QVERIFY(!window.stopButton()->isEnabled());
+  }
+
+  void batchEnd_data() {
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QList<FileState>>("states");
+    QTest::addColumn<int>("shownRow");  // -1: the window closed
+    QTest::newRow("all done") << false << QList{FileState::Done, FileState::Done} << -1;
+    QTest::newRow("all done, minimized") << true << QList{FileState::Done} << -1;
+    QTest::newRow("one failed") << false
+                                << QList{FileState::Done, FileState::Stopped, FileState::Failed}
+                                << 2;
+    QTest::newRow("one failed, minimized")
+        << true << QList{FileState::Failed, FileState::Done} << 0;
+    QTest::newRow("one stopped") << false << QList{FileState::Done, FileState::Stopped} << 1;
+    QTest::newRow("one skipped") << false << QList{FileState::Skipped, FileState::Done} << 0;
+  }
+  void batchEnd() {
+    QFETCH(bool, minimized);
+    QFETCH(QList<FileState>, states);
+    QFETCH(int, shownRow);
+    BatchWindow window;
+    window.open(minimized);
+    std::vector<std::unique_ptr<Tool>> tools;
+    BatchSummary summary;
+    for (int i = 0; i < states.size(); ++i) {
+      const FileId id = i + 1;
+      const std::string source = "/m/" + std::to_string(i) + ".wav";
+      window.fileAdded(File(id, source, 10));
+      if (states[i] == FileState::Skipped) {
+        window.fileChanged(File(id, source, 10, FileState::Skipped, "Not a WAV file"));
+        ++summary.skipped;
+        continue;
+      }
+      const bool failed = states[i] == FileState::Failed;
+      tools.push_back(
+          std::make_unique<Tool>(failed ? QStringList{"--print", "bad input", "--exit", "2"}
+                                        : QStringList{"--print", "fine"}));
+      QVERIFY(tools.back()->startIn(window, id));
+      QTRY_VERIFY(tools.back()->end);
+      window.fileChanged(File(id, source, 10, states[i], failed ? "exit status 2" : ""));
+      summary.done += states[i] == FileState::Done;
+      summary.failed += failed;
+      summary.stopped += states[i] == FileState::Stopped;
+    }
+    window.batchEnded(summary);
+    if (shownRow < 0) {
+      QVERIFY(!window.isVisible());
+      return;
+    }
+    QVERIFY(window.isVisible());
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QCOMPARE(window.windowTitle(), QString("Quillmere – Ended"));
+    QCOMPARE(window.selectedFile(), std::optional<FileId>(shownRow + 1));
+    if (states[shownRow] == FileState::Failed) {
+      QCOMPARE(window.consoleView()->outputText(), QString("bad input\n"));
+      QCOMPARE(window.consoleView()->statusText(), QString("The tool failed: exit status 2"));
+    }
+    QVERIFY(!window.stopAllButton()->isEnabled());
+  }
+
+  // A long batch is rows of one model, not widgets.
+  void thousandsOfFiles() {
+    BatchWindow window;
+    window.open(false);
+    const int widgets = window.findChildren<QWidget*>().size();
+    constexpr int kFiles = 2000;
+    for (int i = 1; i <= kFiles; ++i) {
+      window.fileAdded(File(i, "/m/" + std::to_string(i) + ".wav", 1000));
+    }
+    for (int i = 1; i <= kFiles; ++i) {
+      window.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Converting));
+      window.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Done));
+      if (i == kFiles / 2) {
+        QTRY_COMPARE(window.overallText(), QString("1000 of 2000 files done"));
+        QCOMPARE(window.overallProgress(), 500);
+      }
+    }
+    QCOMPARE(window.rowCount(), kFiles);
+    QCOMPARE(window.rowText(kFiles - 1), QString("2000.wav: Done"));
+    QTRY_COMPARE(window.overallText(), QString("2000 of 2000 files done"));
+    QCOMPARE(window.overallProgress(), 1000);
+    QCOMPARE(window.findChildren<QWidget*>().size(), widgets);
+  }
+};
+
+QTEST_MAIN(BatchWindowTest)
+#include "tst_batch_window.moc"
