@@ -1,9 +1,114 @@
+// The block layout follows WavPack 5's file format: a 32-byte little-endian block header
+// ("wvpk", size, version, ..., flags) followed by metadata sub-blocks, each an id byte, a size
+// in 16-bit words (one byte, or three with the "large" bit) and its data.
 #include "engine/wavpack_header.h"
 
-namespace quillmere {
+#include <array>
+#include <cstdint>
+#include <optional>
 
-WavPackInfo readWavPackInfo(std::string_view) {
-  return {};
+namespace quillmere {
+namespace {
+
+constexpr std::size_t kBlockHeaderSize = 32;
+constexpr std::uint32_t kHybridFlag = 0x8;
+constexpr std::uint8_t kIdUnique = 0x3f;
+constexpr std::uint8_t kIdOddSize = 0x40;
+constexpr std::uint8_t kIdLarge = 0x80;
+constexpr std::uint8_t kIdAltExtension = 0x28;
+constexpr std::uint8_t kIdNewConfigBlock = 0x2a;
+// The library's extension array holds seven characters and the terminator.
+constexpr std::size_t kMaxExtension = 7;
+// The first byte of the "new config" data names the original container, in this order.
+constexpr std::array<std::string_view, 6> kFileFormats = {"wav", "w64", "caf", "dff", "dsf", "aif"};
+
+std::uint32_t le32(std::string_view bytes, std::size_t at) {
+  const auto b = [&](std::size_t i) { return std::uint32_t(std::uint8_t(bytes[at + i])); };
+  return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
+
+// The same plausibility test the WavPack library applies when it looks for a block: an even
+// size below 16 MiB and a stream version it can decode (4.02 to 4.16).
+bool isBlockHeader(std::string_view bytes, std::size_t at) {
+  if (bytes.size() - at < kBlockHeaderSize || bytes.substr(at, 4) != "wvpk") return false;
+  const auto u = [&](std::size_t i) { return std::uint8_t(bytes[at + i]); };
+  return !(u(4) & 1) && u(7) == 0 && u(9) == 4 && u(8) >= 2 && u(8) <= 0x10;
+}
+
+bool isPlainExtension(std::string_view text) {
+  if (text.empty() || text.size() > kMaxExtension) return false;
+  for (char c : text) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+struct BlockMetadata {
+  std::optional<std::string> altExtension;
+  std::optional<std::size_t> fileFormat;
+};
+
+// Reads the sub-blocks of one block as far as `bytes` holds them; a sub-block cut off by the
+// end of the head or of the block ends the reading.
+void readMetadata(std::string_view block, BlockMetadata& meta) {
+  std::size_t at = kBlockHeaderSize;
+  while (block.size() - at >= 2) {
+    const auto id = std::uint8_t(block[at]);
+    std::size_t size = std::uint8_t(block[at + 1]);
+    std::size_t headerSize = 2;
+    if (id & kIdLarge) {
+      if (block.size() - at < 4) return;
+      size |= std::size_t(std::uint8_t(block[at + 2])) << 8 |
+              std::size_t(std::uint8_t(block[at + 3])) << 16;
+      headerSize = 4;
+    }
+    size *= 2;
+    if (block.size() - at - headerSize < size) return;
+    std::string_view data = block.substr(at + headerSize, size);
+    if ((id & kIdOddSize) && !data.empty()) data.remove_suffix(1);
+    switch (id & kIdUnique) {
+      case kIdAltExtension:
+        if (isPlainExtension(data)) meta.altExtension = std::string(data);
+        break;
+      case kIdNewConfigBlock:
+        // Empty data means version 5 defaults: a WAV.
+        meta.fileFormat = data.empty() ? 0 : std::uint8_t(data[0]);
+        break;
+      default:
+        break;
+    }
+    at += headerSize + size;
+  }
+}
+
+}  // namespace
+
+WavPackInfo readWavPackInfo(std::string_view head) {
+  WavPackInfo info;
+  BlockMetadata meta;
+  // Like the library, skip anything before the first block (a tag some programs put in front).
+  std::size_t at = head.find("wvpk");
+  while (at != std::string_view::npos && !isBlockHeader(head, at)) at = head.find("wvpk", at + 1);
+  // Metadata-only blocks carry no samples; the first block with samples tells the mode.
+  while (at != std::string_view::npos && isBlockHeader(head, at)) {
+    const std::size_t blockSize = std::size_t(le32(head, at + 4)) + 8;
+    const std::string_view block = head.substr(at, blockSize);
+    readMetadata(block, meta);
+    const std::uint32_t samples = le32(head, at + 20);
+    if (samples != 0) {
+      info.hybrid = (le32(head, at + 24) & kHybridFlag) != 0;
+      break;
+    }
+    if (block.size() < blockSize) break;
+    at += blockSize;
+  }
+  if (meta.altExtension) {
+    info.extension = *meta.altExtension;
+  } else if (meta.fileFormat && *meta.fileFormat < kFileFormats.size()) {
+    info.extension = std::string(kFileFormats[*meta.fileFormat]);
+  }
+  return info;
 }
 
 }  // namespace quillmere

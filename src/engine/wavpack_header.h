@@ -1,4 +1,6 @@
-// What a WavPack file's own header says about the audio it holds.
+// What a .wv file restores to, read from its first block: the format of the original file and
+// whether the file is lossy on its own. The batch names a restored file from this, since
+// wvunpack writes the original container (AIFF, CAF, ...) whatever name it is given.
 #pragma once
 
 #include <string>
@@ -11,7 +13,11 @@ struct WavPackInfo final {
   bool hybrid = false;            // lossy on its own; lossless only with its .wvc
 };
 
-// From the first bytes of a .wv file; anything unreadable or foreign reads as a plain WAV's.
+// From the first bytes of a .wv file (64 KiB is plenty for files the WavPack tools write);
+// anything unreadable or foreign reads as a plain WAV's.
 WavPackInfo readWavPackInfo(std::string_view head);
+
+// How many bytes of a file readWavPackInfo() wants to see.
+inline constexpr std::size_t kWavPackHeadSize = 64 * 1024;
 
 }  // namespace quillmere

@@ -14,15 +14,34 @@ fail() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/quillmere share/applications/quillmere.desktop \
+for f in bin/quillmere share/applications/quillmere.desktop share/metainfo/quillmere.metainfo.xml \
   share/icons/hicolor/scalable/apps/quillmere.svg share/icons/hicolor/48x48/apps/quillmere.png \
   share/icons/hicolor/16x16/apps/quillmere.png share/icons/hicolor/256x256/apps/quillmere.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 desktop-file-validate "$prefix/share/applications/quillmere.desktop" || fail "invalid desktop entry"
-grep -qx 'Categories=AudioVideo;Audio;' "$prefix/share/applications/quillmere.desktop" ||
-  fail "categories"
-echo "install: files in place, desktop entry valid"
+entry=$prefix/share/applications/quillmere.desktop
+grep -qx 'Categories=AudioVideo;Audio;' "$entry" || fail "categories"
+# The file manager hands over the files (%F), the program finds itself on PATH.
+grep -qx 'Exec=quillmere %F' "$entry" || fail "Exec line"
+mime=$(sed -n 's/^MimeType=//p' "$entry")
+for type in audio/x-wav audio/x-aiff audio/x-dff audio/x-dsf audio/x-wavpack; do
+  [[ ";$mime" == *";$type;"* ]] || fail "MimeType lacks $type"
+  # Each type must be one the shared MIME database knows, or no file manager offers us for it.
+  [ -f "/usr/share/mime/$type.xml" ] || fail "$type is not a known MIME type"
+done
+[[ ";$mime" != *";inode/directory;"* ]] || fail "the entry must not claim folders"
+
+# The entry's established name quillmere.desktop is the component id, which AppStream would
+# rather see in reverse-DNS form: that one hint is told, not failed on.
+metainfo=$prefix/share/metainfo/quillmere.metainfo.xml
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
+  fail "invalid AppStream metainfo"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
+grep -q '<launchable type="desktop-id">quillmere.desktop</launchable>' "$metainfo" ||
+  fail "metainfo does not launch quillmere.desktop"
+echo "install: files in place, desktop entry and metainfo valid"
 
 # Root may write anywhere: a read-only bind mount in a private namespace stands for a system
 # folder the user cannot write.

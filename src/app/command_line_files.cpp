@@ -1,0 +1,98 @@
+#include "app/command_line_files.h"
+
+#include <unistd.h>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+
+#include "version.h"
+
+namespace quillmere {
+namespace {
+
+std::string currentFolder() {
+  std::string folder(256, '\0');
+  while (getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(folder.find('\0'));
+  return folder;
+}
+
+// Joins a relative path to the current folder and drops "." parts, repeated and trailing
+// slashes: all without meaning to the file system. ".." stays, since it means something
+// different behind a symbolic link.
+std::string absolutePath(const std::string& path, const std::string& folder) {
+  const std::string joined = path.front() == '/' || folder.empty() ? path : folder + "/" + path;
+  std::string clean;
+  std::size_t at = 0;
+  while (at <= joined.size()) {
+    std::size_t end = joined.find('/', at);
+    if (end == std::string::npos) end = joined.size();
+    const std::string_view part(joined.data() + at, end - at);
+    if (!part.empty() && part != ".") {
+      if (!clean.empty() || joined.front() == '/') clean += '/';
+      clean += part;
+    }
+    at = end + 1;
+  }
+  if (clean.empty()) clean = joined.front() == '/' ? "/" : ".";
+  return clean;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Compresses WAV files with wavpack and restores .wv files with wvunpack.\n"
+      "Files given here are handed to the running Quillmere, if there is one.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument("files", "Audio files or folders to convert.", "[FILE|FOLDER...]");
+
+  // The parser sees decoded text, good enough for options; the paths come from argv itself.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (arguments.isEmpty()) arguments << "quillmere";
+  CommandLine result;
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help'.\n",
+                 qPrintable(parser.errorText()));
+    result.exit = true;
+    result.exitCode = 1;
+    return result;
+  }
+  if (parser.isSet(help)) {
+    QString text = parser.helpText();
+    // The parser names the program only when an application object exists; the usage line
+    // shows the command a user types either way.
+    text.replace("<executable_name>", "quillmere");
+    std::fputs(qPrintable(text), stdout);
+    result.exit = true;
+    return result;
+  }
+  if (parser.isSet(version)) {
+    std::printf("Quillmere %s\n", kVersion);
+    result.exit = true;
+    return result;
+  }
+
+  const std::string folder = currentFolder();
+  bool optionsEnd = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument(argv[i]);
+    if (!optionsEnd && argument == "--") {
+      optionsEnd = true;
+    } else if (!optionsEnd && argument.size() > 1 && argument.front() == '-') {
+      continue;  // an option the parser has already taken
+    } else if (!argument.empty()) {
+      result.files.push_back(absolutePath(argument, folder));
+    }
+  }
+  return result;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,20 @@
+// The program's command line: `quillmere [FILE|FOLDER]...` with --help and --version. Paths
+// are taken from argv as the file system's bytes, never through decoded text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillmere {
+
+struct CommandLine final {
+  std::vector<std::string> files;  // absolute, in the order given
+  bool exit = false;               // help, version or an error was printed: end with exitCode
+  int exitCode = 0;
+};
+
+// Parses argv; prints help and version to stdout, errors to stderr. Relative paths are made
+// absolute against the current folder; after `--` every argument is a path.
+CommandLine parseCommandLine(int argc, char** argv);
+
+}  // namespace quillmere
