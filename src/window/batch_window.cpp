@@ -146,7 +146,7 @@ BatchWindow::BatchWindow(QWidget* parent)
       stopAll_(new QPushButton(tr("Stop All"), this)),
       refreshTimer_(new QTimer(this)) {
   setWindowTitle(tr("Quillmere – Converting"));
-  resize(640, 520);
+  resize(600, 460);
 
   bar_->setRange(0, 1000);
   bar_->setValue(0);

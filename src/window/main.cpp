@@ -1,12 +1,17 @@
-// Quillmere's entry: the application, the session, the drop window, then the event loop.
+// Quillmere's entry: the command line, the one running instance, the session, the drop window,
+// then the event loop.
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "about/about_box.h"
+#include "app/command_line_files.h"
 #include "app/session.h"
+#include "app/single_instance.h"
 #include "engine/error.h"
 #include "settings/settings_store.h"
+#include "shell/desktop_notification.h"
 #include "shell/desktop_shell.h"
 #include "shell/dialogs.h"
 #include "window/application.h"
@@ -14,9 +19,38 @@
 #include "window/main_window.h"
 #include "window/message_boxes.h"
 
+namespace {
+
+// Placing the window and keeping it on top need X11: on a Wayland session the program runs
+// through XWayland, unless the user chose a platform.
+void preferXWayland() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  if ((platform && *platform) || !display || !*display) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  if ((wayland && *wayland) || (session && std::string(session) == "wayland")) {
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
+}
+
+// A batch that took this long is worth a desktop notification when nobody is watching.
+constexpr qint64 kNotifyAfterMs = 10000;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace quillmere;
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  if (commandLine.exit) return commandLine.exitCode;
+  preferXWayland();
+  // A second start hands its files to the running window: one window, one writer of the
+  // settings file.
+  SingleInstance instance;
+  if (instance.handToRunning(commandLine.files)) return 0;
+
   QuillmereApplication app(argc, argv);
+  if (!instance.listen() && instance.handToRunning(commandLine.files)) return 0;
   Session session(
       settingsPath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
   session.load();
@@ -28,6 +62,22 @@ int main(int argc, char** argv) {
     QObject::connect(shell, &DesktopShell::toolStarted, window.batchWindow(),
                      &BatchWindow::toolStarted);
   }
+  QObject::connect(&instance, &SingleInstance::filesReceived, &window,
+                   [&window](const std::vector<std::string>& files) {
+                     if (!files.empty()) {
+                       window.convert(files);
+                       return;
+                     }
+                     window.show();
+                     window.raise();
+                     window.activateWindow();
+                   });
+  QObject::connect(&window, &MainWindow::batchFinished, &app,
+                   [](const BatchSummary& summary, qint64 elapsedMs, bool active) {
+                     if (elapsedMs > kNotifyAfterMs && !active) {
+                       notifyBatchDone(summary.done, summary.failed);
+                     }
+                   });
 
   // The settings are saved while the event loop still runs, so that a failure can be shown.
   int status = 0;
@@ -57,5 +107,6 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(status);
   });
   window.show();
+  if (!commandLine.files.empty()) window.convert(commandLine.files);
   return app.exec();
 }

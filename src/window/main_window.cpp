@@ -316,7 +316,39 @@ void MainWindow::showError(const std::string& message) {
 
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
+  if (!batchWindow_->isVisible()) placeBatchWindow();
   batchWindow_->open(minimized);
+}
+
+// Beside the drop window: below it where there is room, else above, to the right or to the
+// left; never over it when the screen has room, so that more files can be dropped meanwhile.
+void MainWindow::placeBatchWindow() {
+  const QRect anchor = frameGeometry();
+  const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QSize size = batchWindow_->frameGeometry().size().expandedTo(batchWindow_->size());
+  constexpr int kGap = 8;
+  const auto clampX = [&](int x) {
+    return std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+  };
+  const auto clampY = [&](int y) {
+    return std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  };
+  const QPoint candidates[] = {
+      {clampX(anchor.left()), anchor.bottom() + 1 + kGap},
+      {clampX(anchor.left()), anchor.top() - kGap - size.height()},
+      {anchor.right() + 1 + kGap, clampY(anchor.top())},
+      {anchor.left() - kGap - size.width(), clampY(anchor.top())},
+  };
+  for (const QPoint& at : candidates) {
+    if (room.contains(QRect(at, size))) {
+      batchWindow_->move(at);
+      return;
+    }
+  }
+  batchWindow_->move(clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap));
 }
 
 void MainWindow::fileAdded(const BatchFile& file) {

@@ -74,6 +74,7 @@ class MainWindow final : public QWidget, public BatchView {
   QAction* addToggle(QMenu* menu, const char* name, const char* caption, bool Options::*field);
   void applyStartUp();
   void applyStayOnTop(bool onTop);
+  void placeBatchWindow();
   void showPicture(const QImage& picture);
   void syncMarks();
   void quitProgram();

@@ -69,32 +69,38 @@ wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not c
 wait_for 20 wvunpack -qvv "$work/music/drop me.wv" || fail "the converted file does not verify"
 echo "e2e: a real drop converted the file"
 
-# Again: the encoder asks before it overwrites, the console comes forward beside the window,
-# and a "no" makes the file fail; nothing is lost.
+# Again: the encoder asks before it overwrites, the batch window comes forward beside the drop
+# window with the question and its answer buttons, and a "no" makes the file fail; nothing is
+# lost, and one notice sums up the batch.
 before=$(md5sum <"$work/music/drop me.wv")
 drag_onto_window "$work/music/drop me.wav"
-wait_for 10 xdotool search --onlyvisible --name '^wavpack ' || fail "no console window"
-sleep 1
-console=$(xdotool search --onlyvisible --name '^wavpack ' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$console")"
-[ "$Y" -ge 234 ] || fail "the console covers the drop window (at $X,$Y)"
-shot console "${WIDTH}x${HEIGHT}+${X}+${Y}"
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere – ' || fail "no batch window"
+batch=$(xdotool search --onlyvisible --name '^Quillmere – ' | head -n 1)
+wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
+  fail "the question did not bring the batch window forward"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$batch")"
+[ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"
+shot question "${WIDTH}x${HEIGHT}+${X}+${Y}"
 xdotool type --delay 50 no
 xdotool key Return
-wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -ge 2 ]" ||
+wait_for 10 bash -c "xdotool search --onlyvisible --name '^Quillmere\$' | grep -v '^$batch\$' | wc -l | grep -qv '^1\$'" ||
   fail "no notice after the refused overwrite"
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch window closed"
 sleep 0.5
-shot failed 640x560+0+0
-xdotool key Return
+shot failed 800x600+0+0
+notice=$(xdotool search --onlyvisible --name '^Quillmere$' | tail -n 1)
+xdotool windowactivate --sync "$notice" key Return 2>/dev/null || true
+xdotool windowclose "$batch" 2>/dev/null || true
 sleep 0.5
 [ "$(md5sum <"$work/music/drop me.wv")" = "$before" ] || fail "the refused overwrite changed the file"
 [ -f "$work/music/drop me.wav" ] || fail "the source is gone"
-echo "e2e: the overwrite question reached the console and a no kept everything"
+echo "e2e: the overwrite question reached the batch window and a no kept everything"
 
 # The menu opens where the right button is released.
 xdotool mousemove 263 174 click 3
 sleep 0.6
-xdotool mousemove 300 185  # over "Lossless Modes": its submenu opens
+xdotool key Down Down Right  # "Lossless Modes" (after "Add Files..."): its submenu opens
 sleep 0.8
 shot menu 420x300+164+75
 xdotool key Escape
@@ -105,7 +111,7 @@ sleep 0.3
 # "About" shows the about box; its default button closes it.
 xdotool mousemove 263 174 click 3
 sleep 0.6
-xdotool mousemove 290 251 click 1  # the fourth item, "About"
+xdotool key Up Up Return  # from the bottom: "Exit", then "About"
 wait_for 10 xdotool search --name '^About Quillmere$' || fail "the about box did not open"
 sleep 0.5
 if [ -n "$shots" ]; then

@@ -170,7 +170,7 @@ class BatchWindowTest : public QObject {
       lastLineStart = console->document()->lastBlock().position();
     });
     QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
-    QCOMPARE(*tool.end, ToolEnd::Exit(3));
+    QCOMPARE(*tool.end, ToolEnd::exit(3));
 
     const QString text = console->outputText();
     QVERIFY2(text.startsWith("hello\ncreated out.wv in 0.10 secs          \n"), qPrintable(text));
@@ -245,7 +245,7 @@ class BatchWindowTest : public QObject {
     view->input()->setText("yes");
     QTest::keyClick(view->input(), Qt::Key_Return);
     QTRY_VERIFY(asking.end);
-    QCOMPARE(*asking.end, ToolEnd::Exit(0));
+    QCOMPARE(*asking.end, ToolEnd::exit(0));
     QCOMPARE(view->outputText(),
              QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
     QVERIFY(!view->yesButton()->isVisible());
@@ -292,7 +292,7 @@ class BatchWindowTest : public QObject {
              qPrintable(question));
     QTest::mouseClick(pressed, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
-    QCOMPARE(*tool.end, ToolEnd::Exit(status));
+    QCOMPARE(*tool.end, ToolEnd::exit(status));
     QVERIFY2(view->outputText().contains("(yes/no/all)? " + button.toLower() + "\n"),
              qPrintable(view->outputText()));
     QCOMPARE(FileBytes(wv).startsWith("wvpk"), overwritten);
@@ -313,8 +313,8 @@ class BatchWindowTest : public QObject {
     QVERIFY(!window.isVisible());
     // Each tool saw the end of its input and gave up on its own: none was killed.
     QTRY_VERIFY(asking.end && waiting.end);
-    QCOMPARE(*asking.end, ToolEnd::Exit(1));
-    QCOMPARE(*waiting.end, ToolEnd::Exit(1));
+    QCOMPARE(*asking.end, ToolEnd::exit(1));
+    QCOMPARE(*waiting.end, ToolEnd::exit(1));
     // Shown again, it still has the batch.
     window.show();
     QCOMPARE(window.rowCount(), 2);
