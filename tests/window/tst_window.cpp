@@ -108,15 +108,19 @@ class WindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(("[Options]\n" + options + "\n").toUtf8());
   }
+  // Each test (and each row) logs to a file of its own.
+  QString logPath(const QString& log) const {
+    return path(QString::number(testNumber_) + "-" + log);
+  }
   // The encoder is the stand-in: it logs its command line, waits for the release, then writes
   // its target.
   void blockingEncoder(const QString& log) {
-    writeIni("Encoder=" + kStandin + "\nMode=--log-to " + path(log) + " --wait-for " + release_ +
+    writeIni("Encoder=" + kStandin + "\nMode=--log-to " + logPath(log) + " --wait-for " + release_ +
              " --write-output");
   }
   void releaseTools() { QFile(release_).open(QIODevice::WriteOnly); }
   QStringList runs(const QString& log) const {
-    return FileText(path(log)).split('\n', Qt::SkipEmptyParts);
+    return FileText(logPath(log)).split('\n', Qt::SkipEmptyParts);
   }
   // Source files for the stand-in: it never reads them, but the batch wants regular files.
   QStringList sources(const QStringList& names) {
@@ -665,23 +669,36 @@ class WindowTest : public QObject {
     QCOMPARE(quit.size(), 1);
   }
 
-  void closeAndExitEndTheProgramAndCancel() {
+  void quitRequestsCancelTheBatch_data() {
+    QTest::addColumn<QString>("request");
+    QTest::newRow("close") << "close";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("double-click") << "double-click";
+  }
+  void quitRequestsCancelTheBatch() {
+    QFETCH(QString, request);
     blockingEncoder("quit.log");
     MainWindow* w = open();
     QSignalSpy quit(w, &MainWindow::quitRequested);
     QVERIFY(drop(w, sources({"1.wav", "2.wav"})));
     QTRY_COMPARE(runs("quit.log").size(), 1);
-    w->close();
+    w->move(50, 60);
+    if (request == "close") w->close();
+    if (request == "Exit") click("pmExit");
+    if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
     QCOMPARE(quit.size(), 1);
     QVERIFY(session_->batch().isCancelled());
-    click("pmExit");
-    QCOMPARE(quit.size(), 2);
+    QCOMPARE(session_->position(), (WindowPosition{50, 60}));
+    // The program is ending: the close that follows (the application closes its windows on
+    // the way out) asks no second time, so the settings are not saved twice.
+    w->close();
+    QCOMPARE(quit.size(), 1);
+    // The running file finishes; the one behind it never starts.
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QCOMPARE(ends_[0].done, 1);
     QCOMPARE(ends_[0].stopped, 1);
     QCOMPARE(runs("quit.log").size(), 1);
-    QCOMPARE(session_->position(), (WindowPosition{204, 115}));
   }
 
   void menuOpensAtReleaseAndMenuKey() {
