@@ -187,6 +187,10 @@ class LauncherTest : public QObject {
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
   }
+  void init() {
+    // Each test sees only what it put in the trash itself.
+    QVERIFY(QDir(path("data/Trash")).removeRecursively());
+  }
 
   void endings_data() {
     QTest::addColumn<QStringList>("args");
@@ -238,11 +242,10 @@ class LauncherTest : public QObject {
 
   void argumentsArriveUnchanged() {
     // Byte for byte, a name that is not UTF-8 too: no shell, no text conversion between.
-    std::vector<std::string> args{"--args-to", bytes(path("args.txt")),
-                                  "it's",      "two words",
-                                  "$HOME",     "a;b|c",
-                                  "\"q\"",     "",
-                                  "-o",        "caf\xe9.wav"};
+    const std::vector<std::string> odd{"it's",  "two words", "$HOME", "a;b|c",
+                                       "\"q\"", "",          "-o",    "caf\xe9.wav"};
+    std::vector<std::string> args{"--args-to", bytes(path("args.txt"))};
+    args.insert(args.end(), odd.begin(), odd.end());
     Run run(args);
     QVERIFY(run.wait());
     QCOMPARE(*run.end, ToolEnd::exit(0));
@@ -256,6 +259,7 @@ class LauncherTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::newRow("yes") << "yes" << 0;
     QTest::newRow("no") << "no" << 1;
+    QTest::newRow("input closed") << "" << 1;  // end of input: the tool gives up on its own
   }
   void outputAndInputReachTheTool() {
     QFETCH(QString, answer);
@@ -267,7 +271,12 @@ class LauncherTest : public QObject {
     QVERIFY(!run.end);
     ToolProcess* process = run.shell.process(1);
     QVERIFY(process && process->isInputOpen());
-    process->writeInput(answer.toUtf8() + "\n");
+    if (answer.isEmpty()) {
+      process->closeInput();
+      QVERIFY(!process->isInputOpen());
+    } else {
+      process->writeInput(answer.toUtf8() + "\n");
+    }
     QVERIFY(run.wait());
     QCOMPARE(*run.end, ToolEnd::exit(code));
   }
@@ -504,7 +513,6 @@ class LauncherTest : public QObject {
     QVERIFY(FileBytes(path("data/Trash/files/trash me.wav")) == original);
     QVERIFY(QFileInfo::exists(path("data/Trash/info/trash me.wav.trashinfo")));
     QVERIFY(verifies(wv));
-    QVERIFY(QFile::remove(path("data/Trash/files/trash me.wav")));
   }
 
   void readOnlyOutputFolder() {
