@@ -1,6 +1,7 @@
 // Starts one tool through the program's launcher, then quits after the given time without
 // waiting for it, the way Quillmere does when the user exits during a conversion.
 //   launch_and_quit DELAY_MS PROGRAM [ARGS...]
+// Exits 0 after the quit; 3 when the tool ended first, as then nothing was left running.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -17,13 +18,17 @@ int main(int argc, char** argv) {
   quillmere::DesktopShell shell;
   quillmere::ToolCommand command{argv[2], {}};
   for (int i = 3; i < argc; ++i) command.args.emplace_back(argv[i]);
-  const quillmere::Launch launch = shell.launch(1, command, [](const quillmere::ToolEnd&) {
-    std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
-  });
+  bool endedFirst = false;
+  const quillmere::Launch launch =
+      shell.launch(1, command, [&endedFirst](const quillmere::ToolEnd&) {
+        std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
+        endedFirst = true;
+      });
   if (!launch.started) {
     std::fprintf(stderr, "%s\n", launch.reason.c_str());
     return 1;
   }
   QTimer::singleShot(std::atoi(argv[1]), &app, &QCoreApplication::quit);
-  return app.exec();
+  const int status = app.exec();
+  return endedFirst ? 3 : status;
 }

@@ -12,6 +12,12 @@
 //   --log-to FILE     appends one line with every argument to FILE
 //   --signal N        raises signal N
 //   --exit N          exits with status N
+//   --wait-for FILE   blocks until FILE exists, so that a test decides when the tool goes on
+//   --ignore-sigint   ignores SIGINT from here on (a tool that will not stop when asked)
+//   --write-output    writes "stand-in output" to the name after -o, as a tool's target
+//   --exec PROGRAM ARGS...
+//                     replaces itself with PROGRAM (found on PATH) and the rest of the command
+//                     line, for a real tool that starts only when the test lets it
 // Anything else (the source, -o, the target that the program appends) is passed over.
 // Ends with status 0 when no action ended it before.
 #include <signal.h>
@@ -30,6 +36,22 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string action = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (action == "--exec") {
+      if (i + 1 >= argc) return 127;
+      ::execvp(argv[i + 1], argv + i + 1);
+      std::perror("--exec");
+      return 127;
+    }
+    if (action == "--ignore-sigint") {
+      ::signal(SIGINT, SIG_IGN);
+      continue;
+    }
+    if (action == "--write-output") {
+      for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "-o") == 0) std::ofstream(argv[a + 1]) << "stand-in output";
+      }
+      continue;
+    }
     if (action == "--progress") {
       std::fprintf(stderr, "creating out.wv, ");
       for (int p = 0; p <= 100; p += 20) {
@@ -63,6 +85,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::fprintf(stderr, "still working\n");
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    } else if (action == "--wait-for") {
+      // Polled: the stand-in must not depend on anything but the file system.
+      while (::access(value, F_OK) != 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     } else if (action == "--touch") {
       std::ofstream(value) << "done";

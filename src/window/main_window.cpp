@@ -83,6 +83,9 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
   dropReceiver_->setDropControl(this);
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
   session_.setView(this);
+  // After the event loop the program closes its windows on its way out; that close is no
+  // request to quit, and must not save again or show a box that nobody is there to answer.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitAsked_ = true; });
   applyStartUp();
 }
 
@@ -266,6 +269,10 @@ void MainWindow::quitProgram() {
   // Running tools are not waited for: they finish their files on their own.
   session_.batch().cancel();
   session_.position() = WindowPosition{x(), y()};
+  // Once: a second request (the close that follows Exit) would save again and show a failed
+  // save's box twice.
+  if (quitAsked_) return;
+  quitAsked_ = true;
   emit quitRequested();
 }
 

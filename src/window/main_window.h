@@ -54,7 +54,7 @@ class MainWindow final : public QWidget, public BatchView {
   static QPoint keptOnScreen(const QRect& frame, const QList<QRect>& screens);
 
  signals:
-  // Exit, a double-click or a close request: the program is ending.
+  // Exit, a double-click or a close request: the program is ending. Emitted once.
   void quitRequested();
   void aboutRequested();
   // A batch ended after `elapsedMs`, while `active` tells whether one of the program's windows
@@ -116,6 +116,7 @@ class MainWindow final : public QWidget, public BatchView {
   qint64 batchStartMs_ = 0;
 
   QPoint pressedAt_;
+  bool quitAsked_ = false;  // quitRequested was emitted, or the event loop has ended
 };
 
 }  // namespace quillmere

@@ -1,18 +1,20 @@
-// The launcher and its console window on real processes: the stand-in tool for chosen
-// behaviour, and the real wavpack and wvunpack.
+// The launcher and the desktop shell on real processes: the stand-in tool for chosen behaviour,
+// and the real wavpack and wvunpack on real files through the batch.
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <fstream>
+#include <deque>
+#include <map>
+#include <optional>
 
 #include "engine/batch.h"
-#include "shell/console_window.h"
+#include "engine/paths.h"
 #include "shell/desktop_shell.h"
 #include "shell/tool_process.h"
 #include "support/file_contents.h"
+#include "support/private_mount.h"
 #include "support/wav_writer.h"
 
 using namespace quillmere;
@@ -22,75 +24,172 @@ using quillmere::testing::FileText;
 namespace {
 
 const QString kStandin = QStringLiteral(STANDIN_TOOL);
+// Real tools on a loaded machine: only a hang should ever reach this.
+constexpr int kToolMs = 120000;
+constexpr char kWarning[] =
+    "Warning - Source Files Will Be Deleted | Do you want to turn off the\nDelete Source option "
+    "before\nproceeding?";
 
-QList<ConsoleWindow*> Consoles() {
-  QList<ConsoleWindow*> found;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* console = qobject_cast<ConsoleWindow*>(w); console && console->isVisible()) {
-      found << console;
-    }
-  }
-  return found;
+std::string bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
-// One tool run through the shell, with its console.
+void touch(const QString& path) {
+  QFile(path).open(QIODevice::WriteOnly);
+}
+
+// One tool run through the shell.
 struct Run {
-  DesktopShell shell{ConsoleWindows()};
+  DesktopShell shell;
   std::optional<ToolEnd> end;
   Launch launch;
+  QByteArray output;
 
-  explicit Run(const QStringList& args, bool minimize = false, QString program = kStandin) {
-    ToolCommand command{program.toStdString(), {}};
-    for (const QString& a : args) command.args.push_back(a.toStdString());
-    launch = shell.ExecApp(command, minimize, [this](const ToolEnd& e) { end = e; });
+  explicit Run(std::vector<std::string> args, const QString& program = kStandin) {
+    QObject::connect(&shell, &DesktopShell::toolStarted, &shell,
+                     [this](FileId, ToolProcess* process, const ToolCommand&) {
+                       QObject::connect(process, &ToolProcess::outputRead, &shell,
+                                        [this](const QByteArray& b) { output += b; });
+                     });
+    launch =
+        shell.launch(1, {bytes(program), std::move(args)}, [this](const ToolEnd& e) { end = e; });
   }
-  bool Wait(int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!end && t.elapsed() < ms) QTest::qWait(5);
-    QTest::qWait(20);  // let a console that closes itself go
-    return end.has_value();
+  explicit Run(const QStringList& args, const QString& program = kStandin)
+      : Run(toBytes(args), program) {}
+  bool wait() {
+    return QTest::qWaitFor([this] { return end.has_value(); }, kToolMs);
+  }
+  static std::vector<std::string> toBytes(const QStringList& args) {
+    std::vector<std::string> words;
+    for (const QString& a : args) words.push_back(bytes(a));
+    return words;
   }
 };
 
 // Whether wvunpack finds the file complete and sound.
-bool Verifies(const QString& wv) {
+bool verifies(const QString& wv) {
   QProcess check;
   check.setStandardOutputFile(QProcess::nullDevice());
   check.setStandardErrorFile(QProcess::nullDevice());
-  check.start("wvunpack", {"-qvv", wv});
-  return check.waitForFinished(10000) && check.exitStatus() == QProcess::NormalExit &&
+  check.start("wvunpack", {"-q", "-v", wv});
+  return check.waitForFinished(-1) && check.exitStatus() == QProcess::NormalExit &&
          check.exitCode() == 0;
 }
 
-class NoticeView final : public BatchView {
+// The batch's view: what the batch window would list, and the boxes it was asked for.
+class RecordingView final : public BatchView {
  public:
-  QStringList log;
-  void SetBusy() override {}
-  void SetIdle() override {}
-  Answer MessageBox(const std::string& text, const std::string&, Buttons, Icon) override {
-    log << "box " + QString::fromStdString(text);
-    return Answer::No;
+  std::map<FileId, BatchFile> rows;
+  std::vector<FileId> order;
+  std::vector<BatchSummary> ends;
+  QStringList boxes;
+  std::deque<Answer> answers;  // for Yes/No/Cancel boxes; No when none is queued
+
+  void setBusy() override {}
+  void setIdle() override {}
+  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                    Icon) override {
+    boxes << QString::fromStdString(caption + " | " + text);
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (answers.empty()) return Answer::No;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
-  void ShowNotice(const std::string& text) override { log << QString::fromStdString(text); }
-  void ShowError(const std::string& text) override { log << QString::fromStdString(text); }
+  void showError(const std::string& message) override {
+    boxes << QString::fromStdString("error " + message);
+  }
+  void batchStarted(bool) override {
+    rows.clear();
+    order.clear();
+  }
+  void fileAdded(const BatchFile& file) override {
+    rows[file.id] = file;
+    order.push_back(file.id);
+  }
+  void fileChanged(const BatchFile& file) override { rows[file.id] = file; }
+  void batchEnded(const BatchSummary& summary) override { ends.push_back(summary); }
+
+  // "name: state[: reason]" for every row, in order.
+  QStringList states() const {
+    static const char* const names[] = {"waiting", "converting", "done",
+                                        "failed",  "stopped",    "skipped"};
+    QStringList out;
+    for (FileId id : order) {
+      const BatchFile& f = rows.at(id);
+      std::string line = fileName(f.source) + ": " + names[static_cast<int>(f.state)];
+      if (!f.reason.empty()) line += ": " + f.reason;
+      out << QString::fromStdString(line);
+    }
+    return out;
+  }
 };
+
+// The engine's batch on the desktop's shell, with every tool it started in view.
+struct RealBatch {
+  Options options;
+  RecordingView view;
+  DesktopShell shell;
+  Batch batch{options, shell, view};
+  std::vector<ToolCommand> commands;
+  std::vector<ToolEnd> toolEnds;
+  QPointer<ToolProcess> process;  // the last one started
+  FileId lastId = 0;
+  QByteArray output;
+  QByteArray answer;  // written to the tool when it asks whether to overwrite
+
+  RealBatch() {
+    QObject::connect(&shell, &DesktopShell::toolStarted, &shell,
+                     [this](FileId id, ToolProcess* p, const ToolCommand& command) {
+                       commands.push_back(command);
+                       process = p;
+                       lastId = id;
+                       QObject::connect(
+                           p, &ToolProcess::outputRead, &shell, [this, p](const QByteArray& b) {
+                             output += b;
+                             if (!answer.isEmpty() && output.contains("(yes/no/all)? ")) {
+                               p->writeInput(answer);
+                               answer.clear();
+                             }
+                           });
+                       QObject::connect(p, &ToolProcess::finished, &shell,
+                                        [this](const ToolEnd& end) { toolEnds.push_back(end); });
+                     });
+  }
+  // Drops the paths and waits for the batch's end.
+  bool run(const std::vector<std::string>& paths) {
+    const std::size_t before = view.ends.size();
+    batch.drop(paths);
+    return QTest::qWaitFor([&] { return view.ends.size() > before; }, kToolMs);
+  }
+};
+
+bool hasArg(const ToolCommand& command, const std::string& arg) {
+  return std::find(command.args.begin(), command.args.end(), arg) != command.args.end();
+}
 
 }  // namespace
 
 class LauncherTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
-  QString Path(const QString& name) { return dir_.filePath(name); }
+  QString path(const QString& name) { return dir_.filePath(name); }
+  // A fresh folder of the temporary one, for one test's files.
+  QString folder(const QString& name) {
+    const QString made = path(name);
+    QDir().mkpath(made);
+    return made;
+  }
+  QStringList trashed() { return QDir(path("data/Trash/files")).entryList(QDir::Files); }
 
  private slots:
   void initTestCase() {
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
   }
-  void cleanup() {
-    for (ConsoleWindow* c : Consoles()) c->close();
-    QTest::qWait(10);
+  void init() {
+    // Each test sees only what it put in the trash itself.
+    QVERIFY(QDir(path("data/Trash")).removeRecursively());
   }
 
   void endings_data() {
@@ -109,15 +208,8 @@ class LauncherTest : public QObject {
     QFETCH(int, code);
     Run run(args);
     QVERIFY(run.launch.started);
-    QVERIFY(run.Wait());
+    QVERIFY(run.wait());
     QCOMPARE(*run.end, signalled ? ToolEnd::signal(code) : ToolEnd::exit(code));
-    // A success closes its console; a failure keeps it open with the status.
-    const auto consoles = Consoles();
-    QCOMPARE(consoles.size(), run.end->ok() ? 0 : 1);
-    if (!run.end->ok()) {
-      QVERIFY2(consoles[0]->Status()->text().contains(QString::number(code)),
-               qPrintable(consoles[0]->Status()->text()));
-    }
   }
 
   void notStarted_data() {
@@ -133,159 +225,317 @@ class LauncherTest : public QObject {
                             << "Cannot start @: No such file or directory";
   }
   void notStarted() {
-    std::ofstream(Path("plain").toStdString()) << "#!/bin/sh\n";
     QFETCH(QString, program);
     QFETCH(QString, reason);
+    QFile plain(path("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("#!/bin/sh\n");
+    plain.close();
     program.replace("@", dir_.path() + "/");
     reason.replace("@", dir_.path() + "/");
     if (program.endsWith('/')) program.chop(1), reason.replace("/:", ":");
-    Run run({}, false, program);
+    Run run(QStringList{}, program);
     QVERIFY(!run.launch.started);
     QCOMPARE(QString::fromStdString(run.launch.reason), reason);
-    QVERIFY(Consoles().isEmpty());
+    QVERIFY(!run.shell.process(1));
   }
 
   void argumentsArriveUnchanged() {
-    const QStringList odd{"it's", "two words", "$HOME", "a;b|c", "\"q\"", "", "-o"};
-    Run run(QStringList{"--args-to", Path("args.txt")} + odd);
-    QVERIFY(run.Wait());
-    QCOMPARE(FileText(Path("args.txt")),
-             (QStringList{"--args-to", Path("args.txt")} + odd).join('\n') + '\n');
+    // Byte for byte, a name that is not UTF-8 too: no shell, no text conversion between.
+    const std::vector<std::string> odd{"it's",  "two words", "$HOME", "a;b|c",
+                                       "\"q\"", "",          "-o",    "caf\xe9.wav"};
+    std::vector<std::string> args{"--args-to", bytes(path("args.txt"))};
+    args.insert(args.end(), odd.begin(), odd.end());
+    Run run(args);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(0));
+    std::string expected;
+    for (const std::string& a : args) expected += a + "\n";
+    QCOMPARE(FileBytes(path("args.txt")), QByteArray::fromStdString(expected));
   }
 
-  void consoleShowsOutputAsATerminalWould() {
-    Run run({"--print", "hello", "--progress", "--stderr", "bye\n", "--exit", "3"});
-    QVERIFY(run.Wait());
-    const auto consoles = Consoles();
-    QCOMPARE(consoles.size(), 1);
-    ConsoleWindow* console = consoles[0];
-    QCOMPARE(console->OutputText(), QString("hello\ncreated out.wv in 0.10 secs          \nbye\n"));
-    QCOMPARE(console->ProgressValue(), 100);
-    QVERIFY(console->windowTitle().startsWith(kStandin + " --print hello --progress --stderr "));
-    QVERIFY(console->Status()->text().contains("exit status 3"));
-  }
-
-  void answersReachTheTool_data() {
+  void outputAndInputReachTheTool_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("code");
     QTest::newRow("yes") << "yes" << 0;
     QTest::newRow("no") << "no" << 1;
+    QTest::newRow("input closed") << "" << 1;  // end of input: the tool gives up on its own
   }
-  void answersReachTheTool() {
+  void outputAndInputReachTheTool() {
     QFETCH(QString, answer);
     QFETCH(int, code);
-    Run run({"--ask", "overwrite /m/a.wv (yes/no/all)? ", "--exit", "0"}, /*minimize=*/true);
-    QTRY_COMPARE(Consoles().size(), 1);
-    ConsoleWindow* console = Consoles()[0];
-    QVERIFY(console->windowState() & Qt::WindowMinimized);
-    // The question ends mid-line and the tool waits: the console comes forward.
-    QTRY_VERIFY(!(console->windowState() & Qt::WindowMinimized));
-    QCOMPARE(console->OutputText(), QString("overwrite /m/a.wv (yes/no/all)? "));
-    console->Input()->setText(answer);
-    QTest::keyClick(console->Input(), Qt::Key_Return);
-    QVERIFY(run.Wait());
-    QCOMPARE(*run.end, ToolEnd::exit(code));
-  }
-
-  void progressDoesNotCallTheConsoleForward() {
-    Run run({"--stderr", " 40% done...", "--sleep-ms", "700"}, /*minimize=*/true);
-    QTRY_COMPARE(Consoles().size(), 1);
-    QTest::qWait(ConsoleWindow::kQuestionDelayMs * 2);
-    QVERIFY(Consoles()[0]->windowState() & Qt::WindowMinimized);
-    QVERIFY(run.Wait());
-  }
-
-  void closingTheConsoleEndsInputNotTheTool() {
-    Run run({"--ask", "overwrite? ", "--exit", "0"});
-    QTRY_COMPARE(Consoles().size(), 1);
-    Consoles()[0]->close();
-    QVERIFY(run.Wait());
-    QCOMPARE(*run.end, ToolEnd::exit(1));  // end of input: the tool gave up on its own
-  }
-
-  void minimizeIsHonoured() {
-    for (bool minimize : {false, true}) {
-      Run run({"--sleep-ms", "200"}, minimize);
-      QTRY_COMPARE(Consoles().size(), 1);
-      QCOMPARE(bool(Consoles()[0]->windowState() & Qt::WindowMinimized), minimize);
-      QVERIFY(run.Wait());
+    Run run(QStringList{"--print", "hello", "--ask", "overwrite a.wv (yes/no/all)? "});
+    QVERIFY(run.launch.started);
+    // stdout and stderr share one pipe, in the order written; the tool waits for its answer.
+    QTRY_COMPARE(run.output, QByteArray("hello\noverwrite a.wv (yes/no/all)? "));
+    QVERIFY(!run.end);
+    ToolProcess* process = run.shell.process(1);
+    QVERIFY(process && process->isInputOpen());
+    if (answer.isEmpty()) {
+      process->closeInput();
+      QVERIFY(!process->isInputOpen());
+    } else {
+      process->writeInput(answer.toUtf8() + "\n");
     }
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(code));
   }
 
   void endedToolsAreReaped() {
     auto* process = new ToolProcess;
-    QVERIFY(process->start({kStandin.toStdString(), {"--exit", "0"}}).started);
+    QVERIFY(process->start({bytes(kStandin), {"--exit", "0"}}).started);
     const pid_t pid = process->pid();
     QSignalSpy finished(process, &ToolProcess::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(kToolMs));
+    QVERIFY(!process->isRunning());
     QCOMPARE(::kill(pid, 0), -1);  // no zombie left behind
     QCOMPARE(errno, ESRCH);
     delete process;
   }
 
   void eventLoopStaysLiveDuringARun() {
+    const QString release = path("live-release");
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(20);
-    Run run({"--sleep-ms", "400"});
-    QVERIFY(run.Wait());
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    timer.start(10);
+    Run run(QStringList{"--wait-for", release});
+    QVERIFY(run.launch.started);
+    // The tool runs until the test lets it go; the loop goes on meanwhile.
+    QTRY_VERIFY(ticks >= 5);
+    QVERIFY(!run.end);
+    touch(release);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(0));
+  }
+
+  void stopInterruptsTheTool() {
+    Run run(QStringList{"--sleep-ms", "60000"});
+    QVERIFY(run.launch.started);
+    run.shell.stop(1);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::signal(SIGINT));
+  }
+
+  void stopKillsAToolThatIgnoresTheInterrupt() {
+    ToolProcess process;
+    QByteArray output;
+    connect(&process, &ToolProcess::outputRead, [&](const QByteArray& b) { output += b; });
+    std::optional<ToolEnd> end;
+    connect(&process, &ToolProcess::finished, [&](const ToolEnd& e) { end = e; });
+    QVERIFY(process
+                .start({bytes(kStandin),
+                        {"--ignore-sigint", "--print", "ready", "--sleep-ms", "60000"}})
+                .started);
+    QTRY_VERIFY(output.contains("ready"));  // the interrupt is ignored from here on
+    process.stop(100);
+    QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), kToolMs);
+    QCOMPARE(*end, ToolEnd::signal(SIGKILL));
   }
 
   void quittingLeavesTheToolRunning() {
     // Output written after the launcher has gone must neither kill nor stall the tool.
-    const QString done = Path("done.txt");
+    const QString release = path("quit-release"), done = path("done.txt");
     QProcess quitter;
-    quitter.start(LAUNCH_AND_QUIT, {"150", kStandin, "--spam-ms", "600", "--touch", done});
-    QVERIFY(quitter.waitForFinished(5000));
-    QCOMPARE(quitter.exitCode(), 0);
+    quitter.start(LAUNCH_AND_QUIT,
+                  {"50", kStandin, "--wait-for", release, "--spam-ms", "200", "--touch", done});
+    QVERIFY(quitter.waitForFinished(-1));
+    QCOMPARE(quitter.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quitter.exitCode(), 0);  // 3: the tool had ended before the quit
     QVERIFY(!QFileInfo::exists(done));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 5000);
+    touch(release);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), kToolMs);
 
-    // The same with the real encoder: its output file is complete.
-    const QString wav = Path("long.wav"), wv = Path("long.wv");
-    QVERIFY(testing::WriteWav(wav.toStdString(), 30));
-    quitter.start(LAUNCH_AND_QUIT, {"30", "wavpack", "-hhx4", wav, "-o", wv});
-    QVERIFY(quitter.waitForFinished(5000));
+    // The same with the real encoder, which starts only once the launcher has gone: its
+    // output file is complete.
+    const QString wav = path("long.wav"), wv = path("long.wv"), go = path("encode-release");
+    QVERIFY(testing::WriteWav(bytes(wav), 10));
+    quitter.start(LAUNCH_AND_QUIT,
+                  {"50", kStandin, "--wait-for", go, "--exec", "wavpack", "-h", wav, "-o", wv});
+    QVERIFY(quitter.waitForFinished(-1));
     QCOMPARE(quitter.exitCode(), 0);
-    QVERIFY(!Verifies(wv));  // still being written
-    QTRY_VERIFY_WITH_TIMEOUT(Verifies(wv), 30000);
+    QVERIFY(!QFileInfo::exists(wv));
+    touch(go);
+    QTRY_VERIFY_WITH_TIMEOUT(verifies(wv), kToolMs);
   }
 
   void realToolsRoundTrip() {
-    const QString wav = Path("round trip.wav");
-    QVERIFY(testing::WriteWav(wav.toStdString(), 1.5));
-    Options options;
-    NoticeView view;
-    DesktopShell shell{ConsoleWindows()};
-    Converter converter(options, shell, view);
-    converter.fdFilesDrop({wav.toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
-    QVERIFY(QFileInfo::exists(Path("round trip.wv")));
-    options.outputDir = Path("restored").toStdString();
-    converter.fdFilesDrop({Path("round trip.wv").toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
-    QCOMPARE(view.log, QStringList{});
+    const QString wav = folder("trip") + "/round trip.wav", wv = path("trip/round trip.wv");
+    QVERIFY(testing::WriteWav(bytes(wav), 1.5));
+    RealBatch rig;
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.view.states(), QStringList{"round trip.wav: done"});
+    QVERIFY(QFileInfo::exists(wv));
+    rig.options.outputDir = bytes(path("trip/restored"));
+    QVERIFY(rig.run({bytes(wv)}));
+    QCOMPARE(rig.view.states(), QStringList{"round trip.wv: done"});
+    QCOMPARE(rig.view.boxes, QStringList{});
     QVERIFY(!FileBytes(wav).isEmpty());
-    QVERIFY(FileBytes(wav) == FileBytes(Path("restored/round trip.wav")));
+    QVERIFY(FileBytes(wav) == FileBytes(path("trip/restored/round trip.wav")));
 
-    // The target exists now: the encoder asks, a "no" fails the file and the source stays.
-    options.outputDir.clear();
-    options.deleteSource = true;
-    converter.fdFilesDrop({wav.toStdString()});
-    QTRY_COMPARE(Consoles().size(), 1);
-    ConsoleWindow* console = Consoles()[0];
-    QTRY_VERIFY(console->OutputText().contains("(yes/no/all)? "));
-    console->Input()->setText("no");
-    QTest::keyClick(console->Input(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!converter.Running(), 20000);
-    QCOMPARE(view.log, (QStringList{"box Do you want to turn off the\nDelete Source option "
-                                    "before\nproceeding?",
-                                    "Encoding failed!"}));
+    // The target exists now: the encoder asks, a "no" fails the file, the source stays even
+    // with Delete Source on, and the existing output is left as it was.
+    const QByteArray before = FileBytes(wv);
+    rig.options.outputDir.clear();
+    rig.options.deleteSource = true;
+    rig.answer = "no\n";
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.view.boxes, QStringList{kWarning});
+    QVERIFY(rig.answer.isEmpty());  // it was asked
+    QCOMPARE(rig.view.states(),
+             QStringList{"round trip.wav: failed: The tool failed: exit status 1"});
     QVERIFY(QFileInfo::exists(wav));
+    QVERIFY(FileBytes(wv) == before);
+    QVERIFY(trashed().isEmpty());
+  }
+
+  void interruptedEncode_data() {
+    QTest::addColumn<bool>("kill");
+    QTest::addColumn<QString>("state");
+    // WavPack catches the interrupt, removes its partial output itself and exits 1.
+    QTest::newRow("stopped") << false << "long.wav: stopped: Stopped";
+    QTest::newRow("killed") << true
+                            << "long.wav: failed: The tool failed: killed by signal 9; the "
+                               "unfinished output was removed";
+  }
+  void interruptedEncode() {
+    QFETCH(bool, kill);
+    QFETCH(QString, state);
+    const QString here = folder(QTest::currentDataTag());
+    const QString wav = here + "/long.wav", wv = here + "/long.wv";
+    QVERIFY(testing::WriteWav(bytes(wav), 60));
+    RealBatch rig;
+    rig.options.mode = "-hhx6";  // slow: a minute of sound takes long to encode
+    rig.batch.drop({bytes(wav)});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(wv).size() > 0, kToolMs);  // under way
+    QVERIFY(rig.process);
+    if (kill) {
+      QCOMPARE(::kill(rig.process->pid(), SIGKILL), 0);
+    } else {
+      rig.batch.stop(rig.lastId);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.view.ends.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(rig.view.states(), QStringList{state});
+    QCOMPARE(rig.toolEnds.size(), std::size_t{1});
+    QCOMPARE(rig.toolEnds[0].kind, kill ? ToolEnd::Kind::Signalled : ToolEnd::Kind::Exited);
+    QVERIFY(!QFileInfo::exists(wv));
+    QVERIFY(QFileInfo::exists(wav));
+  }
+
+  void encoderThatWritesNothing() {
+    const QString wav = folder("true") + "/a.wav";
+    QVERIFY(testing::WriteWav(bytes(wav), 0.3));
+    RealBatch rig;
+    rig.options.encoder = "/bin/true";
+    rig.options.deleteSource = true;
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.commands.size(), std::size_t{1});
+    QCOMPARE(rig.toolEnds, std::vector<ToolEnd>{ToolEnd::exit(0)});
+    QCOMPARE(rig.view.states(),
+             QStringList{"a.wav: failed: The tool ended without writing " + path("true/a.wv")});
+    QVERIFY(!QFileInfo::exists(path("true/a.wv")));
+    QVERIFY(QFileInfo::exists(wav));
+    QVERIFY(trashed().isEmpty());
+  }
+
+  void fifoIsNeverHandedToTheTool() {
+    const QString here = folder("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(here + "/fifo.wav").constData(), 0644), 0);
+    QVERIFY(testing::WriteWav(bytes(here + "/a.wav"), 0.3));
+    RealBatch rig;
+    QVERIFY(rig.run({bytes(here + "/fifo.wav"), bytes(here + "/a.wav")}));
+    QCOMPARE(rig.view.states(),
+             (QStringList{"fifo.wav: skipped: Not a regular file (a folder, FIFO, device or "
+                          "socket)",
+                          "a.wav: done"}));
+    QCOMPARE(rig.commands.size(), std::size_t{1});
+    QCOMPARE(rig.commands[0].args.back(), bytes(here + "/a.wv"));
+  }
+
+  void brokenWavPackFile_data() {
+    QTest::addColumn<bool>("truncate");  // else damaged in the middle
+    QTest::addColumn<bool>("existing");  // the target WAV is there before, and is kept
+    QTest::newRow("damaged in the middle") << false << false;
+    QTest::newRow("truncated") << true << false;
+    QTest::newRow("existing target") << false << true;
+  }
+  void brokenWavPackFile() {
+    QFETCH(bool, truncate);
+    QFETCH(bool, existing);
+    const QString here = folder(QString("broken %1").arg(QTest::currentDataTag()));
+    const QString wav = here + "/a.wav", wv = here + "/a.wv";
+    QVERIFY(testing::WriteWav(bytes(wav), 3));
+    QCOMPARE(QProcess::execute("wavpack", {"-q", "-h", wav, "-o", wv}), 0);
+    QVERIFY(QFile::remove(wav));
+    QFile file(wv);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (truncate) {
+      QVERIFY(file.resize(file.size() / 2));
+    } else {
+      QVERIFY(file.seek(file.size() / 2));
+      file.write(QByteArray(4000, '\xaa'));
+    }
+    file.close();
+    const QByteArray old = "an older file of the same name";
+    if (existing) {
+      QFile previous(wav);
+      QVERIFY(previous.open(QIODevice::WriteOnly));
+      previous.write(old);
+    }
+    RealBatch rig;
+    rig.answer = "no\n";  // asked only about the existing target
+    QVERIFY(rig.run({bytes(wv)}));
+    QCOMPARE(rig.toolEnds, std::vector<ToolEnd>{ToolEnd::exit(1)});
+    QCOMPARE(rig.view.states(),
+             QStringList{"a.wv: failed: The tool failed: exit status 1" +
+                         QString(existing ? "" : "; the unfinished output was removed")});
+    if (existing) {
+      QCOMPARE(FileBytes(wav), old);
+    } else {
+      QVERIFY(!QFileInfo::exists(wav));
+    }
+    QVERIFY(QFileInfo::exists(wv));
+  }
+
+  void deleteSourceVerifiesThenTrashes() {
+    const QString wav = folder("trash") + "/trash me.wav", wv = path("trash/trash me.wv");
+    QVERIFY(testing::WriteWav(bytes(wav), 0.5));
+    const QByteArray original = FileBytes(wav);
+    RealBatch rig;
+    rig.options.deleteSource = true;
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.view.boxes, QStringList{kWarning});
+    QCOMPARE(rig.commands.size(), std::size_t{1});
+    QVERIFY(hasArg(rig.commands[0], "-v"));
+    QCOMPARE(rig.view.states(), QStringList{"trash me.wav: done"});
+    QVERIFY(!QFileInfo::exists(wav));
+    QCOMPARE(trashed(), QStringList{"trash me.wav"});
+    QVERIFY(FileBytes(path("data/Trash/files/trash me.wav")) == original);
+    QVERIFY(QFileInfo::exists(path("data/Trash/info/trash me.wav.trashinfo")));
+    QVERIFY(verifies(wv));
+  }
+
+  void readOnlyOutputFolder() {
+    const QString here = folder("ro"), out = folder("ro/out");
+    const QString wav = here + "/a.wav";
+    QVERIFY(testing::WriteWav(bytes(wav), 0.3));
+    const std::string why = testing::MountReadOnly(bytes(out));
+    QVERIFY2(why.empty(), why.c_str());
+    struct Unmount {
+      std::string dir;
+      ~Unmount() { testing::Unmount(dir); }
+    } unmount{bytes(out)};
+    RealBatch rig;
+    rig.options.outputDir = bytes(out);
+    rig.options.deleteSource = true;
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.commands.size(), std::size_t{1});
+    QCOMPARE(rig.view.states(), QStringList{"a.wav: failed: The tool failed: exit status 1"});
+    QVERIFY(QFileInfo::exists(wav));
+    QVERIFY(trashed().isEmpty());
+    QVERIFY(QDir(out).isEmpty());
   }
 };
 
-QTEST_MAIN(LauncherTest)
+QTEST_GUILESS_MAIN(LauncherTest)
 #include "tst_launcher.moc"

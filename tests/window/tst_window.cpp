@@ -1,20 +1,29 @@
-// The drop window through its real widgets, menu and dialogs, with the real tools behind it.
+// The drop window through its real widgets and menu, with a session behind it: the desktop's
+// own shell (real tools, real files) and recording dialogs.
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <memory>
 
-#include "shell/desktop_shell.h"
+#include "app/session.h"
+#include "engine/paths.h"
+#include "picture/picture_file.h"
+#include "shell/file_services.h"
+#include "support/fake_dialogs.h"
 #include "support/file_contents.h"
 #include "support/modal_pilot.h"
 #include "support/wav_writer.h"
-#include "window/file_drop.h"
+#include "window/file_drop_receiver.h"
 #include "window/main_window.h"
 
 using namespace quillmere;
+using quillmere::testing::FakeDialogs;
 using quillmere::testing::FileBytes;
 using quillmere::testing::FileText;
 using quillmere::testing::ModalPilot;
@@ -22,8 +31,13 @@ using quillmere::testing::ModalPilot;
 namespace {
 
 const QString kStandin = QStringLiteral(STANDIN_TOOL);
+// Real tools on a loaded machine: only a hang should ever reach this.
+constexpr int kToolMs = 120000;
+const QString kWarning =
+    "Warning - Source Files Will Be Deleted | Do you want to turn off the\nDelete Source "
+    "option before\nproceeding?";
 
-QByteArray UriList(const QStringList& paths) {
+QByteArray uriList(const QStringList& paths) {
   QByteArray list;
   for (const QString& path : paths) {
     list += "file://" + QFile::encodeName(path).toPercentEncoding("/") + "\r\n";
@@ -32,19 +46,19 @@ QByteArray UriList(const QStringList& paths) {
 }
 
 // What a file manager's drag delivers, as events on the window.
-bool Drop(QWidget* target, const QStringList& paths, QPoint at = {60, 60}) {
+bool drop(QWidget* target, const QStringList& paths, QPoint at = {60, 60}) {
   QMimeData mime;
-  mime.setData("text/uri-list", UriList(paths));
+  mime.setData("text/uri-list", uriList(paths));
   QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   if (!enter.isAccepted()) return false;
-  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-  return drop.isAccepted();
+  QDropEvent dropEvent(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &dropEvent);
+  return dropEvent.isAccepted();
 }
 
 // The menu as a tree: one line an item, "-" per level, with its kind.
-void Dump(const QMenu* menu, const QString& indent, QStringList& out) {
+void dump(const QMenu* menu, const QString& indent, QStringList& out) {
   for (const QAction* a : menu->actions()) {
     QString kind = "command";
     if (a->isSeparator())
@@ -56,8 +70,21 @@ void Dump(const QMenu* menu, const QString& indent, QStringList& out) {
     else if (a->isCheckable())
       kind = "check";
     out << indent + a->objectName() + " \"" + (a->isSeparator() ? "-" : a->text()) + "\" " + kind;
-    if (a->menu()) Dump(a->menu(), indent + "- ", out);
+    if (a->menu()) dump(a->menu(), indent + "- ", out);
   }
+}
+
+std::string bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QList<QMessageBox*> notices() {
+  QList<QMessageBox*> found;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box && box->objectName() == "batchNotice" && box->isVisible()) found << box;
+  }
+  return found;
 }
 
 }  // namespace
@@ -65,26 +92,75 @@ void Dump(const QMenu* menu, const QString& indent, QStringList& out) {
 class WindowTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
-  std::unique_ptr<DesktopShell> shell_;
-  Options options_;
-  std::unique_ptr<TfrmMain> window_;
+  FakeDialogs dialogs_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> window_;
+  std::vector<BatchSummary> ends_;  // of the window's batches, in order
+  QString release_;                 // blocked stand-ins go on once this file exists
+  int testNumber_ = 0;
 
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString Ini() const { return Path("Quillmere.ini"); }
-  TfrmMain* Open() {
-    window_ = std::make_unique<TfrmMain>(options_, *shell_, Ini().toStdString());
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString ini() const { return path("Quillmere.ini"); }
+  // The settings file's Options section; "@" stands for the temporary folder.
+  void writeIni(QString options) {
+    options.replace("@", dir_.path() + "/");
+    QFile file(ini());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("[Options]\n" + options + "\n").toUtf8());
+  }
+  // Each test (and each row) logs to a file of its own.
+  QString logPath(const QString& log) const {
+    return path(QString::number(testNumber_) + "-" + log);
+  }
+  // The encoder is the stand-in: it logs its command line, waits for the release, then writes
+  // its target.
+  void blockingEncoder(const QString& log) {
+    writeIni("Encoder=" + kStandin + "\nMode=--log-to " + logPath(log) + " --wait-for " + release_ +
+             " --write-output");
+  }
+  void releaseTools() { QFile(release_).open(QIODevice::WriteOnly); }
+  QStringList runs(const QString& log) const {
+    return FileText(logPath(log)).split('\n', Qt::SkipEmptyParts);
+  }
+  // Source files for the stand-in: it never reads them, but the batch wants regular files.
+  QStringList sources(const QStringList& names) {
+    QStringList paths;
+    for (const QString& name : names) {
+      QFile file(path(name));
+      file.open(QIODevice::WriteOnly);
+      file.write("x");
+      paths << path(name);
+    }
+    return paths;
+  }
+
+  MainWindow* open() {
+    window_.reset();
+    session_ = std::make_unique<Session>(bytes(ini()));
+    session_->load();
+    window_ = std::make_unique<MainWindow>(*session_, dialogs_);
+    connect(window_.get(), &MainWindow::batchFinished, this,
+            [this](const BatchSummary& summary) { ends_.push_back(summary); });
     window_->show();
     return window_.get();
   }
-  QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
-  void Click(const char* name) {
-    QAction* item = Item(name);
-    QVERIFY2(item, name);
-    item->trigger();
+  // What the program does on quit: the window hands over its position, the session saves.
+  void quitAndSave() {
+    connect(window_.get(), &MainWindow::quitRequested, session_.get(), &Session::save);
+    click("pmExit");
+    window_.reset();
+    session_.reset();
   }
-  QLabel* Label(const char* name) { return window_->findChild<QLabel*>(name); }
-  QWidget* Panel() { return window_->findChild<QWidget*>("pnlMain"); }
-  QStringList Checked() {
+  Options& options() { return session_->options(); }
+  QAction* item(const char* name) { return window_->findChild<QAction*>(name); }
+  void click(const char* name) {
+    QAction* action = item(name);
+    QVERIFY2(action, name);
+    action->trigger();
+  }
+  QLabel* label(const char* name) { return window_->findChild<QLabel*>(name); }
+  QWidget* panel() { return window_->findChild<QWidget*>("pnlMain"); }
+  QStringList checked() {
     QStringList names;
     for (QAction* a : window_->findChildren<QAction*>()) {
       if (a->isChecked() && !a->objectName().isEmpty()) names << a->objectName();
@@ -92,112 +168,122 @@ class WindowTest : public QObject {
     names.sort();
     return names;
   }
-  bool WaitIdle(int ms = 20000) {
-    QTest::qWait(30);
-    QElapsedTimer t;
-    t.start();
-    while (window_->converter().Running() && t.elapsed() < ms) QTest::qWait(10);
-    return !window_->converter().Running();
-  }
 
  private slots:
   void initTestCase() {
     qputenv("HOME", dir_.path().toUtf8());
-    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
-    shell_ = std::make_unique<DesktopShell>(ConsoleWindows());
+    qputenv("XDG_DATA_HOME", path("data").toUtf8());
+    // An encoder whose help lists -e, as one with self-extracting output would.
+    QFile sfx(path("sfx-encoder"));
+    QVERIFY(sfx.open(QIODevice::WriteOnly));
+    sfx.write("#!/bin/sh\n[ \"$1\" = --help ] && echo '    -e   self-extracting'\nexit 0\n");
+    sfx.close();
+    QVERIFY(::chmod(QFile::encodeName(sfx.fileName()).constData(), 0755) == 0);
+    QVERIFY(QDir().mkpath(path("desktop")));
   }
   void init() {
-    QFile::remove(Ini());
-    options_ = Options{};
+    QFile::remove(ini());
+    dialogs_ = FakeDialogs{};
+    dialogs_.desktop = bytes(path("desktop"));
+    ends_.clear();
+    release_ = path("release-" + QString::number(++testNumber_));
   }
   void cleanup() {
-    window_.reset();
+    releaseTools();  // a failed test must not leave a stand-in waiting for ever
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isWindow() && w->isVisible()) w->close();
+      if (w->isWindow() && w->isVisible() && w != window_.get()) w->close();
     }
+    window_.reset();
+    session_.reset();
   }
 
   void fileDropReceiver() {
     QWidget target;
     {
-      TFileDrop fd;
-      fd.SetEnableDrop(true);  // no control yet: ignored
-      QVERIFY(!fd.EnableDrop());
-      fd.SetDropControl(&target);
-      QVERIFY(fd.EnableDrop() && target.acceptDrops());
+      FileDropReceiver receiver;
+      receiver.setDropEnabled(true);  // no control yet: ignored
+      QVERIFY(!receiver.isDropEnabled());
+      receiver.setDropControl(&target);
+      QVERIFY(receiver.isDropEnabled() && target.acceptDrops());
+      QCOMPARE(receiver.dropControl(), &target);
 
-      // No handler: the list is filled all the same, byte for byte and in order.
+      // Byte for byte and in order; remote files left out.
       const QString longName = dir_.filePath(QString(140, 'n') + ".wav");
       const QByteArray latin1 = QFile::encodeName(dir_.path()) + "/caf\xe9.wav";
       QMimeData mime;
-      mime.setData("text/uri-list", "# a comment\r\n" + UriList({longName}) + "file://" +
+      mime.setData("text/uri-list", "# a comment\r\n" + uriList({longName}) + "file://" +
                                         latin1.toPercentEncoding("/") + "\r\n" +
                                         "file://elsewhere.example/remote.wav\r\n" +
                                         "file://localhost/tmp/b%20c.wav\r\n");
+      const std::vector<std::string> expected{bytes(longName), latin1.toStdString(),
+                                              "/tmp/b c.wav"};
+      QCOMPARE(FileDropReceiver::localFiles(&mime), expected);
+
+      std::vector<std::vector<std::string>> fired;
+      connect(&receiver, &FileDropReceiver::dropped,
+              [&](const std::vector<std::string>& files) { fired.push_back(files); });
       // As a drag delivers it: an enter makes the widget the target, then the drop.
       QDragEnterEvent enter(QPoint(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QDropEvent drop(QPointF(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QDropEvent dropEvent(QPointF(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&target, &enter);
       QVERIFY(enter.isAccepted());
-      QApplication::sendEvent(&target, &drop);
-      QVERIFY(drop.isAccepted());
-      QCOMPARE(fd.FileCount(), 3);
-      QCOMPARE(fd.Files()[0], QFile::encodeName(longName).toStdString());
-      QCOMPARE(fd.Files()[1], latin1.toStdString());
-      QCOMPARE(fd.Files()[2], std::string("/tmp/b c.wav"));
-      QCOMPARE(fd.DropPoint(), QPoint(7, 9));
+      QApplication::sendEvent(&target, &dropEvent);
+      QVERIFY(dropEvent.isAccepted());
+      QCOMPARE(fired, std::vector<std::vector<std::string>>{expected});
+      QCOMPARE(receiver.fileCount(), 3);
+      QCOMPARE(receiver.files(), expected);
+      QCOMPARE(receiver.dropPoint(), QPoint(7, 9));
 
-      int fired = 0;
-      fd.OnDrop = [&](TFileDrop* sender) {
-        QCOMPARE(sender, &fd);
-        ++fired;
-      };
-      QApplication::sendEvent(&target, &enter);
-      QApplication::sendEvent(&target, &drop);
-      QCOMPARE(fired, 1);
+      // Switched off, the control refuses drags while staying bound.
+      receiver.setDropEnabled(false);
+      QDragEnterEvent off(QPoint(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&target, &off);
+      QVERIFY(!off.isAccepted() && !target.acceptDrops());
+      receiver.setDropEnabled(true);
 
       // Released, the widget has its own handling back and takes no drops; twice is harmless.
-      fd.SetDropControl(nullptr);
-      fd.SetDropControl(nullptr);
-      QVERIFY(!target.acceptDrops() && !fd.EnableDrop());
+      receiver.setDropControl(nullptr);
+      receiver.setDropControl(nullptr);
+      QVERIFY(!target.acceptDrops() && !receiver.isDropEnabled());
       QDragEnterEvent refused(QPoint(7, 9), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&target, &refused);
       QVERIFY(!refused.isAccepted());
-      QCOMPARE(fired, 1);
-      fd.SetDropControl(&target);
+      QCOMPARE(fired.size(), std::size_t{1});
+      receiver.setDropControl(&target);
     }
     // Destroyed while bound: dropping is off again.
     QVERIFY(!target.acceptDrops());
   }
 
   void firstStart() {
-    TfrmMain* w = Open();
+    MainWindow* w = open();
     QCOMPARE(w->pos(), QPoint(204, 115));
     QCOMPARE(w->size(), QSize(119, 119));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Checked(), (QStringList{"pmDefaultImage", "pmHigh", "pmSourceDir", "pmStayOnTop"}));
-    QVERIFY(!Item("pmCancel")->isVisible());
-    QCOMPARE(Label("lbl1")->text(), QString("Drop Files Here"));
-    QCOMPARE(Label("lbl2")->text(), QString("WavPack"));
-    QCOMPARE(Label("lbl1")->geometry(), QRect(1, 9, 117, 16));
-    QCOMPARE(Label("img1")->geometry(), QRect(35, 33, 48, 48));
-    QCOMPARE(Label("lbl2")->geometry(), QRect(1, 89, 117, 13));
-    QVERIFY(Label("lbl1")->font().bold());
-    QCOMPARE(Label("lbl1")->font().pixelSize(), 13);
-    QCOMPARE(Label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(checked(), (QStringList{"pmDefaultImage", "pmHigh", "pmSourceDir", "pmStayOnTop"}));
+    QVERIFY(!item("pmCancel")->isVisible());
+    QCOMPARE(label("lbl1")->text(), QString("Drop Files Here"));
+    QCOMPARE(label("lbl2")->text(), QString("WavPack"));
+    QCOMPARE(label("lbl1")->geometry(), QRect(1, 9, 117, 16));
+    QCOMPARE(label("img1")->geometry(), QRect(35, 33, 48, 48));
+    QCOMPARE(label("lbl2")->geometry(), QRect(1, 89, 117, 13));
+    QVERIFY(label("lbl1")->font().bold());
+    QCOMPARE(label("lbl1")->font().pixelSize(), 13);
+    QCOMPARE(label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     // The built-in picture is there, centred.
-    const QImage picture = Label("img1")->pixmap().toImage();
+    const QImage picture = label("img1")->pixmap().toImage();
     QVERIFY(picture.pixelColor(24, 24).alpha() > 0);
     QCOMPARE(picture.pixelColor(2, 2).alpha(), 0);
   }
 
   void menuLayout() {
-    Open();
+    open();
     QStringList tree;
-    Dump(window_->menu(), "", tree);
+    dump(window_->menu(), "", tree);
     QCOMPARE(tree, (QStringList{
                        "pmCancel \"Cancel\" command",
+                       "pmAddFiles \"Add Files...\" command",
                        "pmPreset \"Lossless Modes\" submenu",
                        "- pmHigh \"High\" radio",
                        "- pmFast \"Fast\" radio",
@@ -212,6 +298,7 @@ class WindowTest : public QObject {
                        "- pmRestore \"Create Restore File\" check",
                        "pmOptions \"Options\" submenu",
                        "- pmSFX \"Self Extracting\" check",
+                       "- pmParallel \"Parallel Conversions\" check",
                        "- pmMode \"Mode\" submenu",
                        "- - pmStayOnTop \"Stay On Top\" check",
                        "- - pmMinimizeDOS \"Minimize DOS Window\" check",
@@ -241,6 +328,7 @@ class WindowTest : public QObject {
       extra.sort();
       return extra;
     };
+    const QString sfxEncoder = "Encoder=@sfx-encoder";
     QTest::newRow("448 then High")
         << "" << QStringList{"pm448", "pmHigh"} << "-h" << with({"pmHigh"});
     QTest::newRow("320 keeps Restore")
@@ -253,10 +341,16 @@ class WindowTest : public QObject {
         << "Mode=-H" << QStringList{"pm512"} << "-b512" << with({"pm512"});
     QTest::newRow("stored mode") << "Mode=-b384" << QStringList{} << "-b384" << with({"pm384"});
     QTest::newRow("switches flip")
-        << "" << QStringList{"pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS"} << "-h"
-        << with({"pmHigh", "pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS"});
-    QTest::newRow("switch twice") << "" << QStringList{"pmSFX", "pmSFX"} << "-h"
-                                  << with({"pmHigh"});
+        << sfxEncoder
+        << QStringList{"pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS", "pmParallel"}
+        << "-h"
+        << with(
+               {"pmHigh", "pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS", "pmParallel"});
+    QTest::newRow("switches twice")
+        << sfxEncoder << QStringList{"pmSFX", "pmParallel", "pmSFX", "pmParallel"} << "-h"
+        << with({"pmHigh"});
+    QTest::newRow("stored parallel")
+        << "Parallel=1" << QStringList{} << "-h" << with({"pmHigh", "pmParallel"});
     QTest::newRow("default directory clears the folder")
         << "OutputDir=/tmp/out" << QStringList{"pmSourceDir"} << "-h" << with({"pmHigh"});
     QTest::newRow("stored folder unchecks default")
@@ -268,53 +362,77 @@ class WindowTest : public QObject {
     QFETCH(QStringList, clicks);
     QFETCH(QString, mode);
     QFETCH(QStringList, checked);
-    QFile ini(Ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Options]\n" + settings + "\n").toUtf8());
-    ini.close();
-    Open();
-    for (const QString& name : clicks) Click(name.toLatin1().constData());
-    QCOMPARE(QString::fromStdString(options_.mode), mode);
-    QCOMPARE(Checked(), checked);
+    writeIni(settings);
+    open();
+    for (const QString& name : clicks) click(name.toLatin1().constData());
+    QCOMPARE(QString::fromStdString(options().mode), mode);
+    QCOMPARE(this->checked(), checked);
     // Flags follow the marks they drive.
-    QCOMPARE(options_.restoreFile, Item("pmRestore")->isChecked());
-    QCOMPARE(options_.disableJointStereo, Item("pmDisableJS")->isChecked());
-    QCOMPARE(options_.outputDir.empty(), Item("pmSourceDir")->isChecked());
+    QCOMPARE(options().restoreFile, item("pmRestore")->isChecked());
+    QCOMPARE(options().disableJointStereo, item("pmDisableJS")->isChecked());
+    QCOMPARE(options().selfExtracting, item("pmSFX")->isChecked());
+    QCOMPARE(options().parallel, item("pmParallel")->isChecked());
+    QCOMPARE(options().outputDir.empty(), item("pmSourceDir")->isChecked());
+  }
+
+  void selfExtractingFollowsTheEncoder_data() {
+    QTest::addColumn<QString>("encoder");
+    QTest::addColumn<bool>("offered");
+    // WavPack 5 on Linux writes no self-extracting files and rejects -e.
+    QTest::newRow("real wavpack") << "wavpack" << false;
+    QTest::newRow("help lists -e") << "@sfx-encoder" << true;
+  }
+  void selfExtractingFollowsTheEncoder() {
+    QFETCH(QString, encoder);
+    QFETCH(bool, offered);
+    writeIni("Encoder=" + encoder + "\nSFX=1");
+    open();
+    QAction* sfx = item("pmSFX");
+    QCOMPARE(sfx->isEnabled(), offered);
+    QCOMPARE(sfx->toolTip().contains("-e"), !offered);
+    // The stored choice is shown either way, and kept for an encoder that has it.
+    QVERIFY(sfx->isChecked());
+    click("pmSFX");
+    QCOMPARE(options().selfExtracting, !offered);
+    QCOMPARE(sfx->isChecked(), !offered);
   }
 
   void stayOnTopTwice() {
-    TfrmMain* w = Open();
-    Click("pmStayOnTop");
+    MainWindow* w = open();
+    click("pmStayOnTop");
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!options_.stayOnTop && !Item("pmStayOnTop")->isChecked());
+    QVERIFY(!options().stayOnTop && !item("pmStayOnTop")->isChecked());
     QVERIFY(w->isVisible());
-    Click("pmStayOnTop");
+    click("pmStayOnTop");
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(options_.stayOnTop && Item("pmStayOnTop")->isChecked());
+    QVERIFY(options().stayOnTop && item("pmStayOnTop")->isChecked());
+    QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), QPoint(204, 115));
   }
 
   void dropConvertsWithTheRealTools() {
-    TfrmMain* w = Open();
-    QDir().mkpath(Path("in"));
-    const QString a = Path("in/f\xc3\xbcnf song.wav"), b = Path("in/B.WAV");
-    QVERIFY(testing::WriteWav(a.toStdString(), 0.5, 1));
-    QVERIFY(testing::WriteWav(b.toStdString(), 0.5, 2));
-    QVERIFY(Drop(w, {a, b}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("in/B.wv")), 20000);
-    QVERIFY(WaitIdle());
-    QVERIFY(QFileInfo::exists(Path("in/f\xc3\xbcnf song.wv")));
-    options_.outputDir = Path("back").toStdString();
-    QVERIFY(Drop(w, {Path("in/f\xc3\xbcnf song.wv"), Path("in/B.wv")}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("back/B.wav")), 20000);
-    QVERIFY(WaitIdle());
+    MainWindow* w = open();
+    QVERIFY(QDir().mkpath(path("in")));
+    const QString a = path("in/f\xc3\xbcnf song.wav"), b = path("in/B.WAV");
+    QVERIFY(testing::WriteWav(bytes(a), 0.5, 1));
+    QVERIFY(testing::WriteWav(bytes(b), 0.5, 2));
+    QVERIFY(drop(w, {a, b}));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 2);
+    QVERIFY(QFileInfo::exists(path("in/f\xc3\xbcnf song.wv")));
+    QVERIFY(QFileInfo::exists(path("in/B.wv")));
+    options().outputDir = bytes(path("back"));
+    QVERIFY(drop(w, {path("in/f\xc3\xbcnf song.wv"), path("in/B.wv")}));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
+    QCOMPARE(ends_[1].done, 2);
     QVERIFY(!FileBytes(a).isEmpty());
-    QVERIFY(FileBytes(Path("back/f\xc3\xbcnf song.wav")) == FileBytes(a));
-    QVERIFY(FileBytes(Path("back/B.wav")) == FileBytes(b));
+    QVERIFY(FileBytes(path("back/f\xc3\xbcnf song.wav")) == FileBytes(a));
+    QVERIFY(FileBytes(path("back/B.wav")) == FileBytes(b));
+    QVERIFY(notices().isEmpty());
   }
 
   void dragsWithoutLocalFilesAreRefused() {
-    TfrmMain* w = Open();
+    MainWindow* w = open();
     QMimeData mime;
     mime.setData("text/uri-list", "https://example.org/a.wav\r\n");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -323,104 +441,182 @@ class WindowTest : public QObject {
   }
 
   void deleteSourceWarning() {
-    options_.deleteSource = true;
-    QFile ini(Ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Options]\nDeleteSource=1\n");
-    ini.close();
-    TfrmMain* w = Open();
+    writeIni("DeleteSource=1");
+    MainWindow* w = open();
     ModalPilot pilot;
-    const QString warning =
-        "Warning - Source Files Will Be Deleted | Do you want to turn off the\nDelete Source "
-        "option before\nproceeding?";
-    const QString a = Path("w/a.wav");
-    QDir().mkpath(Path("w"));
-    QVERIFY(testing::WriteWav(a.toStdString(), 0.3));
+    const QString a = path("w/a.wav");
+    QVERIFY(QDir().mkpath(path("w")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3));
 
-    // Cancel: nothing happens.
+    // Cancel: nothing happens (checked once the next drop's batch has ended, as its own
+    // batch would have ended before that one).
     pilot.buttons = {QMessageBox::Cancel};
-    QVERIFY(Drop(w, {a}));
-    QTRY_COMPARE(pilot.seen, QStringList{warning});
-    QTest::qWait(100);
-    QVERIFY(!QFileInfo::exists(Path("w/a.wv")));
-    QVERIFY(options_.deleteSource);
+    QVERIFY(drop(w, {a}));
+    QTRY_COMPARE(pilot.seen, QStringList{kWarning});
 
     // No: converted, and the source goes to the trash.
     pilot.buttons = {QMessageBox::No};
-    QVERIFY(Drop(w, {a}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("w/a.wv")), 20000);
-    QVERIFY(WaitIdle());
-    QTRY_VERIFY(!QFileInfo::exists(a));
-    QVERIFY(QFileInfo::exists(Path("data/Trash/files/a.wav")));
+    QVERIFY(drop(w, {a}));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 1);
+    QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning}));
+    QVERIFY(QFileInfo::exists(path("w/a.wv")));
+    QVERIFY(!QFileInfo::exists(a));
+    QVERIFY(QFileInfo::exists(path("data/Trash/files/a.wav")));
+    QVERIFY(options().deleteSource && item("pmDeleteSource")->isChecked());
 
     // Yes: the option and its mark go off, and the source stays.
-    QVERIFY(QFile::rename(Path("w/a.wv"), Path("w/b.wv")));
+    QVERIFY(QFile::rename(path("w/a.wv"), path("w/b.wv")));
     pilot.buttons = {QMessageBox::Yes};
-    QVERIFY(Drop(w, {Path("w/b.wv")}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Path("w/b.wav")), 20000);
-    QVERIFY(WaitIdle());
-    QVERIFY(QFileInfo::exists(Path("w/b.wv")));
-    QVERIFY(!options_.deleteSource);
-    QVERIFY(!Item("pmDeleteSource")->isChecked());
-    QCOMPARE(pilot.seen, (QStringList{warning, warning, warning}));
+    QVERIFY(drop(w, {path("w/b.wv")}));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
+    QCOMPARE(ends_[1].done, 1);
+    QVERIFY(QFileInfo::exists(path("w/b.wav")));
+    QVERIFY(QFileInfo::exists(path("w/b.wv")));
+    QVERIFY(!options().deleteSource);
+    QVERIFY(!item("pmDeleteSource")->isChecked());
+    QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning, kWarning}));
   }
 
   void cancelDuringABatch() {
-    options_.encoder = kStandin.toStdString();
-    QFile ini(Ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Options]\nEncoder=" + kStandin + "\nMode=--sleep-ms 300 --log-to " +
-               Path("runs.log") + "\n")
-                  .toUtf8());
-    ini.close();
-    TfrmMain* w = Open();
-    QVERIFY(Drop(w, {Path("1.wav"), Path("2.wav"), Path("3.wav")}));
-    QTRY_VERIFY(Item("pmCancel")->isVisible());
-    Click("pmCancel");
-    QCOMPARE(Label("lbl1")->text(), QString("Cancel"));
-    QVERIFY(WaitIdle());
-    QCOMPARE(Label("lbl1")->text(), QString("Drop Files Here"));
-    QVERIFY(!Item("pmCancel")->isVisible());
-    QVERIFY(Label("img1")->isVisible());
-    QCOMPARE(FileText(Path("runs.log")).count('\n'), 1);
+    blockingEncoder("runs.log");
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE(runs("runs.log").size(), 1);
+    QVERIFY(item("pmCancel")->isVisible());
+    click("pmCancel");
+    QCOMPARE(label("lbl1")->text(), QString("Cancel"));
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(label("lbl1")->text(), QString("Drop Files Here"));
+    QVERIFY(!item("pmCancel")->isVisible());
+    QVERIFY(label("img1")->isVisible());
+    // The running file finished its work; the two behind it never started.
+    QCOMPARE(ends_[0].done, 1);
+    QCOMPARE(ends_[0].stopped, 2);
+    QCOMPARE(runs("runs.log").size(), 1);
   }
 
-  void dropDuringABatchWaits() {
-    QFile ini(Ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Options]\nEncoder=" + kStandin + "\nMode=--sleep-ms 200 --log-to " +
-               Path("queue.log") + "\n")
-                  .toUtf8());
-    ini.close();
-    TfrmMain* w = Open();
-    QVERIFY(Drop(w, {Path("1.wav"), Path("2.wav")}));
-    QTRY_VERIFY(w->converter().Running());
-    QVERIFY(Drop(w, {Path("3.wav")}));
-    QTRY_COMPARE(w->converter().QueuedDrops(), std::size_t{1});
-    QVERIFY(WaitIdle());
-    const QStringList runs = FileText(Path("queue.log")).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(runs.size(), 3);
-    QVERIFY(runs[0].contains("1.wav") && runs[1].contains("2.wav") && runs[2].contains("3.wav"));
+  void dropDuringABatchJoins() {
+    blockingEncoder("queue.log");
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav", "2.wav"})));
+    QTRY_COMPARE(runs("queue.log").size(), 1);
+    QVERIFY(drop(w, sources({"3.wav"})));
+    QTRY_COMPARE(session_->batch().queuedDrops(), std::size_t{1});
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 3);
+    const QStringList lines = runs("queue.log");
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].contains("1.wav") && lines[1].contains("2.wav") && lines[2].contains("3.wav"));
+  }
+
+  void batchEndNotice() {
+    writeIni("Encoder=" + kStandin + "\nMode=--exit 1");
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav"})));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QTRY_COMPARE(notices().size(), 1);
+    QMessageBox* first = notices()[0];
+    QCOMPARE(first->text(), QString("Encoding failed!"));
+    QCOMPARE(first->windowTitle(), QString("Quillmere"));
+    QVERIFY(!session_->batch().isRunning());
+
+    // Nobody answers it, and the window goes on: its menu opens, the next batch runs.
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(40, 70));
+    QTRY_VERIFY(w->menu()->isVisible());
+    w->menu()->close();
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
+    QCOMPARE(ends_[1].failed, 3);
+    QTRY_COMPARE(notices().size(), 2);
+    QVERIFY(notices().contains(first));
+    const QMessageBox* second = notices()[0] == first ? notices()[1] : notices()[0];
+    QCOMPARE(second->text(), QString("3 files failed:\n1.wav\n2.wav\n3.wav"));
+  }
+
+  void addFilesConvertsAsOneDrop() {
+    open();
+    const QString a = path("add/a.wav"), b = path("add/b.wav");
+    QVERIFY(QDir().mkpath(path("add")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3, 1));
+    QVERIFY(testing::WriteWav(bytes(b), 0.3, 2));
+    dialogs_.fileLists = {{bytes(a), bytes(b)}};
+    click("pmAddFiles");
+    QCOMPARE(dialogs_.calls.size(), std::size_t{1});
+    const FileRequest& request = dialogs_.calls[0].request;
+    QCOMPARE(dialogs_.calls[0].kind, std::string("files"));
+    QCOMPARE(request.objectName, QString("odAddFiles"));
+    QVERIFY2(request.filter.contains("*.wav") && request.filter.contains("*.wv"),
+             qPrintable(request.filter));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 2);
+    QVERIFY(QFileInfo::exists(path("add/a.wv")) && QFileInfo::exists(path("add/b.wv")));
   }
 
   void settingsSurviveARestart() {
-    TfrmMain* w = Open();
-    Click("pm448");
-    Click("pmDisableJS");
-    Click("pmMinimizeDOS");
-    Click("pmStayOnTop");
-    w->move(-40, 32);
-    window_.reset();  // destroying the window saves
-    QCOMPARE(FileText(Ini()),
-             QString("[Options]\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
+    MainWindow* w = open();
+    click("pm448");
+    click("pmDisableJS");
+    click("pmMinimizeDOS");
+    click("pmStayOnTop");
+    w->move(40, 32);
+    quitAndSave();
+    QCOMPARE(FileText(ini()),
+             QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\n"));
-    options_ = Options{};
-    w = Open();
-    QCOMPARE(w->pos(), QPoint(-40, 32));
+                     "Restore=0\nDisableJS=1\nParallel=0\n"));
+    w = open();
+    QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(Checked(), (QStringList{"pm448", "pmDefaultImage", "pmDisableJS", "pmMinimizeDOS",
+    QCOMPARE(checked(), (QStringList{"pm448", "pmDefaultImage", "pmDisableJS", "pmMinimizeDOS",
                                      "pmSourceDir"}));
+  }
+
+  void keptOnScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QPoint>("kept");
+    const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+    const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    QTest::newRow("visible") << QRect(204, 115, 119, 119) << one << QPoint(204, 115);
+    QTest::newRow("at the far corner") << QRect(1161, 905, 119, 119) << one << QPoint(1161, 905);
+    QTest::newRow("right of the screen") << QRect(2000, 115, 119, 119) << one << QPoint(1161, 115);
+    QTest::newRow("far left") << QRect(-5000, 115, 119, 119) << one << QPoint(0, 115);
+    QTest::newRow("half off the bottom") << QRect(204, 1000, 119, 119) << one << QPoint(204, 905);
+    QTest::newRow("on the second screen") << QRect(2000, 115, 119, 119) << two << QPoint(2000, 115);
+    QTest::newRow("right of the second screen")
+        << QRect(3500, 1050, 119, 119) << two << QPoint(3081, 961);
+    QTest::newRow("left of both") << QRect(-300, 50, 119, 119) << two << QPoint(0, 50);
+    // Wholly on one screen is the rule: astride the border, it moves onto the screen that
+    // holds its centre.
+    QTest::newRow("astride, mostly right")
+        << QRect(1230, 115, 119, 119) << two << QPoint(1280, 115);
+    QTest::newRow("astride, mostly left") << QRect(1200, 115, 119, 119) << two << QPoint(1161, 115);
+    QTest::newRow("no screens known")
+        << QRect(2000, 115, 119, 119) << QList<QRect>{} << QPoint(2000, 115);
+  }
+  void keptOnScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QPoint, kept);
+    QCOMPARE(MainWindow::keptOnScreen(frame, screens), kept);
+  }
+
+  void startsOnScreen_data() {
+    QTest::addColumn<int>("left");
+    QTest::newRow("beyond the right edge") << 2000;
+    QTest::newRow("far left") << -5000;
+  }
+  void startsOnScreen() {
+    QFETCH(int, left);
+    writeIni(QString("Left=%1\nTop=115").arg(left));
+    MainWindow* w = open();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(screen.contains(QRect(w->pos(), w->size())),
+             qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
+    QCOMPARE(w->y(), 115);
   }
 
   void dragToMove_data() {
@@ -438,38 +634,80 @@ class WindowTest : public QObject {
     QFETCH(int, buttons);
     QFETCH(int, modifiers);
     QFETCH(bool, moves);
-    TfrmMain* w = Open();
+    MainWindow* w = open();
     const auto mods = Qt::KeyboardModifiers(modifiers);
     const auto held = Qt::MouseButtons(buttons);
     const Qt::MouseButton first = (held & Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)),
                       first, held, mods);
-    QApplication::sendEvent(Panel(), &press);
+    QApplication::sendEvent(panel(), &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(60, 75), w->mapToGlobal(QPointF(60, 75)),
                      Qt::NoButton, held, mods);
-    QApplication::sendEvent(Panel(), &move);
+    QApplication::sendEvent(panel(), &move);
     QCOMPARE(w->pos(), moves ? QPoint(214, 140) : QPoint(204, 115));
   }
 
-  void doubleClickAndCloseEndTheProgram() {
-    TfrmMain* w = Open();
-    QSignalSpy quit(w, &TfrmMain::quitRequested);
-    QTest::mouseDClick(Panel(), Qt::LeftButton, {}, QPoint(30, 30));
+  void doubleClickQuitsWithTheLeftButtonOnly_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+  }
+  void doubleClickQuitsWithTheLeftButtonOnly() {
+    QFETCH(int, button);
+    QFETCH(bool, quits);
+    MainWindow* w = open();
+    QSignalSpy quit(w, &MainWindow::quitRequested);
+    QTest::mouseDClick(panel(), Qt::MouseButton(button), {}, QPoint(30, 30));
+    w->menu()->close();  // a right button's release opens it
+    QCOMPARE(quit.size(), quits ? 1 : 0);
+    QCOMPARE(session_->batch().isCancelled(), quits);
+    if (quits) return;
+    // The window was listening: the left button's double-click quits.
+    QTest::mouseDClick(panel(), Qt::LeftButton, {}, QPoint(30, 30));
     QCOMPARE(quit.size(), 1);
-    QVERIFY(w->converter().Cancelled());
+  }
+
+  void quitRequestsCancelTheBatch_data() {
+    QTest::addColumn<QString>("request");
+    QTest::newRow("close") << "close";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("double-click") << "double-click";
+  }
+  void quitRequestsCancelTheBatch() {
+    QFETCH(QString, request);
+    blockingEncoder("quit.log");
+    MainWindow* w = open();
+    QSignalSpy quit(w, &MainWindow::quitRequested);
+    QVERIFY(drop(w, sources({"1.wav", "2.wav"})));
+    QTRY_COMPARE(runs("quit.log").size(), 1);
+    w->move(50, 60);
+    if (request == "close") w->close();
+    if (request == "Exit") click("pmExit");
+    if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
+    QCOMPARE(quit.size(), 1);
+    QVERIFY(session_->batch().isCancelled());
+    QCOMPARE(session_->position(), (WindowPosition{50, 60}));
+    // The program is ending: the close that follows (the application closes its windows on
+    // the way out) asks no second time, so the settings are not saved twice.
     w->close();
-    QCOMPARE(quit.size(), 2);
-    Click("pmExit");
-    QCOMPARE(quit.size(), 3);
+    QCOMPARE(quit.size(), 1);
+    // The running file finishes; the one behind it never starts.
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 1);
+    QCOMPARE(ends_[0].stopped, 1);
+    QCOMPARE(runs("quit.log").size(), 1);
   }
 
   void menuOpensAtReleaseAndMenuKey() {
-    TfrmMain* w = Open();
-    QTest::mouseRelease(Panel(), Qt::RightButton, {}, QPoint(40, 70));
+    MainWindow* w = open();
+    QTest::mouseRelease(panel(), Qt::RightButton, {}, QPoint(40, 70));
     QTRY_VERIFY(w->menu()->isVisible());
     QCOMPARE(w->menu()->pos(), w->mapToGlobal(QPoint(40, 70)));
     w->menu()->close();
-    QTest::mouseRelease(Panel(), Qt::LeftButton, {}, QPoint(40, 70));
+    QTest::mouseRelease(panel(), Qt::LeftButton, {}, QPoint(40, 70));
     QVERIFY(!w->menu()->isVisible());
     QTest::keyClick(w, Qt::Key_Menu);
     QTRY_VERIFY(w->menu()->isVisible());
@@ -480,93 +718,153 @@ class WindowTest : public QObject {
   }
 
   void programDialogStartsFromTheCurrentTool() {
-    Open();
-    ModalPilot pilot;
-    QString shownName, shownDir;
-    pilot.dialogs = {[&](QFileDialog* d) {
-      shownName = d->selectedFiles().value(0);
-      shownDir = d->directory().path();
-      return true;  // OK as it stands
-    }};
-    Click("pmSetEncoder");
-    QCOMPARE(shownName, QString("/usr/bin/wavpack"));
-    QCOMPARE(shownDir, QString("/usr/bin"));
-    QCOMPARE(QString::fromStdString(options_.encoder), QString("/usr/bin/wavpack"));
-    pilot.dialogs = {[](QFileDialog*) { return false; }};
-    Click("pmSetDecoder");  // cancelled: nothing changes
-    QCOMPARE(QString::fromStdString(options_.decoder), QString("wvunpack"));
+    open();
+    const auto wavpack = resolveProgram("wavpack");
+    QVERIFY(wavpack);
+    click("pmSetEncoder");
+    QCOMPARE(dialogs_.calls.size(), std::size_t{1});
+    const FileRequest& request = dialogs_.calls[0].request;
+    QCOMPARE(dialogs_.calls[0].kind, std::string("file"));
+    QCOMPARE(request.objectName, QString("odProgram"));
+    QCOMPARE(request.filter, QString("WavPack (wavpack)"));
+    QCOMPARE(request.folder, folderPart(*wavpack));
+    QCOMPARE(request.name, std::string("wavpack"));
+    // OK as it stands: the path where it was found.
+    QCOMPARE(options().encoder, *wavpack);
+
+    dialogs_.answers = {std::nullopt};
+    click("pmSetDecoder");  // cancelled: nothing changes
+    QCOMPARE(dialogs_.calls.back().request.filter, QString("WavUnPack (wvunpack)"));
+    QCOMPARE(options().decoder, std::string("wvunpack"));
   }
 
-  void outputFolderFromThePicker() {
-    Open();
-    ModalPilot pilot;
-    QDir().mkpath(Path("chosen"));
-    pilot.dialogs = {[&](QFileDialog* d) {
-      d->setDirectory(Path("chosen"));
-      return true;
-    }};
-    Click("pmSetOutputDirectory");
-    QCOMPARE(pilot.seen, QStringList{"dialog Please specify a directory"});
-    QCOMPARE(QString::fromStdString(options_.outputDir), Path("chosen"));
-    QVERIFY(!Item("pmSourceDir")->isChecked());
-    Click("pmSourceDir");
-    QVERIFY(options_.outputDir.empty() && Item("pmSourceDir")->isChecked());
+  void programInAFolderThatIsGone_data() {
+    QTest::addColumn<QString>("answer");  // empty: OK on what the dialog offers
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("offered name confirmed") << ""
+                                            << "wavpack";
+    QTest::newRow("another file chosen") << "@sfx-encoder"
+                                         << "@sfx-encoder";
+  }
+  void programInAFolderThatIsGone() {
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    answer.replace("@", dir_.path() + "/");
+    stored.replace("@", dir_.path() + "/");
+    writeIni("Encoder=/gone/dir/wavpack");
+    open();
+    if (!answer.isEmpty()) dialogs_.answers = {bytes(answer)};
+    click("pmSetEncoder");
+    QCOMPARE(dialogs_.calls.size(), std::size_t{1});
+    const FileRequest& request = dialogs_.calls[0].request;
+    QCOMPARE(request.name, std::string("wavpack"));
+    QCOMPARE(request.folder, dialogs_.desktop);
+    QCOMPARE(QString::fromStdString(options().encoder), stored);
+  }
+
+  void folderBrowser_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("start");   // "desktop": the dialogs' desktop folder
+    QTest::addColumn<QString>("answer");  // empty: OK where it started; "cancel"
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("none set: the desktop") << ""
+                                           << "desktop"
+                                           << "@chosen"
+                                           << "@chosen";
+    QTest::newRow("none set, OK at once") << ""
+                                          << "desktop"
+                                          << ""
+                                          << "@desktop";
+    QTest::newRow("set: starts there") << "OutputDir=@out"
+                                       << "@out"
+                                       << "@chosen"
+                                       << "@chosen";
+    QTest::newRow("cancelled") << "OutputDir=@out"
+                               << "@out"
+                               << "cancel"
+                               << "@out";
+  }
+  void folderBrowser() {
+    QFETCH(QString, settings);
+    QFETCH(QString, start);
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    for (QString* text : {&start, &answer, &stored}) text->replace("@", dir_.path() + "/");
+    if (start == "desktop") start = QString::fromStdString(dialogs_.desktop);
+    writeIni(settings);
+    open();
+    if (answer == "cancel") dialogs_.answers = {std::nullopt};
+    if (!answer.isEmpty() && answer != "cancel") dialogs_.answers = {bytes(answer)};
+    click("pmSetOutputDirectory");
+    QCOMPARE(dialogs_.calls.size(), std::size_t{1});
+    QCOMPARE(dialogs_.calls[0].kind, std::string("folder"));
+    QCOMPARE(QString::fromStdString(dialogs_.calls[0].request.folder), start);
+    QCOMPARE(QString::fromStdString(options().outputDir), stored);
+    QVERIFY(!item("pmSourceDir")->isChecked());
+    click("pmSourceDir");
+    QVERIFY(options().outputDir.empty() && item("pmSourceDir")->isChecked());
   }
 
   void pictureFromTheMenu() {
-    Open();
+    open();
     ModalPilot pilot;
     QImage red(20, 10, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(Path("red.png")));
+    QVERIFY(red.save(path("red.png")));
     auto choose = [&](const QString& file) {
-      pilot.dialogs = {[file](QFileDialog* d) {
-        d->selectFile(file);
-        return true;
-      }};
-      Click("pmSelectImage");
+      dialogs_.answers = {bytes(file)};
+      click("pmSelectImage");
     };
-    choose(Path("red.png"));
-    QCOMPARE(Label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
-    QCOMPARE(Label("img1")->pixmap().toImage().pixelColor(24, 10).alpha(), 0);  // centred
-    QVERIFY(!Item("pmDefaultImage")->isChecked());
+    choose(path("red.png"));
+    const FileRequest& request = dialogs_.calls.back().request;
+    QCOMPARE(request.objectName, QString("odImage"));
+    QCOMPARE(request.filter, pictureFilter());
+    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
+    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 10).alpha(), 0);  // centred
+    QVERIFY(!item("pmDefaultImage")->isChecked());
 
     // A name with an unknown extension: the path is kept, the picture stays.
-    choose(Path("notes.xyz"));
+    choose(path("notes.xyz"));
+    QCOMPARE(dialogs_.calls.back().request.name, bytes(path("red.png")));  // opens on the last
     QCOMPARE(pilot.seen.last(), QString("Quillmere | Unknown picture file extension (.xyz)"));
-    QCOMPARE(QString::fromStdString(options_.image), Path("notes.xyz"));
-    QCOMPARE(Label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
-    choose(Path("missing.bmp"));
-    QCOMPARE(pilot.seen.last(), "Quillmere | Cannot open file " + Path("missing.bmp") + ".");
+    QCOMPARE(QString::fromStdString(options().image), path("notes.xyz"));
+    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
+    choose(path("missing.bmp"));
+    QCOMPARE(pilot.seen.last(), "Quillmere | Cannot open file " + path("missing.bmp") + ".");
+    QCOMPARE(pilot.seen.size(), 2);
 
-    Click("pmDefaultImage");
-    QVERIFY(options_.image.empty() && Item("pmDefaultImage")->isChecked());
-    QVERIFY(Label("img1")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
+    click("pmDefaultImage");
+    QVERIFY(options().image.empty() && item("pmDefaultImage")->isChecked());
+    QVERIFY(label("img1")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
   }
 
-  void storedPictureAtStart() {
-    // Gone: the icon stays and the path is kept.
-    QFile ini(Ini());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Options]\nImage=" + Path("gone.bmp") + "\n").toUtf8());
-    ini.close();
-    Open();
-    QVERIFY(!Item("pmDefaultImage")->isChecked());
-    window_.reset();
-    QVERIFY(FileText(Ini()).contains("Image=" + Path("gone.bmp") + "\n"));
+  void storedPictureThatIsGone() {
+    // The icon stays and the path is kept, without a word: the file may come back.
+    writeIni("Image=" + path("gone.bmp"));
+    ModalPilot pilot;
+    MainWindow* w = open();
+    QVERIFY(!item("pmDefaultImage")->isChecked());
+    QVERIFY(label("img1")->pixmap().toImage().pixelColor(24, 24).alpha() > 0);
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(pilot.seen, QStringList{});  // the start-up is over, and with it any box
+    quitAndSave();
+    QVERIFY(FileText(ini()).contains("Image=" + path("gone.bmp") + "\n"));
+  }
 
-    // Present but broken: the error box, and the start-up steps after it are skipped.
-    QFile bad(Path("bad.bmp"));
+  void storedPictureThatFailsToLoad() {
+    QFile bad(path("bad.bmp"));
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("BM this is no bitmap");
     bad.close();
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Options]\nImage=" + Path("bad.bmp") + "\n").toUtf8());
-    ini.close();
+    writeIni("Image=" + path("bad.bmp"));
     ModalPilot pilot;
-    TfrmMain* w = Open();
+    MainWindow* w = open();
     QCOMPARE(pilot.seen, QStringList{"Quillmere | Bitmap image is not valid."});
-    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+    // The rest of the start-up went on after the box.
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), QPoint(204, 115));
+    QCOMPARE(QString::fromStdString(options().image), path("bad.bmp"));
   }
 };
 
