@@ -281,7 +281,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   busyTargets_.erase(busyTargets_.find(entry.file.target));
 
   std::optional<std::string> failure;
-  if (entry.stopRequested) {
+  // A tool that finished before the stop reached it has done its work: that output is kept.
+  if (entry.stopRequested && !end.ok()) {
     failure = messages::kStopped;
   } else if (!end.ok()) {
     failure = "The tool failed: " + endText(end);
@@ -298,7 +299,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   if (failure) {
     // A broken or partial output under its final name would pass for a good one.
     if (removeNewOutputs(entry)) *failure += messages::kOutputRemoved;
-    settle(entry, entry.stopRequested ? FileState::Stopped : FileState::Failed, *failure);
+    settle(entry, entry.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
+           *failure);
     schedule();
     return;
   }
@@ -308,7 +310,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
   if (entry.lossy && entry.trashWhenDone) reason = messages::kLossyKept;
-  if (entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy) {
+  if (entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
+      !entry.stopRequested) {
     std::vector<std::string> sources{entry.file.source};
     if (!entry.correction.empty()) sources.push_back(entry.correction);
     for (const std::string& source : sources) {

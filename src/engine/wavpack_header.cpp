@@ -3,6 +3,8 @@
 // in 16-bit words (one byte, or three with the "large" bit) and its data.
 #include "engine/wavpack_header.h"
 
+#include "engine/paths.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -103,9 +105,13 @@ WavPackInfo readWavPackInfo(std::string_view head) {
     if (block.size() < blockSize) break;
     at += blockSize;
   }
-  if (meta.altExtension) {
+  // A WAV restores to ".wav" whatever its name was ("B.WAV" too), as it always has; other
+  // formats take the extension their file had, else their format's own.
+  const bool wavName = meta.altExtension && lowerAscii(*meta.altExtension) == "wav";
+  const bool wav = meta.fileFormat ? *meta.fileFormat == 0 : !meta.altExtension || wavName;
+  if (!wav && meta.altExtension) {
     info.extension = *meta.altExtension;
-  } else if (meta.fileFormat && *meta.fileFormat < kFileFormats.size()) {
+  } else if (!wav && meta.fileFormat && *meta.fileFormat < kFileFormats.size()) {
     info.extension = std::string(kFileFormats[*meta.fileFormat]);
   }
   return info;

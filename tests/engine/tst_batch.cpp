@@ -606,6 +606,17 @@ class BatchTest : public QObject {
     QVERIFY(!r.batch.isRunning());
   }
 
+  void aStopTooLateKeepsTheFinishedOutput() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.view.answers = {Answer::No};
+    r.drop({"/m/1.wav"});
+    r.batch.stop(r.view.order[0]);
+    r.shell.end();  // it had finished before the interrupt reached it
+    QCOMPARE(r.take({"remove", "trash"}), QStringList{});
+    QCOMPARE(r.states(), QStringList{"/m/1.wav: done"});
+  }
+
   // --- correction files ---
 
   void correctionFilesTravelWithTheirWavPack() {
