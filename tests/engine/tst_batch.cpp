@@ -595,7 +595,7 @@ class BatchTest : public QObject {
              (QStringList{"remove /m/1.wv", run("[-h] [-v] [/m/3.wav] [-o] [/m/3.wv]")}));
     r.batch.stopAll();
     QCOMPARE(r.take({"stop"}), (QStringList{"stop /m/2.wv", "stop /m/3.wv"}));
-    r.endAll();
+    while (!r.shell.running.empty()) r.shell.end(ToolEnd::signal(2));
     QCOMPARE(r.states(),
              (QStringList{"/m/1.wav: stopped: Stopped; the unfinished output was removed",
                           "/m/2.wav: stopped: Stopped; the unfinished output was removed",
