@@ -213,9 +213,9 @@ verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were 
 [ ! -e "$work/out/x.wv" ] || fail "the failed file left an output"
 # The notice says "Encoding failed!": it looks exactly like such a box of another program
 # (the same title too, since a message box is at least as wide as its title).
-"$message_box" 20 20 Quillmere 'Encoding failed!' >/dev/null 2>&1 &
+"$message_box" 20 20 Quillmere 'Encoding failed!' >"$work/reference.log" 2>&1 &
 reference=$!
-wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" || fail "the reference box did not open"
+wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" || fail "the reference box did not open: $(cat "$work/reference.log")"
 reference_box=$(xdotool search --onlyvisible --pid "$reference" | head -n 1)
 looks_alike() {
   xdotool windowfocus --sync "$notice"
