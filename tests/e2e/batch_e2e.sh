@@ -96,13 +96,17 @@ stop() {
 }
 
 drags=0
-# A real XDND drag of the files from another program onto the drop window.
+drag_pid=
+# A real XDND drag of the files from another program onto the drop window. The source stays a
+# little after the drop, as a file manager does: the next drag waits for it to go.
 drag() {
+  [ -z "$drag_pid" ] || wait "$drag_pid" || true
   drags=$((drags + 1))
   local out=$work/drag$drags.out
   "$drag_source" 1000 20 "$@" >"$out" 2>"$work/drag.err" &
-  local pid=$!
-  wait_for 20 xdotool search --onlyvisible --name '^drag source$' || fail "the drag source did not open"
+  drag_pid=$!
+  wait_for 20 xdotool search --onlyvisible --name '^drag source$' ||
+    fail "the drag source did not open"
   local source
   source=$(visible '^drag source$' | head -n 1)
   over_source() {
@@ -120,7 +124,6 @@ drag() {
   xdotool mouseup 1
   wait_for 20 grep -q . "$out" || fail "the drag did not end"
   grep -q dropped "$out" || fail "the drop was refused: $(cat "$out")"
-  wait "$pid" || true
 }
 
 # --- Files from the command line: the started program converts a file and a folder's files.
@@ -215,7 +218,8 @@ verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were 
 # (the same title too, since a message box is at least as wide as its title).
 "$message_box" 20 20 Quillmere 'Encoding failed!' >"$work/reference.log" 2>&1 &
 reference=$!
-wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" || fail "the reference box did not open: $(cat "$work/reference.log")"
+wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" ||
+  fail "the reference box did not open: $(cat "$work/reference.log")"
 reference_box=$(xdotool search --onlyvisible --pid "$reference" | head -n 1)
 looks_alike() {
   xdotool windowfocus --sync "$notice"
@@ -253,9 +257,11 @@ done
 [[ ${states[0]} == Failed* ]] || fail "x.wav's row says '${states[0]}', not Failed"
 [ "${states[1]}" = Done ] && [ "${states[2]}" = Done ] ||
   fail "the good files' rows say '${states[1]}', '${states[2]}'"
-echo "e2e: the failed file shows as '${states[0]}' in the ended batch window; notice 'Encoding failed!'"
+echo "e2e: the failed file shows as '${states[0]}' in the ended batch window;" \
+  "the notice says 'Encoding failed!'"
 
-# --- A folder tree into the output folder, while the notice is still open (it holds nothing).
+# --- A folder tree into the output folder, while the notice is still open: it holds nothing
+# up (the clicks and keys in the batch window above came through while it was open, too).
 mkdir -p "$work/music/Album/CD1" "$work/music/Album/CD2"
 "$make_wav" "$work/music/Album/CD1/01.wav" 1
 "$make_wav" "$work/music/Album/CD2/01.wav" 1
@@ -278,7 +284,8 @@ echo "e2e: a dropped folder tree kept its structure in the output folder, withou
 sox -n -r 44100 -c 2 -b 16 "$work/music/tone.aif" synth 2 sine 440 sine 660
 "$make_dsf" "$work/music/dsd.dsf" 16
 drag "$work/music/tone.aif" "$work/music/dsd.dsf"
-wait_for 60 verifies "$work/out/tone.wv" "$work/out/dsd.wv" || fail "AIFF and DSF were not compressed"
+wait_for 60 verifies "$work/out/tone.wv" "$work/out/dsd.wv" ||
+  fail "AIFF and DSF were not compressed"
 wait_for 30 no_batch_window || fail "the batch window stayed open after compressing"
 mkdir -p "$work/music/restore"
 mv "$work/out/tone.wv" "$work/out/dsd.wv" "$work/music/restore/"
