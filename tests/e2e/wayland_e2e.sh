@@ -4,7 +4,7 @@
 # QT_QPA_PLATFORM) and must come up as an X window on XWayland, where X drag and drop and
 # window placement work as the program needs. With a drag source and a WAV maker given, a file
 # is dragged onto it from another X program.
-#   xvfb-run -a wayland_e2e.sh PROGRAM [DRAG_SOURCE MAKE_WAV]
+#   xvfb-run -a -s "-screen 0 1280x1024x24" wayland_e2e.sh PROGRAM [DRAG_SOURCE MAKE_WAV]
 # Weston runs nested in the outer X server (its x11 backend), not headless: the headless
 # backend has no pointer, and XWayland 22 aborts when XTEST moves a pointer it does not have.
 # Nested, the outer server's pointer (moved with xdotool there) is weston's seat, so input
@@ -49,7 +49,13 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=wayland-quillmere
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Without a window manager on the outer server, weston's window sits at 0,0: a point on the
-# outer screen is the same point on weston's output.
+# outer screen is the same point on weston's output. The outer screen must be larger, so that
+# the pointer can leave weston's window and enter it again (see onto_source).
+eval "$(DISPLAY=$outer xdotool getdisplaygeometry --shell | sed 's/^/OUTER_/')"
+[ "$OUTER_WIDTH" -gt 800 ] && [ "$OUTER_HEIGHT" -gt 600 ] ||
+  fail "the outer screen must be larger than 800x600 (xvfb-run -s \"-screen 0 1280x1024x24\")"
+outside="$((OUTER_WIDTH - 1)) $((OUTER_HEIGHT - 1))"
+DISPLAY=$outer xdotool mousemove $outside
 DISPLAY=$outer weston --backend=x11-backend.so --xwayland --socket="$socket" --idle-time=0 \
   --width=800 --height=600 --log="$work/weston.log" >/dev/null 2>&1 &
 pids+=($!)
@@ -89,9 +95,13 @@ pids+=($!)
 wait_for 10 x xdotool search --onlyvisible --name '^drag source$' || fail "the drag source did not open"
 source=$(x xdotool search --onlyvisible --name '^drag source$' | head -n 1)
 # Pointer input goes through weston, and weston may still be placing the new window: aim at
-# where the source is now, and press only once XWayland has the pointer over it.
+# where the source is now, and press only once XWayland has the pointer over it. Weston's x11
+# backend takes pointer motion only after the pointer has entered its window; an enter can be
+# missed (the pointer was already there when the window mapped), so every try comes in from
+# outside weston's window.
 onto_source() {
   eval "$(x xdotool getwindowgeometry --shell "$source" | sed 's/^/SRC_/')"
+  pointer mousemove $outside
   pointer mousemove $((SRC_X + 50)) $((SRC_Y + 50))
   x xdotool getmouselocation --shell | grep -qx "WINDOW=$source"
 }

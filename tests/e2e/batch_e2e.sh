@@ -1,0 +1,300 @@
+#!/usr/bin/env bash
+# Batches on a real X server with the real wavpack and wvunpack: parallel conversions of a real
+# drag of many files, a failed file and the notice after it, the overwrite question answered
+# with a button, a folder tree into an output folder, AIFF and DSF restored to their own
+# formats, files from the command line, and a second start that hands its file to the running
+# window. Runs inside xvfb-run (a screen of at least 1280x1024).
+#   batch_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_DSF CLIPBOARD_TEXT MESSAGE_BOX [SCREENSHOT_DIR]
+set -euo pipefail
+quillmere=$1 drag_source=$2 make_wav=$3 make_dsf=$4 clipboard_text=$5 message_box=$6 shots=${7:-}
+
+work=$(mktemp -d)
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill $(jobs -p) 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "e2e: $*" >&2
+  [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/batch-failure.png"
+  echo "--- the program's output:" >&2
+  cat "$work/quillmere.log" >&2 || true
+  exit 1
+}
+wait_for() {  # seconds, then a command that must come true
+  local tries=$(($1 * 10))
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The bounding box of the given windows, as a crop geometry.
+windows_box() {
+  local x0=100000 y0=100000 x1=0 y1=0 X Y WIDTH HEIGHT
+  for w in "$@"; do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    ((X < x0)) && x0=$X
+    ((Y < y0)) && y0=$Y
+    ((X + WIDTH > x1)) && x1=$((X + WIDTH))
+    ((Y + HEIGHT > y1)) && y1=$((Y + HEIGHT))
+  done
+  echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
+}
+shot() {  # name, then the windows to show
+  [ -n "$shots" ] || return 0
+  mkdir -p "$shots"
+  local name=$1
+  shift
+  import -window root -crop "$(windows_box "$@")" +repage "$shots/$name.png"
+}
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+# Windows titled exactly "Quillmere": the drop window and any notice box.
+titled_quillmere() { visible '^Quillmere$' | wc -l; }
+batch_window() { visible '^Quillmere – ' | head -n 1; }
+has_window() { [ -n "$(visible "$1")" ]; }
+no_batch_window() { ! has_window '^Quillmere – '; }
+verifies() { for f in "$@"; do wvunpack -q -v "$f" || return 1; done; }
+tools_running() { ps --ppid "$app" -o comm= | grep -c '^wavpack$'; }
+at_least_tools_running() { [ "$(tools_running)" -ge "$1" ]; }
+clipboard() { "$clipboard_text" 2>/dev/null; }
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+# The single-instance socket lives here: private to this test.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$work/app" "$work/music" "$work/out"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The program keeps its settings beside itself: give it a folder of its own.
+cp "$quillmere" "$work/app/quillmere"
+ini=$work/app/Quillmere.ini
+
+# The drop window at a known place (the batch window opens below it); the drags come from the
+# top right, clear of both.
+drop_x=259 drop_y=159
+write_ini() {
+  printf '[Options]\nLeft=200\nTop=100\n' >"$ini"
+  for line in "$@"; do printf '%s\n' "$line" >>"$ini"; done
+}
+started() {  # after the program was started in the background as $app
+  wait_for 30 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
+  drop_window=$(visible '^Quillmere$' | head -n 1)
+}
+start() {
+  "$work/app/quillmere" "$@" >"$work/quillmere.log" 2>&1 &
+  app=$!
+  started
+}
+stop() {
+  kill -TERM "$app"
+  wait_for 30 bash -c "! kill -0 $app" || fail "the program did not end"
+  wait "$app" || true
+  app=
+}
+
+drags=0
+drag_pid=
+# A real XDND drag of the files from another program onto the drop window. The source stays a
+# little after the drop, as a file manager does: the next drag waits for it to go.
+drag() {
+  [ -z "$drag_pid" ] || wait "$drag_pid" || true
+  drags=$((drags + 1))
+  local out=$work/drag$drags.out
+  "$drag_source" 1000 20 "$@" >"$out" 2>"$work/drag.err" &
+  drag_pid=$!
+  wait_for 20 xdotool search --onlyvisible --name '^drag source$' ||
+    fail "the drag source did not open"
+  local source
+  source=$(visible '^drag source$' | head -n 1)
+  over_source() {
+    xdotool mousemove 1040 60 mousemove 1050 70
+    xdotool getmouselocation --shell | grep -qx "WINDOW=$source"
+  }
+  wait_for 20 over_source || fail "the pointer did not reach the drag source"
+  xdotool mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    sleep 0.1
+    xdotool mousemove $((1050 + (drop_x - 1050) * step / 8)) $((70 + (drop_y - 70) * step / 8))
+  done
+  # The target must have seen the pointer before the release.
+  sleep 0.4
+  xdotool mouseup 1
+  wait_for 20 grep -q . "$out" || fail "the drag did not end"
+  grep -q dropped "$out" || fail "the drop was refused: $(cat "$out")"
+}
+
+# --- Files from the command line: the started program converts a file and a folder's files.
+write_ini Parallel=1 'Mode=-hh -x6'
+mkdir -p "$work/cli/dir"
+"$make_wav" "$work/cli/a.wav" 1
+"$make_wav" "$work/cli/dir/one.wav" 1
+"$make_wav" "$work/cli/dir/two.wav" 1
+(cd "$work/cli" && exec "$work/app/quillmere" a.wav dir/ >"$work/quillmere.log" 2>&1) &
+app=$!
+started
+wait_for 60 verifies "$work/cli/a.wv" "$work/cli/dir/one.wv" "$work/cli/dir/two.wv" ||
+  fail "the files from the command line were not converted"
+wait_for 30 no_batch_window || fail "the batch window stayed open after a batch that succeeded"
+echo "e2e: quillmere a.wav dir/ converted the file and the folder's files"
+
+# --- Parallel conversions: 20 files in one real drag, one tool per core at once.
+cores=$(getconf _NPROCESSORS_ONLN)
+((cores > 2)) && cores=2
+many=()
+for i in $(seq -w 1 20); do
+  "$make_wav" "$work/music/many$i.wav" 3
+  many+=("$work/music/many$i.wav")
+done
+drag "${many[@]}"
+wait_for 60 at_least_tools_running "$cores" || fail "never $cores tools at once with Parallel=1"
+wait_for 20 has_window '^Quillmere – ' || fail "no batch window while the batch runs"
+sleep 0.5  # the rows and bars follow within a refresh
+shot batch-running "$(batch_window)" "$drop_window"
+wait_for 300 verifies "${many[@]/%.wav/.wv}" || fail "not all 20 files were converted"
+wait_for 30 no_batch_window || fail "the batch window stayed open after a batch that succeeded"
+echo "e2e: 20 dropped files converted, $cores at once, and each verifies"
+
+# --- A second start while a batch runs hands its file over and ends; the file joins the
+# queue after the running batch.
+slow=()
+for i in 1 2 3 4 5 6; do
+  "$make_wav" "$work/music/slow$i.wav" 6
+  slow+=("$work/music/slow$i.wav")
+done
+"$make_wav" "$work/music/b.wav" 1
+drag "${slow[@]}"
+wait_for 60 at_least_tools_running 1 || fail "the slow batch did not start"
+(cd "$work/music" && timeout 60 "$work/app/quillmere" b.wav >"$work/second.log" 2>&1) ||
+  fail "the second start did not end with 0 (status $?): $(cat "$work/second.log")"
+at_least_tools_running 1 || fail "the slow batch ended before the second start: make it longer"
+[ "$(titled_quillmere)" -eq 1 ] || fail "more than one drop window: $(visible '^Quillmere$')"
+wait_for 300 verifies "$work/music/b.wv" || fail "the handed-over file was not converted"
+verifies "${slow[@]/%.wav/.wv}" || fail "the running batch did not finish"
+latest=$(stat -c '%.9Y' "${slow[@]/%.wav/.wv}" | sort -n | tail -n 1)
+made=$(stat -c '%.9Y' "$work/music/b.wv")
+awk -v a="$made" -v b="$latest" 'BEGIN { exit !(a > b) }' ||
+  fail "b.wv was made before the running batch ended ($made <= $latest)"
+[ "$(titled_quillmere)" -eq 1 ] || fail "more than one drop window after the hand-over"
+echo "e2e: a second start handed b.wav to the running window and ended; it ran after the batch"
+wait_for 30 no_batch_window || fail "the batch window stayed open"
+stop
+
+# --- With an output folder: the overwrite question answered with the Yes button.
+write_ini "OutputDir=$work/out"
+start
+"$make_wav" "$work/music/q.wav" 1
+printf 'an older file of that name\n' >"$work/out/q.wv"
+drag "$work/music/q.wav"
+wait_for 20 has_window '^Quillmere – ' || fail "no batch window for the question"
+batch=$(batch_window)
+wait_for 20 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
+  fail "the question did not bring the batch window forward"
+sleep 0.5  # the question shows with the next refresh
+shot batch-question "$batch" "$drop_window"
+# The answer line has the focus; the Yes button is next to it.
+xdotool key Tab space
+wait_for 30 verifies "$work/out/q.wv" || fail "Yes did not overwrite the file"
+wait_for 30 no_batch_window || fail "the batch window stayed open after the overwrite"
+echo "e2e: the Yes button in the batch window answered the overwrite question"
+
+# --- A failed file: the batch goes on, its window stays open and says so, one notice follows.
+head -c 4096 /dev/urandom >"$work/music/x.wav"
+"$make_wav" "$work/music/good1.wav" 1
+"$make_wav" "$work/music/good2.wav" 1
+drag "$work/music/x.wav" "$work/music/good1.wav" "$work/music/good2.wav"
+wait_for 60 has_window '^Quillmere – Ended$' || fail "the batch window did not stay open"
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 2 ]" ||
+  fail "no notice after the failed file"
+batch=$(batch_window)
+notice=$(visible '^Quillmere$' | grep -vx "$drop_window" | head -n 1)
+sleep 0.5
+shot batch-failed "$batch" "$notice" "$drop_window"
+verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were not converted"
+[ ! -e "$work/out/x.wv" ] || fail "the failed file left an output"
+# The notice says "Encoding failed!": it looks exactly like such a box of another program
+# (the same title too, since a message box is at least as wide as its title).
+"$message_box" 20 20 Quillmere 'Encoding failed!' >"$work/reference.log" 2>&1 &
+reference=$!
+wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" ||
+  fail "the reference box did not open: $(cat "$work/reference.log")"
+reference_box=$(xdotool search --onlyvisible --pid "$reference" | head -n 1)
+looks_alike() {
+  xdotool windowfocus --sync "$notice"
+  import -window root -crop "$(windows_box "$notice")" +repage "$work/notice.png"
+  xdotool windowfocus --sync "$reference_box"
+  import -window root -crop "$(windows_box "$reference_box")" +repage "$work/reference.png"
+  [ "$(compare -metric AE "$work/notice.png" "$work/reference.png" null: 2>&1)" = 0 ]
+}
+if ! wait_for 20 looks_alike; then
+  [ -n "$shots" ] && cp "$work/notice.png" "$work/reference.png" "$shots/"
+  fail "the notice does not look as one that says 'Encoding failed!' (notice.png, reference.png)"
+fi
+kill "$reference"
+wait "$reference" || true
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 2 ]" ||
+  fail "the reference box did not close"
+# The list copies its current cell: click each row's state (from the top until the first row is
+# hit), then walk down.
+xdotool windowfocus --sync "$batch"
+eval "$(xdotool getwindowgeometry --shell "$batch")"
+states=()
+for ((dy = 30; dy < 200; dy += 4)); do
+  xdotool mousemove $((X + 420)) $((Y + dy)) click 1 key ctrl+c
+  text=$(clipboard)
+  if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
+    states+=("$text")
+    break
+  fi
+done
+[ ${#states[@]} -eq 1 ] || fail "no row of the batch window could be read"
+for _ in 1 2; do
+  xdotool key Down ctrl+c
+  states+=("$(clipboard)")
+done
+[[ ${states[0]} == Failed* ]] || fail "x.wav's row says '${states[0]}', not Failed"
+[ "${states[1]}" = Done ] && [ "${states[2]}" = Done ] ||
+  fail "the good files' rows say '${states[1]}', '${states[2]}'"
+echo "e2e: the failed file shows as '${states[0]}' in the ended batch window;" \
+  "the notice says 'Encoding failed!'"
+
+# --- A folder tree into the output folder, while the notice is still open: it holds nothing
+# up (the clicks and keys in the batch window above came through while it was open, too).
+mkdir -p "$work/music/Album/CD1" "$work/music/Album/CD2"
+"$make_wav" "$work/music/Album/CD1/01.wav" 1
+"$make_wav" "$work/music/Album/CD2/01.wav" 1
+"$make_wav" "$work/music/Album/.x.wav" 1
+printf 'liner notes\n' >"$work/music/Album/notes.txt"
+drag "$work/music/Album"
+wait_for 60 verifies "$work/out/Album/CD1/01.wv" "$work/out/Album/CD2/01.wv" ||
+  fail "the folder's files were not converted into the output folder"
+wait_for 30 no_batch_window || fail "the batch window stayed open after the folder"
+found=$(cd "$work/out/Album" && find . -type f | sort | tr '\n' ' ')
+[ "$found" = "./CD1/01.wv ./CD2/01.wv " ] || fail "the output folder holds: $found"
+[ -z "$(find "$work/music/Album" -name '*.wv')" ] || fail "outputs were written beside the sources"
+[ "$(titled_quillmere)" -eq 2 ] || fail "the notice went away"
+xdotool windowfocus --sync "$notice" key Return
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 1 ]" ||
+  fail "the notice did not close"
+echo "e2e: a dropped folder tree kept its structure in the output folder, without hidden files"
+
+# --- AIFF and DSF keep their format: compressed, then restored into the output folder.
+sox -n -r 44100 -c 2 -b 16 "$work/music/tone.aif" synth 2 sine 440 sine 660
+"$make_dsf" "$work/music/dsd.dsf" 16
+drag "$work/music/tone.aif" "$work/music/dsd.dsf"
+wait_for 60 verifies "$work/out/tone.wv" "$work/out/dsd.wv" ||
+  fail "AIFF and DSF were not compressed"
+wait_for 30 no_batch_window || fail "the batch window stayed open after compressing"
+mkdir -p "$work/music/restore"
+mv "$work/out/tone.wv" "$work/out/dsd.wv" "$work/music/restore/"
+drag "$work/music/restore/tone.wv" "$work/music/restore/dsd.wv"
+wait_for 60 test -s "$work/out/tone.aif" -a -s "$work/out/dsd.dsf" ||
+  fail "the .wv files were not restored as AIFF and DSF: $(ls "$work/out")"
+wait_for 30 no_batch_window || fail "the batch window stayed open after restoring"
+cmp "$work/music/tone.aif" "$work/out/tone.aif" || fail "the AIFF did not come back as it was"
+cmp "$work/music/dsd.dsf" "$work/out/dsd.dsf" || fail "the DSF did not come back as it was"
+echo "e2e: AIFF and DSF restored to their own formats, byte for byte"
+stop
+echo "1 passed, 0 failed"

@@ -1,0 +1,20 @@
+// Shows a message box as the program shows its notices, for a test to compare the two on
+// screen: message_box X Y TITLE TEXT
+// A box with no icon and an OK button, at (X, Y); it stays until it is closed or killed.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: message_box X Y TITLE TEXT\n");
+    return 2;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLocal8Bit(argv[3]),
+                  QString::fromLocal8Bit(argv[4]), QMessageBox::Ok);
+  box.move(std::atoi(argv[1]), std::atoi(argv[2]));
+  box.show();
+  return app.exec();
+}
