@@ -24,15 +24,8 @@ fail() {
   cat "$work/quillmere.log" >&2 || true
   exit 1
 }
-wait_for() {  # seconds, then a command that must come true
-  local tries=$(($1 * 10))
-  shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 # The bounding box of the given windows, as a crop geometry.
 windows_box() {
   local x0=100000 y0=100000 x1=0 y1=0 X Y WIDTH HEIGHT

@@ -18,15 +18,8 @@ fail() {
   cat "$work/quillmere.log" >&2
   exit 1
 }
-wait_for() {  # seconds, then a command that must come true
-  local tries=$(($1 * 10))
-  shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 shot() {  # name, geometry
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"

@@ -8,10 +8,8 @@ quillmere=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "sigterm e2e: $*" >&2; cat "$work/err" >&2 2>/dev/null || true; exit 1; }
-wait_for() {
-  for ((i = 0; i < $1 * 10; i++)); do "${@:2}" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 run_and_terminate() {  # settings text, file mode; sets status and elapsed_ms
