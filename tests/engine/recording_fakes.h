@@ -128,6 +128,27 @@ class FakeShell final : public ShellServices {
   Log& log_;
 };
 
+// "source: state[ (lossy)][: reason]" for every row, in the order added; with `namesOnly`, the
+// file-name part of the source.
+inline std::vector<std::string> stateLines(const std::map<FileId, BatchFile>& rows,
+                                           const std::vector<FileId>& order,
+                                           bool namesOnly = false) {
+  static const char* const names[] = {"waiting", "converting", "done",
+                                      "failed",  "stopped",    "skipped"};
+  std::vector<std::string> out;
+  for (FileId id : order) {
+    const BatchFile& f = rows.at(id);
+    const std::size_t slash = f.source.rfind('/');
+    std::string line =
+        namesOnly && slash != std::string::npos ? f.source.substr(slash + 1) : f.source;
+    line += std::string(": ") + names[static_cast<int>(f.state)];
+    if (f.lossy) line += " (lossy)";
+    if (!f.reason.empty()) line += ": " + f.reason;
+    out.push_back(line);
+  }
+  return out;
+}
+
 class FakeView final : public BatchView {
  public:
   explicit FakeView(Log& log) : log_(log) {}
@@ -167,20 +188,7 @@ class FakeView final : public BatchView {
     ends.push_back(summary);
   }
 
-  // "name: state[: reason]" for every row, in order.
-  std::vector<std::string> states() const {
-    static const char* const names[] = {"waiting", "converting", "done",
-                                        "failed",  "stopped",    "skipped"};
-    std::vector<std::string> out;
-    for (FileId id : order) {
-      const BatchFile& f = rows.at(id);
-      std::string line = f.source + ": " + names[static_cast<int>(f.state)];
-      if (f.lossy) line += " (lossy)";
-      if (!f.reason.empty()) line += ": " + f.reason;
-      out.push_back(line);
-    }
-    return out;
-  }
+  std::vector<std::string> states() const { return stateLines(rows, order); }
 
  private:
   Log& log_;

@@ -11,6 +11,7 @@
 
 #include "engine/batch.h"
 #include "engine/paths.h"
+#include "engine/recording_fakes.h"
 #include "shell/desktop_shell.h"
 #include "shell/tool_process.h"
 #include "support/file_contents.h"
@@ -110,15 +111,9 @@ class RecordingView final : public BatchView {
   void fileChanged(const BatchFile& file) override { rows[file.id] = file; }
   void batchEnded(const BatchSummary& summary) override { ends.push_back(summary); }
 
-  // "name: state[: reason]" for every row, in order.
   QStringList states() const {
-    static const char* const names[] = {"waiting", "converting", "done",
-                                        "failed",  "stopped",    "skipped"};
     QStringList out;
-    for (FileId id : order) {
-      const BatchFile& f = rows.at(id);
-      std::string line = fileName(f.source) + ": " + names[static_cast<int>(f.state)];
-      if (!f.reason.empty()) line += ": " + f.reason;
+    for (const std::string& line : testing::stateLines(rows, order, true)) {
       out << QString::fromStdString(line);
     }
     return out;
