@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "shell/tool_process.h"
+#include "window/progress_value.h"
 
 namespace quillmere {
 namespace {
@@ -253,7 +254,7 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
-  progress_->setValue(console ? std::max(0, console->progress()) : 0);
+  setProgressValue(progress_, console ? std::max(0, console->progress()) : 0);
   const bool answerable = console && console->canAnswer();
   input_->setEnabled(answerable);
   const bool overwrite = answerable && console->isOverwriteQuestion();
