@@ -125,6 +125,7 @@ span() {
 }
 outputs() { find "$1" -name '*.wv' | wc -l; }
 calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
 
 if [ $big = 1 ]; then
@@ -135,7 +136,7 @@ if [ $big = 1 ]; then
   files=("$work"/src/clip*.wav)
   sleep 1
   echo 5 >"/proc/$app/clear_refs" # the peak from here on
-  before=$(rss_kib $app VmRSS)
+  before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
   PROBE_SECONDS=4 drag_files "${files[@]}"
   wait_for 120 bash -c "[ \$(find '$work/src' -name '*.wv' | wc -l) -ge $count ]" ||
     fail "only $(outputs "$work/src") of $count outputs after two minutes"
@@ -143,11 +144,12 @@ if [ $big = 1 ]; then
     fail "the batch window stayed open"
   wait $probe_pid || true
   sleep 1
-  peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS)
+  peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
   printf 'files: %d small WAVs, stand-in encoder\n' "$count"
   printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
     "$(calc "($answered - $released) * 1000")"
-  printf 'batch span: %s s\n' "$(span "$work/src")"
+  printf 'batch span: %s s; the program'"'"'s own CPU time: %s s\n' "$(span "$work/src")" \
+    "$(calc "($cpu_after - $cpu_before) / $(getconf CLK_TCK)")"
   printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB), after %d KiB (+%.1f MiB)\n' \
     "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$after" \
     "$(calc "($after - $before) / 1024")"
