@@ -14,7 +14,8 @@
 # BUILD_DIR holds a Release build with tests (quillmere, tools, bench). The ping probe is built
 # from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
 # over the root window's window-manager part, so the X server is private and has no window
-# manager; the probe maps windows while it runs.
+# manager; the probe maps windows while it runs. WINDOW_BATCH_PERF=FILE records a perf profile
+# of the program over the timed rounds; QUILLMERE=PROGRAM measures another build of it.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
