@@ -5,7 +5,8 @@
 //   bench_launch_overhead [FILES [SECONDS]] [--verify] [--parallel]
 // --verify: Delete Source is on, so the engine asks wavpack to verify (-v) and trashes each
 // source; the bare loop runs the same verified commands and removes each source itself.
-// --parallel: one file per core; also prints the parallel batch against one at a time.
+// --parallel: one file per core; also prints the parallel batch against one at a time, run in
+// the same rounds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir.filePath("warm"));
   bareRun(sources("warmsrc"), dir.filePath("warm").toStdString());
   const int kRounds = clip > 1 ? 3 : 9;
-  std::vector<double> engine, bare, ratios;
+  std::vector<double> engine, bare, ratios, serial, parallelRatios;
   for (int round = 0; round < kRounds; ++round) {
     const QString e = dir.filePath(QString("engine%1").arg(round));
     const QString b = dir.filePath(QString("bare%1").arg(round));
@@ -164,6 +165,13 @@ int main(int argc, char** argv) {
     engine.push_back(engineRun(sources(QString("esrc%1").arg(round)), e.toStdString(), parallel));
     bare.push_back(bareRun(sources(QString("bsrc%1").arg(round)), b.toStdString()));
     ratios.push_back(engine.back() / bare.back());
+    // One at a time in the same round: the machine's load at that moment weighs on both.
+    if (parallel) {
+      const QString s = dir.filePath(QString("serial%1").arg(round));
+      QDir().mkpath(s);
+      serial.push_back(engineRun(sources(QString("ssrc%1").arg(round)), s.toStdString(), false));
+      parallelRatios.push_back(engine.back() / serial.back());
+    }
   }
   const auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -180,12 +188,10 @@ int main(int argc, char** argv) {
               *std::min_element(engine.begin(), engine.end()) /
                   *std::min_element(bare.begin(), bare.end()));
   if (parallel) {
-    std::vector<double> serial;
-    for (int round = 0; round < std::min(kRounds, 3); ++round) {
-      const QString e = dir.filePath(QString("serial%1").arg(round));
-      QDir().mkpath(e);
-      serial.push_back(engineRun(sources(QString("ssrc%1").arg(round)), e.toStdString(), false));
-    }
+    std::printf("engine one at a time: median %.3f s, best %.3f s (%d cores)\n", median(serial),
+                *std::min_element(serial.begin(), serial.end()),
+                quillmere::DesktopShell().processorCount());
+    std::printf("ratio parallel/one at a time, median of rounds: %.3f\n", median(parallelRatios));
     std::printf("ratio parallel/one at a time, best rounds: %.3f\n",
                 *std::min_element(engine.begin(), engine.end()) /
                     *std::min_element(serial.begin(), serial.end()));

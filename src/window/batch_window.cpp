@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "window/console_view.h"
+#include "window/progress_value.h"
 
 namespace quillmere {
 namespace {
@@ -201,6 +202,7 @@ void BatchWindow::open(bool minimized) {
   consoles_.clear();
   model_->clear();
   firstChanged_ = lastChanged_ = -1;
+  followRow_ = -1;
   ended_ = false;
   followNewest_ = true;
   clock_.invalidate();
@@ -252,7 +254,15 @@ void BatchWindow::toolStarted(FileId id, ToolProcess* process, const ToolCommand
   });
   if (!clock_.isValid()) clock_.start();
   const int row = model_->rowOf(id);
-  if (row >= 0 && (followNewest_ || !list_->currentIndex().isValid())) select(row);
+  if (row >= 0 && !list_->currentIndex().isValid()) {
+    select(row);
+  } else if (row >= 0 && followNewest_) {
+    // Following the newest file moves the selection and swaps the console on the next tick,
+    // not at every start: with short files that is hundreds of relayouts and repaints a second
+    // on the UI thread, which measurably slowed the batch itself.
+    followRow_ = row;
+    changed(row);
+  }
   if (selectedFile() == id) showSelected();
 }
 
@@ -333,6 +343,10 @@ void BatchWindow::changed(int row) {
 }
 
 void BatchWindow::refresh() {
+  if (followRow_ >= 0) {
+    if (followNewest_) select(followRow_);
+    followRow_ = -1;
+  }
   if (firstChanged_ >= 0) {
     model_->rowsChanged(firstChanged_, lastChanged_);
     if (const auto id = selectedFile(); id && !consoles_.contains(*id)) showSelected();
@@ -364,7 +378,7 @@ void BatchWindow::refresh() {
   if (stopped) text += tr(", %1 stopped").arg(stopped);
   if (skipped) text += tr(", %1 skipped").arg(skipped);
   overall_->setText(text);
-  bar_->setValue(int(std::lround(fraction * bar_->maximum())));
+  setProgressValue(bar_, int(std::lround(fraction * bar_->maximum())));
 
   QString left;
   if (!ended_ && clock_.isValid() && fraction >= kEstimateAfter && fraction < 1.0) {
@@ -396,6 +410,7 @@ void BatchWindow::showSelected() {
 // A tool waits for an answer: the window comes forward with that file's input ready, even when
 // it was opened minimized or closed.
 void BatchWindow::bringForward(FileId id) {
+  followRow_ = -1;  // the question stays in view
   selectFile(id);
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   show();

@@ -102,6 +102,7 @@ class BatchWindow final : public QWidget {
   int lastChanged_ = -1;
   bool ended_ = false;
   bool followNewest_ = true;  // until the user picks a row
+  int followRow_ = -1;        // the newest started row, shown at the next refresh
   bool selecting_ = false;
 };
 

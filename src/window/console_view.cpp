@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "shell/tool_process.h"
+#include "window/progress_value.h"
 
 namespace quillmere {
 namespace {
@@ -63,9 +64,33 @@ ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& com
   }
 }
 
+QTextDocument* ToolConsole::document() {
+  if (!document_) {
+    document_ = outputDocument(this);
+    document_->setPlainText(keptText_);
+    keptText_.clear();
+  }
+  return document_;
+}
+
 QString ToolConsole::outputText() {
   flush();
-  return document_->toPlainText();
+  return document_ ? document_->toPlainText() : keptText_;
+}
+
+void ToolConsole::setInView(bool inView) {
+  inView_ = inView;
+  if (!inView_ && end_) compact();
+}
+
+// A document costs about 11 KiB however little it holds: a batch of thousands of files keeps
+// their output as text, and only the console in view has a document.
+void ToolConsole::compact() {
+  if (!document_ || inView_) return;
+  flush();
+  keptText_ = document_->toPlainText();
+  delete document_;
+  document_ = nullptr;
 }
 
 bool ToolConsole::isRunning() const {
@@ -134,7 +159,7 @@ void ToolConsole::flush() {
     text += QLatin1Char('\n');
   }
   text += terminal_.currentLine();
-  QTextCursor cursor(document_);
+  QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
   if (!lines.isEmpty() || cursor.selectedText() != text) cursor.insertText(text);
@@ -161,6 +186,7 @@ void ToolConsole::toolEnded(const ToolEnd& end) {
   asking_ = false;
   dirty_ = true;
   flush();
+  compact();
   emit ended(id_, end);
 }
 
@@ -213,10 +239,14 @@ ConsoleView::ConsoleView(QWidget* parent)
 }
 
 void ConsoleView::setConsole(ToolConsole* console, const QString& note) {
-  if (console_) disconnect(console_, nullptr, this, nullptr);
+  ToolConsole* previous = console_;
+  if (previous) disconnect(previous, nullptr, this, nullptr);
   console_ = console;
   note_ = note;
+  if (console) console->setInView(true);
   output_->setDocument(console ? console->document() : empty_);
+  // Only once it is out of the view may the previous console let its document go.
+  if (previous && previous != console) previous->setInView(false);
   if (console) {
     connect(console, &ToolConsole::updated, this, &ConsoleView::refresh);
     // Its document is still there while it goes: swap it out before it is deleted.
@@ -253,7 +283,7 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
-  progress_->setValue(console ? std::max(0, console->progress()) : 0);
+  setProgressValue(progress_, console ? std::max(0, console->progress()) : 0);
   const bool answerable = console && console->canAnswer();
   input_->setEnabled(answerable);
   const bool overwrite = answerable && console->isOverwriteQuestion();

@@ -35,7 +35,9 @@ class ToolConsole final : public QObject {
   // The command as a shell would read it back.
   const QString& commandLine() const { return commandLine_; }
   // The output as shown: completed lines are appended and only the last line is rewritten.
-  QTextDocument* document() const { return document_; }
+  // A console that ended out of view keeps its output as plain text and makes the document
+  // again when it is asked for.
+  QTextDocument* document();
   // The output as shown, with everything read so far.
   QString outputText();
   // The last "NN% done", or -1.
@@ -57,6 +59,8 @@ class ToolConsole final : public QObject {
   void closeInput();
   // Shows what was read since the last flush now rather than at the next tick.
   void flush();
+  // Whether a view shows the document; one that ended out of view lets its document go.
+  void setInView(bool inView);
 
   // How long a tool may sit in the middle of a line before it is taken to be asking.
   static constexpr int kQuestionDelayMs = 300;
@@ -75,12 +79,15 @@ class ToolConsole final : public QObject {
   void read(const QByteArray& bytes);
   void checkAsking();
   void toolEnded(const ToolEnd& end);
+  void compact();
 
   FileId id_;
   QPointer<ToolProcess> process_;
   QString commandLine_;
   TerminalText terminal_;
   QTextDocument* document_;
+  QString keptText_;  // the output while there is no document
+  bool inView_ = false;
   QTimer* flushTimer_;
   QTimer* questionTimer_;
   bool dirty_ = false;

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# The batch as a user runs it: the real program on a private X server, files dropped on its
+# window by a real XDND drag from another program. Prints figures; fails only when it cannot
+# measure.
+#   window_batch.sh BUILD_DIR [FILES [SECONDS [ROUNDS]]]
+#     Batch span (first output's mtime to the last's) of FILES WAVs of SECONDS each, default
+#     options, against the span of a bare loop of the same `wavpack -h SRC -o DST` commands, in
+#     alternating rounds; then _NET_WM_PING answer times of the drop window while idle and
+#     during a batch.
+#   window_batch.sh BUILD_DIR --big-drop [FILES]
+#     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
+#     target): the program's resident memory before, at its peak and after, how long the drag
+#     source waited for the drop, and ping answer times during the drop.
+# BUILD_DIR holds a Release build with tests (quillmere, tools, bench). The ping probe is built
+# from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
+# over the root window's window-manager part, so the X server is private and has no window
+# manager; the probe maps windows while it runs. WINDOW_BATCH_PERF=FILE records a perf profile
+# of the program over the timed rounds; QUILLMERE=PROGRAM measures another build of it.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+shift
+big=0
+if [ "${1:-}" = --big-drop ]; then
+  big=1
+  shift
+  count=${1:-2000}
+else
+  count=${1:-100} clip=${2:-0.2} rounds=${3:-5}
+fi
+
+probe_src=${PINGPROBE_SRC:-/work/shared/tools/pingprobe.c}
+probe=$build/bench/pingprobe
+if [ ! -x "$probe" ] || [ "$probe_src" -nt "$probe" ]; then
+  gcc -O2 -o "$probe" "$probe_src" -lX11
+fi
+for f in src/window/quillmere tools/drag_source tools/make_wav tools/standin_tool \
+  bench/bench_bare_loop; do
+  [ -x "$build/$f" ] || {
+    echo "window_batch: $build/$f is missing; build it first" >&2
+    exit 2
+  }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  local p
+  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "window_batch: $*" >&2
+  [ -f "$work/quillmere.log" ] && tail -n 20 "$work/quillmere.log" >&2
+  exit 1
+}
+wait_for() {  # seconds, then a command that must come true
+  local tries=$(($1 * 50))
+  shift
+  for ((i = 0; i < tries; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null || fail "the program ended"
+    sleep 0.02
+  done
+  return 1
+}
+
+# A private X server, no window manager.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+mkdir -p "$work/app"
+cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
+export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+if [ $big = 1 ]; then
+  # The stand-in ignores -h and the names; --write-output makes it write the target.
+  printf '[Options]\nEncoder=%s\nMode=--write-output\n' "$build/tools/standin_tool" \
+    >"$work/app/Quillmere.ini"
+fi
+"$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
+app=$!
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
+window=$(xdotool search --onlyvisible --name '^Quillmere$' | head -n 1)
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+drop_x=$((X + WIDTH / 2)) drop_y=$((Y + HEIGHT / 2))
+
+batch_open() { xdotool search --onlyvisible --name '^Quillmere – ' >/dev/null 2>&1; }
+
+# Drags the files from a drag source onto the drop window; with PROBE_SECONDS set, the ping
+# probe starts just before the release and its line lands in $work/probe.out.
+drag_files() {
+  "$build/tools/drag_source" 600 500 "$@" >"$work/drag.out" 2>"$work/drag.err" &
+  local drag=$!
+  wait_for 10 xdotool search --name '^drag source$' || fail "the drag source did not open"
+  sleep 0.3
+  xdotool mousemove 650 550
+  sleep 0.1
+  xdotool mousedown 1
+  local step
+  for step in 1 2 3 4 5 6; do
+    sleep 0.05
+    xdotool mousemove $((650 + (drop_x - 650) * step / 6)) $((550 + (drop_y - 550) * step / 6))
+  done
+  sleep 0.3
+  if [ -n "${PROBE_SECONDS:-}" ]; then
+    "$probe" "$window" "$PROBE_SECONDS" >"$work/probe.out" 2>&1 &
+    probe_pid=$!
+  fi
+  released=$(date +%s.%N)
+  xdotool mouseup 1
+  wait_for 30 grep -q . "$work/drag.out" || fail "the drag did not end"
+  answered=$(date +%s.%N)
+  grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
+  wait $drag || true
+}
+
+# Seconds from the first output's mtime to the last's.
+span() {
+  find "$1" -name '*.wv' -printf '%T@\n' | sort -n |
+    awk 'NR == 1 { first = $1 } { last = $1 } END { printf "%.4f", last - first }'
+}
+outputs() { find "$1" -name '*.wv' | wc -l; }
+calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
+
+if [ $big = 1 ]; then
+  mkdir -p "$work/src"
+  "$build/tools/make_wav" "$work/src/clip0.wav" 0.01
+  for ((i = 1; i < count; i++)); do ln "$work/src/clip0.wav" "$work/src/clip$i.wav"; done
+  # The drag source shares the files as copies would be shared: each name is its own.
+  files=("$work"/src/clip*.wav)
+  sleep 1
+  echo 5 >"/proc/$app/clear_refs" # the peak from here on
+  before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
+  PROBE_SECONDS=4 drag_files "${files[@]}"
+  wait_for 120 bash -c "[ \$(find '$work/src' -name '*.wv' | wc -l) -ge $count ]" ||
+    fail "only $(outputs "$work/src") of $count outputs after two minutes"
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
+    fail "the batch window stayed open"
+  wait $probe_pid || true
+  sleep 1
+  peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
+  printf 'files: %d small WAVs, stand-in encoder\n' "$count"
+  printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
+    "$(calc "($answered - $released) * 1000")"
+  printf 'batch span: %s s; the program'"'"'s own CPU time: %s s\n' "$(span "$work/src")" \
+    "$(calc "($cpu_after - $cpu_before) / $(getconf CLK_TCK)")"
+  printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB), after %d KiB (+%.1f MiB)\n' \
+    "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$after" \
+    "$(calc "($after - $before) / 1024")"
+  printf 'ping during the drop (first 4 s): %s\n' "$(cat "$work/probe.out")"
+  exit 0
+fi
+
+mkdir -p "$work/clips"
+"$build/tools/make_wav" "$work/clips/clip0.wav" "$clip"
+for ((i = 1; i < count; i++)); do cp "$work/clips/clip0.wav" "$work/clips/clip$i.wav"; done
+fresh() {  # a folder of its own copies: the outputs land beside their sources
+  mkdir -p "$work/$1"
+  cp "$work"/clips/*.wav "$work/$1/"
+  find "$work/$1" -name '*.wav' | sort -V
+}
+
+window_round() {  # folder
+  mapfile -t files < <(fresh "$1")
+  drag_files "${files[@]}"
+  wait_for 300 bash -c "[ \$(find '$work/$1' -name '*.wv' | wc -l) -ge $count ]" ||
+    fail "only $(outputs "$work/$1") of $count outputs"
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
+    fail "the batch window stayed open (a file failed?)"
+}
+bare_round() {  # folder
+  mapfile -t files < <(fresh "$1")
+  "$build/bench/bench_bare_loop" wavpack -h "${files[@]}" || fail "the bare loop failed"
+}
+
+bare_round warm
+# WINDOW_BATCH_PERF=FILE: a perf profile of the program over the timed rounds.
+if [ -n "${WINDOW_BATCH_PERF:-}" ]; then
+  perf record -F 2000 -g -o "$WINDOW_BATCH_PERF" -p $app >"$work/perf.log" 2>&1 &
+  perf_pid=$!
+  sleep 0.5
+fi
+ratios=() windows=() bares=()
+for ((r = 0; r < rounds; r++)); do
+  # Which goes first alternates too: a neighbour's load in one half hits both.
+  if ((r % 2)); then
+    window_round "w$r"
+    bare_round "b$r"
+  else
+    bare_round "b$r"
+    window_round "w$r"
+  fi
+  w=$(span "$work/w$r") b=$(span "$work/b$r")
+  windows+=("$w") bares+=("$b")
+  ratios+=("$(calc "$w / $b")")
+  printf 'round %d: window %.3f s, bare %.3f s, ratio %.3f\n' "$r" "$w" "$b" "${ratios[-1]}"
+done
+stats() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "best %.3f median %.3f worst %.3f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
+best() { printf '%s\n' "$@" | sort -g | head -n 1; }
+printf 'files: %d of %s s, %d rounds, dropped by a real drag\n' "$count" "$clip" "$rounds"
+printf 'window span: %s s\n' "$(stats "${windows[@]}")"
+printf 'bare span:   %s s\n' "$(stats "${bares[@]}")"
+printf 'ratio window/bare of the rounds: %s\n' "$(stats "${ratios[@]}")"
+printf 'ratio window/bare, best spans: %.3f\n' \
+  "$(calc "$(best "${windows[@]}") / $(best "${bares[@]}")")"
+
+if [ -n "${perf_pid:-}" ]; then
+  kill -INT $perf_pid
+  wait $perf_pid || true
+fi
+"$probe" "$window" 5 >"$work/probe.out" 2>&1 || true
+printf 'ping idle (5 s): %s\n' "$(cat "$work/probe.out")"
+# The probe runs for about the batch's length, from the release of the drop.
+probe_seconds=$(printf '%s\n' "${bares[@]}" | sort -g | head -n 1)
+for ((r = 0; r < 3; r++)); do
+  PROBE_SECONDS=$probe_seconds window_round "p$r"
+  wait $probe_pid || true
+  printf 'ping during batch %d (%.1f s): %s\n' "$r" "$probe_seconds" "$(cat "$work/probe.out")"
+done
