@@ -197,6 +197,28 @@ class BatchWindowTest : public QObject {
     QVERIFY(!view->input()->isEnabled());
   }
 
+  // An ended console out of view lets its document go; shown again, it has all its output.
+  void endedConsoleOutOfViewKeepsItsOutput() {
+    BatchWindow window;
+    window.open(false);
+    window.fileAdded(File(1, "/m/a.wav"));
+    window.fileAdded(File(2, "/m/b.wav"));
+    Tool first({"--print", "first output", "--wait-for", Path("release-first")});
+    Tool second({"--print", "second output", "--wait-for", Path("release-second")});
+    QVERIFY(first.startIn(window, 1));
+    QVERIFY(second.startIn(window, 2));
+    window.selectFile(2);
+    QTRY_VERIFY(window.consoleView()->outputText().contains("second output"));
+    QVERIFY(QFile(Path("release-first")).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(first.end, 10000);
+    QTRY_COMPARE(window.console(1)->outputText(), QString("first output\n"));
+    window.selectFile(1);
+    QTRY_COMPARE(window.consoleView()->outputText(), QString("first output\n"));
+    QCOMPARE(window.consoleView()->console(), window.console(1));
+    QVERIFY(QFile(Path("release-second")).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(second.end, 10000);
+  }
+
   void toolEndShown_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("status");
