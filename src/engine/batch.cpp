@@ -179,16 +179,15 @@ void Batch::schedule() {
              entries_.at(current.files[current.next])->file.state != FileState::Waiting) {
         ++current.next;
       }
+      // A file left waiting is one that found no free slot or a busy target; when the slots
+      // fill, a running file ends the loop's work and calls this again.
+      const std::size_t limit = concurrency();
       for (std::size_t i = current.next; i < current.files.size(); ++i) {
         Entry& entry = *entries_.at(current.files[i]);
         if (entry.file.state != FileState::Waiting) continue;
-        if (running_ >= concurrency() || !startFile(entry)) waiting = true;
-        if (running_ >= concurrency()) break;
+        if (running_ >= limit || !startFile(entry)) waiting = true;
+        if (running_ >= limit) break;
       }
-      waiting = waiting || std::any_of(current.files.begin() + current.next, current.files.end(),
-                                       [this](FileId id) {
-                                         return entries_.at(id)->file.state == FileState::Waiting;
-                                       });
     }
     if (running_ > 0 || waiting) return;
     drops_.pop_front();
