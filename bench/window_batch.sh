@@ -65,6 +65,19 @@ wait_for() {  # seconds, then a command that must come true
   done
   return 1
 }
+# Waits for COUNT outputs in the (flat) folder DIR. The count is a glob in this shell and the
+# pause a long one: polling with a process every few milliseconds would load the two cores
+# during the program's batch and not during the bare loop's.
+wait_outputs() {  # seconds dir count
+  local tries=$(($1 * 4)) found
+  for ((i = 0; i < tries; i++)); do
+    found=("$2"/*.wv)
+    [ -e "${found[0]}" ] && [ ${#found[@]} -ge "$3" ] && return 0
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    sleep 0.25
+  done
+  return 1
+}
 
 # A private X server, no window manager.
 exec 3>"$work/display"
@@ -139,7 +152,7 @@ if [ $big = 1 ]; then
   echo 5 >"/proc/$app/clear_refs" # the peak from here on
   before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
   PROBE_SECONDS=4 drag_files "${files[@]}"
-  wait_for 120 bash -c "[ \$(find '$work/src' -name '*.wv' | wc -l) -ge $count ]" ||
+  wait_outputs 120 "$work/src" "$count" ||
     fail "only $(outputs "$work/src") of $count outputs after two minutes"
   wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
     fail "the batch window stayed open"
@@ -170,7 +183,7 @@ fresh() {  # a folder of its own copies: the outputs land beside their sources
 window_round() {  # folder
   mapfile -t files < <(fresh "$1")
   drag_files "${files[@]}"
-  wait_for 300 bash -c "[ \$(find '$work/$1' -name '*.wv' | wc -l) -ge $count ]" ||
+  wait_outputs 300 "$work/$1" "$count" ||
     fail "only $(outputs "$work/$1") of $count outputs"
   wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
     fail "the batch window stayed open (a file failed?)"
