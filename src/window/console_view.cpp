@@ -49,7 +49,6 @@ ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& com
       id_(id),
       process_(process),
       commandLine_(QString::fromLocal8Bit(shellQuoted(command))),
-      document_(outputDocument(this)),
       flushTimer_(new QTimer(this)),
       questionTimer_(new QTimer(this)) {
   flushTimer_->setSingleShot(true);
@@ -64,18 +63,19 @@ ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& com
   }
 }
 
+// The terminal keeps the text in any case; the document is made from it when a view first asks.
 QTextDocument* ToolConsole::document() {
   if (!document_) {
+    terminal_.takeCompletedLines();  // already in the text
     document_ = outputDocument(this);
-    document_->setPlainText(keptText_);
-    keptText_.clear();
+    document_->setPlainText(terminal_.text());
   }
   return document_;
 }
 
 QString ToolConsole::outputText() {
   flush();
-  return document_ ? document_->toPlainText() : keptText_;
+  return document_ ? document_->toPlainText() : terminal_.text();
 }
 
 void ToolConsole::setInView(bool inView) {
@@ -83,12 +83,11 @@ void ToolConsole::setInView(bool inView) {
   if (!inView_ && end_) compact();
 }
 
-// A document costs about 11 KiB however little it holds: a batch of thousands of files keeps
-// their output as text, and only the console in view has a document.
+// A document costs about 11 KiB however little it holds, and making one costs more than a
+// short tool run's whole output: a batch of thousands of files keeps their output as the
+// terminal's text, and only the console in view has a document.
 void ToolConsole::compact() {
   if (!document_ || inView_) return;
-  flush();
-  keptText_ = document_->toPlainText();
   delete document_;
   document_ = nullptr;
 }
@@ -153,20 +152,23 @@ void ToolConsole::flush() {
   // The document's last block is the line being written: replace it with the lines ended since
   // then and the new current line, and leave everything above it alone.
   const QStringList lines = terminal_.takeCompletedLines();
-  QString text;
-  for (const QString& line : lines) {
-    text += line;
-    text += QLatin1Char('\n');
+  if (document_) {
+    QString text;
+    for (const QString& line : lines) {
+      text += line;
+      text += QLatin1Char('\n');
+    }
+    text += terminal_.currentLine();
+    QTextCursor cursor(document_);
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    if (!lines.isEmpty() || cursor.selectedText() != text) cursor.insertText(text);
   }
-  text += terminal_.currentLine();
-  QTextCursor cursor(document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-  if (!lines.isEmpty() || cursor.selectedText() != text) cursor.insertText(text);
   if (terminal_.progress() != shownProgress_) {
     shownProgress_ = terminal_.progress();
     emit progressChanged(id_, shownProgress_);
   }
+  if (end_) compact();
   emit updated();
 }
 
@@ -180,13 +182,14 @@ void ToolConsole::checkAsking() {
   emit asking(id_);
 }
 
+// The batch starts its next file right after this: what is left to show follows at the next
+// turn of the event loop, so that the tool's end costs the next one nothing.
 void ToolConsole::toolEnded(const ToolEnd& end) {
   questionTimer_->stop();
   end_ = end;
   asking_ = false;
   dirty_ = true;
-  flush();
-  compact();
+  flushTimer_->start(0);
   emit ended(id_, end);
 }
 
@@ -204,7 +207,10 @@ ConsoleView::ConsoleView(QWidget* parent)
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);
-  output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap, as in a terminal: a horizontal scroll bar would come and go with each
+  // file's output and cost a repaint every time.
+  output_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  output_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   output_->setDocument(empty_);
   progress_->setRange(0, 100);
   progress_->setValue(0);

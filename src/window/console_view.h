@@ -35,8 +35,8 @@ class ToolConsole final : public QObject {
   // The command as a shell would read it back.
   const QString& commandLine() const { return commandLine_; }
   // The output as shown: completed lines are appended and only the last line is rewritten.
-  // A console that ended out of view keeps its output as plain text and makes the document
-  // again when it is asked for.
+  // Made when first asked for; a console that ended out of view lets it go and makes it again
+  // when it is asked for.
   QTextDocument* document();
   // The output as shown, with everything read so far.
   QString outputText();
@@ -85,8 +85,7 @@ class ToolConsole final : public QObject {
   QPointer<ToolProcess> process_;
   QString commandLine_;
   TerminalText terminal_;
-  QTextDocument* document_;
-  QString keptText_;  // the output while there is no document
+  QTextDocument* document_ = nullptr;
   bool inView_ = false;
   QTimer* flushTimer_;
   QTimer* questionTimer_;
