@@ -61,7 +61,9 @@ class ShellServices {
   // Creates the folder and its missing parents; throws Error for a path it cannot start from.
   virtual void createFolderPath(const std::string& path) = 0;
   // Starts the tool and returns at once. When it started, `onEnd` is called exactly once,
-  // later, from the event loop; when it did not, never.
+  // later, from the event loop; when it did not, never. A program that the system refuses only
+  // once it tries to run it ends as a shell reports that: exit status 127, the reason in the
+  // tool's output.
   virtual Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) = 0;
   // Asks the file's running tool to stop, and ends it when it does not.
   virtual void stop(FileId id) = 0;

@@ -2,20 +2,19 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "shell/file_services.h"
-
-extern char** environ;
+#include "shell/tool_spawner.h"
 
 namespace quillmere {
 namespace {
@@ -45,6 +44,9 @@ Launch ToolProcess::start(const ToolCommand& command) {
     }
     return {false, reason(command.program, ENOENT)};
   }
+  // What can be known before the spawn is said at once; the spawn itself runs on the
+  // spawner's thread.
+  if (::access(resolved->c_str(), X_OK) != 0) return {false, reason(command.program, errno)};
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
   ::signal(SIGPIPE, SIG_IGN);
@@ -57,53 +59,66 @@ Launch ToolProcess::start(const ToolCommand& command) {
     ::close(in[1]);
     return {false, reason(command.program, error)};
   }
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  // Its own process group: a signal aimed at Quillmere's group (Ctrl+C, a session's end) does
-  // not break a conversion half-way.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attr, 0);
-
-  std::vector<std::string> words;
-  words.push_back(command.program);
-  words.insert(words.end(), command.args.begin(), command.args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = -1;
-  const int error = ::posix_spawn(&pid, resolved->c_str(), &actions, &attr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  ::close(in[0]);
-  ::close(out[1]);
-  if (error != 0) {
-    ::close(in[1]);
-    ::close(out[0]);
-    return {false, reason(command.program, error)};
-  }
-
-  pid_ = pid;
   input_ = in[1];
   output_ = out[0];
   ::fcntl(input_, F_SETFL, O_NONBLOCK);
   ::fcntl(output_, F_SETFL, O_NONBLOCK);
-  exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (exitFd_ >= 0) ::fcntl(exitFd_, F_SETFD, FD_CLOEXEC);
-
   outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
   connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
+
+  starting_ = true;
+  ToolSpawner::Request request;
+  request.path = *resolved;
+  request.words.push_back(command.program);
+  request.words.insert(request.words.end(), command.args.begin(), command.args.end());
+  request.input = in[0];
+  request.output = out[1];
+  // The answer comes back through the application, which outlives any process object; the
+  // object itself may be gone by then. The spawner's thread ends before the application does.
+  static const bool shutDownRegistered = [] {
+    qAddPostRoutine([] { ToolSpawner::instance().shutDown(); });
+    return true;
+  }();
+  Q_UNUSED(shutDownRegistered);
+  QPointer<ToolProcess> self(this);
+  const std::string program = command.program;
+  ToolSpawner::instance().spawn(std::move(request), [self, program](pid_t pid, int error) {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(
+          application,
+          [self, program, pid, error] {
+            if (self) self->spawned(program, pid, error);
+          },
+          Qt::QueuedConnection);
+    }
+  });
+  return {true, {}};
+}
+
+void ToolProcess::spawned(const std::string& program, pid_t pid, int error) {
+  starting_ = false;
+  if (error != 0) {
+    // Rare here (the checks above passed): the system refused the program itself. Told as a
+    // shell tells it: the reason in the output, exit status 127.
+    const QByteArray text = QByteArray::fromStdString(reason(program, error)) + '\n';
+    closeAll();
+    emit outputRead(text);
+    emit finished(ToolEnd::exit(127));
+    return;
+  }
+  pid_ = pid;
+  exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   if (exitFd_ >= 0) {
+    ::fcntl(exitFd_, F_SETFD, FD_CLOEXEC);
     exitNotifier_ = new QSocketNotifier(exitFd_, QSocketNotifier::Read, this);
     connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reap);
   }
-  return {true, {}};
+  emit started();
+  if (exitFd_ < 0 && outputEnded_) {
+    reap();  // the output ended before this: the tool is gone or going
+    return;
+  }
+  if (stopGraceMs_ >= 0) stop(stopGraceMs_);
 }
 
 void ToolProcess::readOutput() {
@@ -120,7 +135,8 @@ void ToolProcess::readOutput() {
     if (n == 0) {
       // End of output. Without a pidfd (older kernels) this is when the tool is gone.
       outputNotifier_->setEnabled(false);
-      if (exitFd_ < 0) reap();
+      outputEnded_ = true;
+      if (exitFd_ < 0 && !starting_) reap();
       return;
     }
     break;
@@ -128,7 +144,7 @@ void ToolProcess::readOutput() {
   // The tools write their progress a few characters at a time, and waking for every write
   // slows the tool itself (measured: about 5% more of its CPU time). Reading pauses briefly
   // instead; the end is not delayed by it, as the exit drains what is left.
-  if (exitFd_ >= 0 && outputNotifier_) {
+  if ((exitFd_ >= 0 || starting_) && outputNotifier_) {
     outputNotifier_->setEnabled(false);
     QTimer::singleShot(kOutputPauseMs, this, [this] {
       if (outputNotifier_) outputNotifier_->setEnabled(true);
@@ -180,6 +196,10 @@ void ToolProcess::closeInput() {
 }
 
 void ToolProcess::stop(int graceMs) {
+  if (starting_) {
+    stopGraceMs_ = graceMs;  // sent once the process is there
+    return;
+  }
   if (pid_ <= 0) return;
   // The tool leads its own group; its helpers, if any, go with it.
   ::kill(-pid_, SIGINT);

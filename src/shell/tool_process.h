@@ -23,10 +23,14 @@ class ToolProcess final : public QObject {
   ~ToolProcess() override;
 
   // Starts the program (a bare name is found on PATH) with stdin, stdout and stderr on pipes;
-  // stdout and stderr share one, so their order is kept.
+  // stdout and stderr share one, so their order is kept. Returns before the process exists:
+  // what is known at once (no such program, not executable) is the answer; a spawn that fails
+  // later ends as a shell's does, the reason in the output and exit status 127.
   Launch start(const ToolCommand& command);
 
-  bool isRunning() const { return pid_ > 0; }
+  // Starting or running: input can be written and a stop is carried out.
+  bool isRunning() const { return pid_ > 0 || starting_; }
+  // -1 until the process exists.
   pid_t pid() const { return pid_; }
 
   // Sends text to the tool's standard input.
@@ -44,17 +48,23 @@ class ToolProcess final : public QObject {
   static constexpr int kStopGraceMs = 3000;
 
  signals:
+  // The process exists: pid() names it.
+  void started();
   void outputRead(const QByteArray& bytes);
   // After the last output; the process has been reaped.
   void finished(const quillmere::ToolEnd& end);
 
  private:
+  void spawned(const std::string& program, pid_t pid, int error);
   void readOutput();
   void drainOutput();
   void reap();
   void closeAll();
 
   pid_t pid_ = -1;
+  bool starting_ = false;
+  bool outputEnded_ = false;
+  int stopGraceMs_ = -1;  // a stop asked for while starting
   int input_ = -1;
   int output_ = -1;
   int exitFd_ = -1;  // pidfd: readable once the process has ended

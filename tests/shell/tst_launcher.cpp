@@ -179,6 +179,9 @@ class LauncherTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // Before any tool starts: see EnterPrivateMountNamespace.
+    const std::string why = testing::EnterPrivateMountNamespace();
+    QVERIFY2(why.empty(), why.c_str());
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
   }
@@ -235,6 +238,24 @@ class LauncherTest : public QObject {
     QVERIFY(!run.shell.process(1));
   }
 
+  // Executable, but no program the system can run: that is only known once the spawn has tried.
+  void refusedProgramEndsAsAShellSaysIt() {
+    QFile garbage(path("garbage"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(
+        "\x7f"
+        "not a program\n");
+    garbage.close();
+    QVERIFY(garbage.setPermissions(garbage.permissions() | QFile::ExeOwner));
+    Run run(QStringList{}, garbage.fileName());
+    QVERIFY(run.launch.started);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(127));
+    QCOMPARE(run.output,
+             "Cannot start " + garbage.fileName().toLocal8Bit() + ": Exec format error\n");
+    QVERIFY(!run.shell.process(1));
+  }
+
   void argumentsArriveUnchanged() {
     // Byte for byte, a name that is not UTF-8 too: no shell, no text conversion between.
     const std::vector<std::string> odd{"it's",  "two words", "$HOME", "a;b|c",
@@ -278,11 +299,13 @@ class LauncherTest : public QObject {
 
   void endedToolsAreReaped() {
     auto* process = new ToolProcess;
+    pid_t pid = -1;
+    connect(process, &ToolProcess::started, this, [&pid, process] { pid = process->pid(); });
     QVERIFY(process->start({bytes(kStandin), {"--exit", "0"}}).started);
-    const pid_t pid = process->pid();
     QSignalSpy finished(process, &ToolProcess::finished);
     QVERIFY(finished.wait(kToolMs));
     QVERIFY(!process->isRunning());
+    QVERIFY(pid > 0);
     QCOMPARE(::kill(pid, 0), -1);  // no zombie left behind
     QCOMPARE(errno, ESRCH);
     delete process;

@@ -7,6 +7,12 @@
 
 namespace quillmere::testing {
 
+// Moves this thread into the private mount namespace (once; later calls only say how it went).
+// A namespace belongs to the thread that made it: a test that starts tools, which are spawned
+// from a thread of their own, calls this before the first tool starts, so that both threads
+// share it.
+std::string EnterPrivateMountNamespace();
+
 // Mounts a tmpfs on `dir` (which must exist), lets `fill` write into it, then makes it
 // read-only. Returns an empty text on success, otherwise why it could not.
 std::string MountReadOnly(const std::string& dir,
