@@ -1,5 +1,7 @@
 #include "window/batch_window.h"
 
+#include <malloc.h>
+
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QFile>
@@ -201,12 +203,7 @@ BatchWindow::~BatchWindow() {
 }
 
 void BatchWindow::open(bool minimized) {
-  consoleView_->setConsole(nullptr);
-  qDeleteAll(consoles_);
-  consoles_.clear();
-  model_->clear();
-  firstChanged_ = lastChanged_ = -1;
-  followRow_ = -1;
+  clear();
   ended_ = false;
   followNewest_ = true;
   clock_.invalidate();
@@ -282,6 +279,13 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
                        });
   if (allDone) {
     close();
+    // Nothing is left to look at: the rows and consoles go now rather than when the next batch
+    // opens, and so does the memory they took, which a batch of thousands of files made a lot.
+    QTimer::singleShot(0, this, [this] {
+      if (!ended_ || isVisible()) return;  // a new batch opened meanwhile
+      clear();
+      ::malloc_trim(0);
+    });
     return;
   }
   setWindowTitle(tr("Quillmere – Ended"));
@@ -300,6 +304,15 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
     show();
     raise();
   }
+}
+
+void BatchWindow::clear() {
+  consoleView_->setConsole(nullptr);
+  qDeleteAll(consoles_);
+  consoles_.clear();
+  model_->clear();
+  firstChanged_ = lastChanged_ = -1;
+  followRow_ = -1;
 }
 
 void BatchWindow::selectFile(FileId id) {

@@ -41,8 +41,8 @@ class BatchWindow final : public QWidget {
   // A file's tool started: its console follows the process (output, progress, answers). The
   // process may be deleted before the window is.
   void toolStarted(FileId id, ToolProcess* process, const ToolCommand& command);
-  // Everything ended: closes itself when every file is Done; otherwise stays open with the
-  // first failed file's console shown.
+  // Everything ended: closes itself and lets its rows go when every file is Done; otherwise
+  // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
 
   // Selects the file's row, which shows its console.
@@ -79,6 +79,7 @@ class BatchWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void clear();
   void changed(int row);
   void refresh();
   void currentChanged(const QModelIndex& current);

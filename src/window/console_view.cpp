@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,34 +48,26 @@ ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& com
     : QObject(parent),
       id_(id),
       process_(process),
-      commandLine_(QString::fromLocal8Bit(shellQuoted(command))),
-      flushTimer_(new QTimer(this)),
-      questionTimer_(new QTimer(this)) {
-  flushTimer_->setSingleShot(true);
-  flushTimer_->setInterval(kFlushMs);
-  connect(flushTimer_, &QTimer::timeout, this, &ToolConsole::flush);
-  questionTimer_->setSingleShot(true);
-  questionTimer_->setInterval(kQuestionDelayMs);
-  connect(questionTimer_, &QTimer::timeout, this, &ToolConsole::checkAsking);
+      commandLine_(QString::fromLocal8Bit(shellQuoted(command))) {
   if (process) {
     connect(process, &ToolProcess::outputRead, this, &ToolConsole::read);
     connect(process, &ToolProcess::finished, this, &ToolConsole::toolEnded);
   }
 }
 
-// The terminal keeps the text in any case; the document is made from it when a view first asks.
 QTextDocument* ToolConsole::document() {
   if (!document_) {
     terminal_.takeCompletedLines();  // already in the text
     document_ = outputDocument(this);
-    document_->setPlainText(terminal_.text());
+    document_->setPlainText(collapsed_ ? endedText_ : terminal_.text());
   }
   return document_;
 }
 
 QString ToolConsole::outputText() {
   flush();
-  return document_ ? document_->toPlainText() : terminal_.text();
+  if (document_) return document_->toPlainText();
+  return collapsed_ ? endedText_ : terminal_.text();
 }
 
 void ToolConsole::setInView(bool inView) {
@@ -141,13 +133,13 @@ void ToolConsole::read(const QByteArray& bytes) {
   dirty_ = true;
   // The document follows at the next tick: a tool that writes a line every few milliseconds
   // costs one append per tick, not one per read.
-  if (!flushTimer_->isActive()) flushTimer_->start();
-  questionTimer_->start();
+  if (!flushTimer_.isActive()) flushTimer_.start(kFlushMs, this);
+  questionTimer_.start(kQuestionDelayMs, this);
 }
 
 void ToolConsole::flush() {
-  flushTimer_->stop();
-  if (!dirty_) return;
+  flushTimer_.stop();
+  if (!dirty_ || collapsed_) return;
   dirty_ = false;
   // The document's last block is the line being written: replace it with the lines ended since
   // then and the new current line, and leave everything above it alone.
@@ -168,8 +160,32 @@ void ToolConsole::flush() {
     shownProgress_ = terminal_.progress();
     emit progressChanged(id_, shownProgress_);
   }
-  if (end_) compact();
+  if (end_) {
+    collapse();
+    compact();
+  }
   emit updated();
+}
+
+void ToolConsole::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == flushTimer_.timerId()) {
+    flush();
+  } else if (event->timerId() == questionTimer_.timerId()) {
+    questionTimer_.stop();
+    checkAsking();
+  } else {
+    QObject::timerEvent(event);
+  }
+}
+
+// An ended tool's output is final: one string, without the terminal's room to grow, for each
+// of the thousands of files a batch may list.
+void ToolConsole::collapse() {
+  endedText_ = terminal_.text();
+  endedText_.squeeze();
+  endedProgress_ = terminal_.progress();
+  terminal_ = TerminalText();
+  collapsed_ = true;
 }
 
 // A tool that stops in the middle of a line that is not its progress is waiting for an answer.
@@ -185,11 +201,11 @@ void ToolConsole::checkAsking() {
 // The batch starts its next file right after this: what is left to show follows at the next
 // turn of the event loop, so that the tool's end costs the next one nothing.
 void ToolConsole::toolEnded(const ToolEnd& end) {
-  questionTimer_->stop();
+  questionTimer_.stop();
   end_ = end;
   asking_ = false;
   dirty_ = true;
-  flushTimer_->start(0);
+  flushTimer_.start(0, this);
   emit ended(id_, end);
 }
 

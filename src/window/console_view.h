@@ -4,6 +4,7 @@
 // of the file that is selected, so a long batch holds documents, not widgets, per file.
 #pragma once
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -18,7 +19,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTextDocument;
-class QTimer;
 
 namespace quillmere {
 
@@ -41,7 +41,7 @@ class ToolConsole final : public QObject {
   // The output as shown, with everything read so far.
   QString outputText();
   // The last "NN% done", or -1.
-  int progress() const { return terminal_.progress(); }
+  int progress() const { return collapsed_ ? endedProgress_ : terminal_.progress(); }
   bool isRunning() const;
   // Running, with its input open: an answer can reach it.
   bool canAnswer() const;
@@ -75,20 +75,27 @@ class ToolConsole final : public QObject {
   void asking(quillmere::FileId id);
   void ended(quillmere::FileId id, const quillmere::ToolEnd& end);
 
+ protected:
+  void timerEvent(QTimerEvent* event) override;
+
  private:
   void read(const QByteArray& bytes);
   void checkAsking();
   void toolEnded(const ToolEnd& end);
+  void collapse();
   void compact();
 
   FileId id_;
   QPointer<ToolProcess> process_;
   QString commandLine_;
   TerminalText terminal_;
+  QString endedText_;  // the whole output, once the tool has ended
+  int endedProgress_ = -1;
+  bool collapsed_ = false;
   QTextDocument* document_ = nullptr;
   bool inView_ = false;
-  QTimer* flushTimer_;
-  QTimer* questionTimer_;
+  QBasicTimer flushTimer_;
+  QBasicTimer questionTimer_;
   bool dirty_ = false;
   bool asking_ = false;
   int shownProgress_ = -1;

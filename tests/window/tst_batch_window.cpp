@@ -416,6 +416,8 @@ class BatchWindowTest : public QObject {
     window.batchEnded(summary);
     if (shownRow < 0) {
       QVERIFY(!window.isVisible());
+      QTRY_COMPARE(window.rowCount(), 0);  // nothing to look at is kept
+      QVERIFY(!window.console(1));
       return;
     }
     QVERIFY(window.isVisible());
