@@ -6,7 +6,7 @@
 #     Batch span (first output's mtime to the last's) of FILES WAVs of SECONDS each, default
 #     options, against the span of a bare loop of the same `wavpack -h SRC -o DST` commands, in
 #     alternating rounds; then _NET_WM_PING answer times of the drop window while idle and
-#     during a batch.
+#     during a batch, from the drop on and from 0.2 s after it.
 #   window_batch.sh BUILD_DIR --big-drop [FILES]
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
@@ -121,7 +121,10 @@ drag_files() {
   done
   sleep 0.3
   if [ -n "${PROBE_SECONDS:-}" ]; then
-    "$probe" "$window" "$PROBE_SECONDS" >"$work/probe.out" 2>&1 &
+    (
+      sleep "${PROBE_DELAY:-0}"
+      exec "$probe" "$window" "$PROBE_SECONDS"
+    ) >"$work/probe.out" 2>&1 &
     probe_pid=$!
   fi
   released=$(date +%s.%N)
@@ -236,4 +239,13 @@ for ((r = 0; r < 3; r++)); do
   PROBE_SECONDS=$probe_seconds window_round "p$r"
   wait $probe_pid || true
   printf 'ping during batch %d (%.1f s): %s\n' "$r" "$probe_seconds" "$(cat "$work/probe.out")"
+done
+# The same from 0.2 s after the release: the files' own work, without the drop and the opening
+# of the batch window.
+steady_seconds=$(calc "$probe_seconds - 0.25")
+for ((r = 0; r < 3; r++)); do
+  PROBE_DELAY=0.2 PROBE_SECONDS=$steady_seconds window_round "s$r"
+  wait $probe_pid || true
+  printf 'ping from 0.2 s into batch %d (%.1f s): %s\n' "$r" "$steady_seconds" \
+    "$(cat "$work/probe.out")"
 done
