@@ -13,7 +13,7 @@ void closeFd(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
-int spawnTool(const ToolSpawner::Request& request, pid_t& pid) {
+int spawnTool(ToolSpawner::Request& request, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, request.input, 0);
@@ -30,9 +30,8 @@ int spawnTool(const ToolSpawner::Request& request, pid_t& pid) {
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
 
-  std::vector<std::string> words = request.words;
   std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
+  for (std::string& word : request.words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int error =
       ::posix_spawn(&pid, request.path.c_str(), &actions, &attr, argv.data(), environ);

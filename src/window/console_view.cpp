@@ -59,14 +59,17 @@ QTextDocument* ToolConsole::document() {
   if (!document_) {
     terminal_.takeCompletedLines();  // already in the text
     document_ = outputDocument(this);
-    document_->setPlainText(collapsed_ ? endedText_ : terminal_.text());
+    document_->setPlainText(keptText());
   }
   return document_;
 }
 
 QString ToolConsole::outputText() {
   flush();
-  if (document_) return document_->toPlainText();
+  return document_ ? document_->toPlainText() : keptText();
+}
+
+QString ToolConsole::keptText() const {
   return collapsed_ ? endedText_ : terminal_.text();
 }
 
@@ -76,8 +79,8 @@ void ToolConsole::setInView(bool inView) {
 }
 
 // A document costs about 11 KiB however little it holds, and making one costs more than a
-// short tool run's whole output: a batch of thousands of files keeps their output as the
-// terminal's text, and only the console in view has a document.
+// short tool run's whole output: a batch of thousands of files keeps their output as text
+// (keptText()), and only the console in view has a document.
 void ToolConsole::compact() {
   if (!document_ || inView_) return;
   delete document_;

@@ -82,6 +82,8 @@ class ToolConsole final : public QObject {
   void read(const QByteArray& bytes);
   void checkAsking();
   void toolEnded(const ToolEnd& end);
+  // The output without a document: the terminal's while the tool runs, the final text after.
+  QString keptText() const;
   void collapse();
   void compact();
 
