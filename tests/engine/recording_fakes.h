@@ -128,34 +128,47 @@ class FakeShell final : public ShellServices {
   Log& log_;
 };
 
-// "source: state[ (lossy)][: reason]" for every row, in the order added; with `namesOnly`, the
-// file-name part of the source.
-inline std::vector<std::string> stateLines(const std::map<FileId, BatchFile>& rows,
-                                           const std::vector<FileId>& order,
-                                           bool namesOnly = false) {
-  static const char* const names[] = {"waiting", "converting", "done",
-                                      "failed",  "stopped",    "skipped"};
-  std::vector<std::string> out;
-  for (FileId id : order) {
-    const BatchFile& f = rows.at(id);
-    const std::size_t slash = f.source.rfind('/');
-    std::string line =
-        namesOnly && slash != std::string::npos ? f.source.substr(slash + 1) : f.source;
-    line += std::string(": ") + names[static_cast<int>(f.state)];
-    if (f.lossy) line += " (lossy)";
-    if (!f.reason.empty()) line += ": " + f.reason;
-    out.push_back(line);
+// The files a batch window would list, as they are now, in the order they joined.
+struct ListedFiles {
+  std::map<FileId, BatchFile> rows;
+  std::vector<FileId> order;
+
+  void clear() {
+    rows.clear();
+    order.clear();
   }
-  return out;
-}
+  void add(const BatchFile& file) {
+    rows[file.id] = file;
+    order.push_back(file.id);
+  }
+  void change(const BatchFile& file) { rows[file.id] = file; }
+
+  // "source: state[ (lossy)][: reason]" for every row; with `namesOnly`, the file-name part of
+  // the source.
+  std::vector<std::string> stateLines(bool namesOnly = false) const {
+    static const char* const names[] = {"waiting", "converting", "done",
+                                        "failed",  "stopped",    "skipped"};
+    std::vector<std::string> out;
+    for (FileId id : order) {
+      const BatchFile& f = rows.at(id);
+      const std::size_t slash = f.source.rfind('/');
+      std::string line =
+          namesOnly && slash != std::string::npos ? f.source.substr(slash + 1) : f.source;
+      line += std::string(": ") + names[static_cast<int>(f.state)];
+      if (f.lossy) line += " (lossy)";
+      if (!f.reason.empty()) line += ": " + f.reason;
+      out.push_back(line);
+    }
+    return out;
+  }
+};
 
 class FakeView final : public BatchView {
  public:
   explicit FakeView(Log& log) : log_(log) {}
 
-  std::deque<Answer> answers;        // for the Yes/No/Cancel boxes, in order
-  std::map<FileId, BatchFile> rows;  // what the batch window would list
-  std::vector<FileId> order;         // rows in the order added
+  std::deque<Answer> answers;  // for the Yes/No/Cancel boxes, in order
+  ListedFiles files;
   std::vector<BatchSummary> ends;
 
   void setBusy() override { log_.push_back("busy"); }
@@ -175,20 +188,16 @@ class FakeView final : public BatchView {
   void showError(const std::string& message) override { log_.push_back("error " + message); }
   void batchStarted(bool minimized) override {
     log_.push_back(minimized ? "open minimized" : "open");
-    rows.clear();
-    order.clear();
+    files.clear();
   }
-  void fileAdded(const BatchFile& file) override {
-    rows[file.id] = file;
-    order.push_back(file.id);
-  }
-  void fileChanged(const BatchFile& file) override { rows[file.id] = file; }
+  void fileAdded(const BatchFile& file) override { files.add(file); }
+  void fileChanged(const BatchFile& file) override { files.change(file); }
   void batchEnded(const BatchSummary& summary) override {
     log_.push_back("end");
     ends.push_back(summary);
   }
 
-  std::vector<std::string> states() const { return stateLines(rows, order); }
+  std::vector<std::string> states() const { return files.stateLines(); }
 
  private:
   Log& log_;

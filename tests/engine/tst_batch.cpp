@@ -585,8 +585,8 @@ class BatchTest : public QObject {
     r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
-    const FileId first = r.view.order[0];
-    const FileId fourth = r.view.order[3];
+    const FileId first = r.view.files.order[0];
+    const FileId fourth = r.view.files.order[3];
     r.batch.stop(fourth);  // waiting: never starts
     r.batch.stop(first);
     QCOMPARE(r.take({"stop"}), QStringList{"stop /m/1.wv"});
@@ -611,7 +611,7 @@ class BatchTest : public QObject {
     r.options.deleteSource = true;
     r.view.answers = {Answer::No};
     r.drop({"/m/1.wav"});
-    r.batch.stop(r.view.order[0]);
+    r.batch.stop(r.view.files.order[0]);
     r.shell.end();  // it had finished before the interrupt reached it
     QCOMPARE(r.take({"remove", "trash"}), QStringList{});
     QCOMPARE(r.states(), QStringList{"/m/1.wav: done"});

@@ -80,8 +80,7 @@ bool verifies(const QString& wv) {
 // The batch's view: what the batch window would list, and the boxes it was asked for.
 class RecordingView final : public BatchView {
  public:
-  std::map<FileId, BatchFile> rows;
-  std::vector<FileId> order;
+  testing::ListedFiles files;
   std::vector<BatchSummary> ends;
   QStringList boxes;
   std::deque<Answer> answers;  // for Yes/No/Cancel boxes; No when none is queued
@@ -100,20 +99,14 @@ class RecordingView final : public BatchView {
   void showError(const std::string& message) override {
     boxes << QString::fromStdString("error " + message);
   }
-  void batchStarted(bool) override {
-    rows.clear();
-    order.clear();
-  }
-  void fileAdded(const BatchFile& file) override {
-    rows[file.id] = file;
-    order.push_back(file.id);
-  }
-  void fileChanged(const BatchFile& file) override { rows[file.id] = file; }
+  void batchStarted(bool) override { files.clear(); }
+  void fileAdded(const BatchFile& file) override { files.add(file); }
+  void fileChanged(const BatchFile& file) override { files.change(file); }
   void batchEnded(const BatchSummary& summary) override { ends.push_back(summary); }
 
   QStringList states() const {
     QStringList out;
-    for (const std::string& line : testing::stateLines(rows, order, true)) {
+    for (const std::string& line : files.stateLines(true)) {
       out << QString::fromStdString(line);
     }
     return out;
