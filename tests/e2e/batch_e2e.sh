@@ -3,7 +3,7 @@
 # drag of many files, a failed file and the notice after it, the overwrite question answered
 # with a button, a folder tree into an output folder, AIFF and DSF restored to their own
 # formats, files from the command line, and a second start that hands its file to the running
-# window. Runs inside xvfb-run (a screen of at least 1280x1024).
+# window. Runs on an X server (xserver.sh; a screen of at least 1280x1024).
 #   batch_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_DSF CLIPBOARD_TEXT MESSAGE_BOX [SCREENSHOT_DIR]
 set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_dsf=$4 clipboard_text=$5 message_box=$6 shots=${7:-}

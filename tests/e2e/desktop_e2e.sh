@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Quillmere on a real X server: a real drag of a file from another program, dragging the
-# window, the context menu, and quitting with a double-click. Runs inside xvfb-run.
+# window, the context menu, and quitting with a double-click. Runs on an X server (xserver.sh).
 #   desktop_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_METAFILE [SCREENSHOT_DIR]
 set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_metafile=$4 shots=${5:-}

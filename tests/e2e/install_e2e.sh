@@ -70,7 +70,7 @@ if ! unshare -m true 2>/dev/null; then
   echo "install: cannot make a private mount namespace here" >&2
   exit 77
 fi
-unshare -m xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inner.sh" || fail "installed run"
+unshare -m bash "$(dirname "$0")/xserver.sh" 800x600x24 bash "$work/inner.sh" || fail "installed run"
 [ -f "$XDG_CONFIG_HOME/Quillmere/Quillmere.ini" ] || fail "no settings in the config folder"
 grep -qx 'Left=204' "$XDG_CONFIG_HOME/Quillmere/Quillmere.ini" || fail "settings incomplete"
 [ ! -e "$prefix/bin/Quillmere.ini" ] || fail "settings written beside the program"

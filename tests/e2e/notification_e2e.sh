@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The batch-end notification reaches a real notification server (dunst) on a private session
-# bus, and a start with no server or no bus at all ends quietly. Runs under xvfb-run: dunst
-# draws its popups on X.
+# bus, and a start with no server or no bus at all ends quietly. Runs on an X server
+# (xserver.sh): dunst draws its popups on X.
 #   notification_e2e.sh NOTIFY_ONCE
 set -euo pipefail
 notify=$1

@@ -2,7 +2,7 @@
 # A session's end (SIGTERM) with a settings file that cannot be written: the program must end
 # at once with a non-zero status and say why on stderr, never wait on a box nobody will close.
 # With a writable file the same signal saves the settings and ends with status 0.
-#   sigterm_e2e.sh QUILLMERE      (inside xvfb-run)
+#   sigterm_e2e.sh QUILLMERE      (on an X server: xserver.sh)
 set -euo pipefail
 quillmere=$1
 work=$(mktemp -d)

@@ -4,7 +4,7 @@
 # QT_QPA_PLATFORM) and must come up as an X window on XWayland, where X drag and drop and
 # window placement work as the program needs. With a drag source and a WAV maker given, a file
 # is dragged onto it from another X program.
-#   xvfb-run -a -s "-screen 0 1280x1024x24" wayland_e2e.sh PROGRAM [DRAG_SOURCE MAKE_WAV]
+#   xserver.sh 1280x1024x24 bash wayland_e2e.sh PROGRAM [DRAG_SOURCE MAKE_WAV]
 # Weston runs nested in the outer X server (its x11 backend), not headless: the headless
 # backend has no pointer, and XWayland 22 aborts when XTEST moves a pointer it does not have.
 # Nested, the outer server's pointer (moved with xdotool there) is weston's seat, so input
@@ -34,7 +34,7 @@ source "$(dirname "$0")/lib.sh"
 command -v weston >/dev/null && command -v Xwayland >/dev/null ||
   fail "weston and Xwayland are needed (scripts/install-deps)"
 outer=${DISPLAY:-}
-[ -n "$outer" ] || fail "run under an X server (xvfb-run): weston is nested in it"
+[ -n "$outer" ] || fail "run under an X server (xserver.sh): weston is nested in it"
 
 # A runtime folder of our own, as a session's: weston's socket goes there.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -46,7 +46,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # the pointer can leave weston's window and enter it again (see onto_source).
 eval "$(DISPLAY=$outer xdotool getdisplaygeometry --shell | sed 's/^/OUTER_/')"
 [ "$OUTER_WIDTH" -gt 800 ] && [ "$OUTER_HEIGHT" -gt 600 ] ||
-  fail "the outer screen must be larger than 800x600 (xvfb-run -s \"-screen 0 1280x1024x24\")"
+  fail "the outer screen must be larger than 800x600 (xserver.sh 1280x1024x24)"
 outside="$((OUTER_WIDTH - 1)) $((OUTER_HEIGHT - 1))"
 DISPLAY=$outer xdotool mousemove $outside
 DISPLAY=$outer weston --backend=x11-backend.so --xwayland --socket="$socket" --idle-time=0 \
