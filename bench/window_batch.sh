@@ -15,7 +15,9 @@
 # from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
 # over the root window's window-manager part, so the X server is private and has no window
 # manager; the probe maps windows while it runs. WINDOW_BATCH_PERF=FILE records a perf profile
-# of the program over the timed rounds; QUILLMERE=PROGRAM measures another build of it.
+# of the program over the timed rounds; QUILLMERE=PROGRAM measures another build of it;
+# WINDOW_BATCH_OPTIONS='Key=value' starts it with that line in its INI (default options
+# otherwise).
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -82,6 +84,7 @@ wait_outputs() {  # seconds dir count
 # A private X server, no window manager.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
 exec 3>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
@@ -89,6 +92,9 @@ export DISPLAY=:$(head -n 1 "$work/display")
 mkdir -p "$work/app"
 cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+if [ -n "${WINDOW_BATCH_OPTIONS:-}" ]; then
+  printf '[Options]\n%s\n' "$WINDOW_BATCH_OPTIONS" >"$work/app/Quillmere.ini"
+fi
 if [ $big = 1 ]; then
   # The stand-in ignores -h and the names; --write-output makes it write the target.
   printf '[Options]\nEncoder=%s\nMode=--write-output\n' "$build/tools/standin_tool" \
@@ -143,6 +149,8 @@ span() {
 outputs() { find "$1" -name '*.wv' | wc -l; }
 calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds on a CPU, all threads of the process.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
 
 if [ $big = 1 ]; then
@@ -183,11 +191,15 @@ fresh() {  # a folder of its own copies: the outputs land beside their sources
   find "$work/$1" -name '*.wav' | sort -V
 }
 
+app_cpu=0 xvfb_cpu=0  # over the window rounds, from the release to the last output
 window_round() {  # folder
   mapfile -t files < <(fresh "$1")
+  local app0 xvfb0
+  app0=$(cpu_ns $app) xvfb0=$(cpu_ns $xvfb)
   drag_files "${files[@]}"
   wait_outputs 300 "$work/$1" "$count" ||
     fail "only $(outputs "$work/$1") of $count outputs"
+  app_cpu=$((app_cpu + $(cpu_ns $app) - app0)) xvfb_cpu=$((xvfb_cpu + $(cpu_ns $xvfb) - xvfb0))
   wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
     fail "the batch window stayed open (a file failed?)"
 }
@@ -199,11 +211,12 @@ bare_round() {  # folder
 bare_round warm
 # WINDOW_BATCH_PERF=FILE: a perf profile of the program over the timed rounds.
 if [ -n "${WINDOW_BATCH_PERF:-}" ]; then
-  perf record -F 2000 -g -o "$WINDOW_BATCH_PERF" -p $app >"$work/perf.log" 2>&1 &
+  perf record -F 2000 -g ${WINDOW_BATCH_PERF_ARGS:-} -o "$WINDOW_BATCH_PERF" -p $app >"$work/perf.log" 2>&1 &
   perf_pid=$!
   sleep 0.5
 fi
 ratios=() windows=() bares=()
+app_cpu=0 xvfb_cpu=0
 for ((r = 0; r < rounds; r++)); do
   # Which goes first alternates too: a neighbour's load in one half hits both.
   if ((r % 2)); then
@@ -226,6 +239,9 @@ printf 'bare span:   %s s\n' "$(stats "${bares[@]}")"
 printf 'ratio window/bare of the rounds: %s\n' "$(stats "${ratios[@]}")"
 printf 'ratio window/bare, best spans: %.3f\n' \
   "$(calc "$(best "${windows[@]}") / $(best "${bares[@]}")")"
+# The drag and the wait for the last output are in these too, so they are upper bounds.
+printf 'CPU per file in the window rounds: the program %.2f ms, the X server %.2f ms\n' \
+  "$(calc "$app_cpu / 1e6 / ($rounds * $count)")" "$(calc "$xvfb_cpu / 1e6 / ($rounds * $count)")"
 
 if [ -n "${perf_pid:-}" ]; then
   kill -INT $perf_pid
@@ -235,6 +251,15 @@ fi
 printf 'ping idle (5 s): %s\n' "$(cat "$work/probe.out")"
 # The probe runs for about the batch's length, from the release of the drop.
 probe_seconds=$(printf '%s\n' "${bares[@]}" | sort -g | head -n 1)
+# What the machine itself allows: the idle window while a bare loop runs beside it.
+for ((r = 0; r < 3; r++)); do
+  "$probe" "$window" "$probe_seconds" >"$work/probe.out" 2>&1 &
+  probe_pid=$!
+  bare_round "q$r"
+  wait $probe_pid || true
+  printf 'ping idle beside a bare loop %d (%.1f s): %s\n' "$r" "$probe_seconds" \
+    "$(cat "$work/probe.out")"
+done
 for ((r = 0; r < 3; r++)); do
   PROBE_SECONDS=$probe_seconds window_round "p$r"
   wait $probe_pid || true
