@@ -8,9 +8,9 @@
 namespace quillmere::testing {
 
 // Moves this thread into the private mount namespace (once; later calls only say how it went).
-// A namespace belongs to the thread that made it: a test that starts tools, which are spawned
-// from a thread of their own, calls this before the first tool starts, so that both threads
-// share it.
+// A namespace belongs to the thread that made it, and to the processes and threads it starts
+// afterwards: a test that starts tools calls this before the first one, so that they see the
+// same mounts as the test.
 std::string EnterPrivateMountNamespace();
 
 // Mounts a tmpfs on `dir` (which must exist), lets `fill` write into it, then makes it
