@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -20,6 +19,7 @@
 
 #include "window/console_view.h"
 #include "window/progress_value.h"
+#include "window/status_line.h"
 
 namespace quillmere {
 namespace {
@@ -140,8 +140,8 @@ class BatchModel final : public QAbstractTableModel {
 BatchWindow::BatchWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(new BatchModel(this)),
-      overall_(new QLabel(this)),
-      timeLeft_(new QLabel(this)),
+      overall_(new StatusLine(this)),
+      timeLeft_(new StatusLine(this)),
       bar_(new QProgressBar(this)),
       list_(new QTreeView(this)),
       consoleView_(new ConsoleView(this)),

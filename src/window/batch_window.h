@@ -11,7 +11,6 @@
 #include "engine/command_line.h"
 #include "engine/services.h"
 
-class QLabel;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
@@ -22,6 +21,7 @@ namespace quillmere {
 
 class BatchModel;
 class ConsoleView;
+class StatusLine;
 class ToolConsole;
 class ToolProcess;
 
@@ -90,8 +90,8 @@ class BatchWindow final : public QWidget {
 
   BatchModel* model_;
   QHash<FileId, ToolConsole*> consoles_;
-  QLabel* overall_;
-  QLabel* timeLeft_;
+  StatusLine* overall_;
+  StatusLine* timeLeft_;
   QProgressBar* bar_;
   QTreeView* list_;
   ConsoleView* consoleView_;

@@ -20,6 +20,7 @@
 
 #include "shell/tool_process.h"
 #include "window/progress_value.h"
+#include "window/status_line.h"
 
 namespace quillmere {
 namespace {
@@ -222,7 +223,7 @@ ConsoleView::ConsoleView(QWidget* parent)
       yes_(new QPushButton(tr("Yes"), this)),
       no_(new QPushButton(tr("No"), this)),
       all_(new QPushButton(tr("All"), this)),
-      status_(new QLabel(this)) {
+      status_(new StatusLine(this)) {
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);

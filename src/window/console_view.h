@@ -22,6 +22,7 @@ class QTextDocument;
 
 namespace quillmere {
 
+class StatusLine;
 class ToolProcess;
 
 class ToolConsole final : public QObject {
@@ -139,7 +140,7 @@ class ConsoleView final : public QWidget {
   QPushButton* yes_;
   QPushButton* no_;
   QPushButton* all_;
-  QLabel* status_;
+  StatusLine* status_;
 };
 
 }  // namespace quillmere
