@@ -278,7 +278,10 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
                          return row.file.state == FileState::Done;
                        });
   if (allDone) {
-    close();
+    // Hidden, not closed: closing destroys the native window, and the next batch would wait
+    // for a new one to be made (measured: a few milliseconds of the drop, the window icon
+    // converted again among them). Every tool has ended, so there is no input to close.
+    hide();
     // Nothing is left to look at: the rows and consoles go now rather than when the next batch
     // opens, and so does the memory they took, which a batch of thousands of files made a lot.
     QTimer::singleShot(0, this, [this] {
