@@ -218,6 +218,15 @@ void BatchWindow::open(bool minimized) {
   }
 }
 
+void BatchWindow::prepare() {
+  if (isVisible() || testAttribute(Qt::WA_WState_Created)) return;
+  create();
+  // Drawn into a pixmap that is thrown away: the fonts, glyphs and style pieces that the first
+  // paint needs are then ready, which made that paint and the drop before it tens of
+  // milliseconds long.
+  grab();
+}
+
 void BatchWindow::fileAdded(const BatchFile& file) {
   if (model_->rowOf(file.id) >= 0) {
     fileChanged(file);

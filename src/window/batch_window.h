@@ -34,6 +34,9 @@ class BatchWindow final : public QWidget {
   // A batch begins: clears the rows of an earlier batch and shows the window, normally or
   // minimized.
   void open(bool minimized);
+  // Makes the native window and draws the window once, unseen, so that the first batch only
+  // has to show it. For when the program is idle after its start.
+  void prepare();
   // A row joins (state Waiting, or Skipped with its reason).
   void fileAdded(const BatchFile& file);
   // New state, target, reason or lossy mark for a row.

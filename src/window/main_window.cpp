@@ -79,6 +79,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
           [this](FileId id) { session_.batch().stop(id); });
   connect(batchWindow_, &BatchWindow::stopAllRequested, this,
           [this] { session_.batch().stopAll(); });
+  QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
