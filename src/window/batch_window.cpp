@@ -206,6 +206,7 @@ void BatchWindow::open(bool minimized) {
   clear();
   ended_ = false;
   followNewest_ = true;
+  followed_.invalidate();
   clock_.invalidate();
   setWindowTitle(tr("Quillmere – Converting"));
   refresh();
@@ -372,9 +373,12 @@ void BatchWindow::changed(int row) {
 }
 
 void BatchWindow::refresh() {
-  if (followRow_ >= 0) {
+  if (followRow_ >= 0 && !ended_ && followed_.isValid() && followed_.elapsed() < kFollowMs) {
+    refreshTimer_->start();  // follows on a later tick
+  } else if (followRow_ >= 0) {
     if (followNewest_) select(followRow_);
     followRow_ = -1;
+    followed_.start();
   }
   if (firstChanged_ >= 0) {
     model_->rowsChanged(firstChanged_, lastChanged_);

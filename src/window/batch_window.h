@@ -70,6 +70,9 @@ class BatchWindow final : public QWidget {
 
   // The list and the bars follow the files at most this often, however busy the batch is.
   static constexpr int kRefreshMs = 100;
+  // Following the newest file swaps the console at most this often: the swap repaints the
+  // whole console, and short files start many times a second, faster than anyone reads.
+  static constexpr int kFollowMs = 500;
   // The share of the work after which the time left is estimated.
   static constexpr double kEstimateAfter = 0.03;
 
@@ -107,6 +110,7 @@ class BatchWindow final : public QWidget {
   bool ended_ = false;
   bool followNewest_ = true;  // until the user picks a row
   int followRow_ = -1;        // the newest started row, shown at the next refresh
+  QElapsedTimer followed_;    // since the console last followed
   bool selecting_ = false;
 };
 
