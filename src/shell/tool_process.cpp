@@ -75,6 +75,8 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // of anything else the tool does; a refused program is told then too.
   pid_t pid = -1;
   const int error = spawnTool(request, pid);
+  closeFd(in[0]);
+  closeFd(out[1]);
   starting_ = true;
   QMetaObject::invokeMethod(
       this, [this, program = command.program, pid, error] { spawned(program, pid, error); },

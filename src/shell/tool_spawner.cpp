@@ -2,19 +2,10 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <unistd.h>
 
 extern char** environ;
 
 namespace quillmere {
-namespace {
-
-void closeFd(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
-
-}  // namespace
 
 int spawnTool(SpawnRequest& request, pid_t& pid) {
   posix_spawn_file_actions_t actions;
@@ -40,8 +31,6 @@ int spawnTool(SpawnRequest& request, pid_t& pid) {
       ::posix_spawn(&pid, request.path.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  closeFd(request.input);
-  closeFd(request.output);
   if (error != 0) pid = -1;
   return error;
 }

@@ -12,8 +12,8 @@ namespace quillmere {
 struct SpawnRequest {
   std::string path;                // the program, resolved
   std::vector<std::string> words;  // its argv, its own name first
-  // The child's standard input and its output (stdout and stderr both). Closed by spawnTool
-  // once the child has its copies, started or not.
+  // The child's standard input and its output (stdout and stderr both); the caller keeps them
+  // and closes them once this returns, the child having its copies.
   int input = -1;
   int output = -1;
 };

@@ -15,20 +15,16 @@ std::string Failure(const char* what) {
 
 }  // namespace
 
-std::string EnterPrivateMountNamespace() {
-  static const std::string failure = [] {
+std::string MountReadOnly(const std::string& dir,
+                          const std::function<void(const std::string&)>& fill) {
+  static const std::string privateNamespace = [] {
     if (::unshare(CLONE_NEWNS) != 0) return Failure("unshare");
     if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
       return Failure("make / private");
     }
     return std::string();
   }();
-  return failure;
-}
-
-std::string MountReadOnly(const std::string& dir,
-                          const std::function<void(const std::string&)>& fill) {
-  if (std::string failure = EnterPrivateMountNamespace(); !failure.empty()) return failure;
+  if (!privateNamespace.empty()) return privateNamespace;
   if (::mount("quillmere-test", dir.c_str(), "tmpfs", 0, "size=4m") != 0) {
     return Failure("mount tmpfs");
   }

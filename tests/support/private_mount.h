@@ -7,12 +7,6 @@
 
 namespace quillmere::testing {
 
-// Moves this thread into the private mount namespace (once; later calls only say how it went).
-// A namespace belongs to the thread that made it, and to the processes and threads it starts
-// afterwards: a test that starts tools calls this before the first one, so that they see the
-// same mounts as the test.
-std::string EnterPrivateMountNamespace();
-
 // Mounts a tmpfs on `dir` (which must exist), lets `fill` write into it, then makes it
 // read-only. Returns an empty text on success, otherwise why it could not.
 std::string MountReadOnly(const std::string& dir,
