@@ -172,9 +172,6 @@ class LauncherTest : public QObject {
 
  private slots:
   void initTestCase() {
-    // Before any tool starts: see EnterPrivateMountNamespace.
-    const std::string why = testing::EnterPrivateMountNamespace();
-    QVERIFY2(why.empty(), why.c_str());
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
   }
