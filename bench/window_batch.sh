@@ -216,7 +216,6 @@ if [ -n "${WINDOW_BATCH_PERF:-}" ]; then
   sleep 0.5
 fi
 ratios=() windows=() bares=()
-app_cpu=0 xvfb_cpu=0
 for ((r = 0; r < rounds; r++)); do
   # Which goes first alternates too: a neighbour's load in one half hits both.
   if ((r % 2)); then

@@ -154,8 +154,8 @@ BatchWindow::BatchWindow(QWidget* parent)
   bar_->setRange(0, 1000);
   bar_->setValue(0);
   timeLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Room for the longest estimate from the start: the line above the bar never lays itself out
-  // again when the estimate comes, changes or goes.
+  // Room for the longest estimate from the start: it is never cut short, and the counts beside
+  // it keep their place when it comes, changes or goes.
   timeLeft_->setMinimumWidth(
       timeLeft_->fontMetrics().horizontalAdvance(aboutLeft(99 * 60) + QStringLiteral("  ")));
   list_->setModel(model_);

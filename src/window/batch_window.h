@@ -44,7 +44,7 @@ class BatchWindow final : public QWidget {
   // A file's tool started: its console follows the process (output, progress, answers). The
   // process may be deleted before the window is.
   void toolStarted(FileId id, ToolProcess* process, const ToolCommand& command);
-  // Everything ended: closes itself and lets its rows go when every file is Done; otherwise
+  // Everything ended: hides itself and lets its rows go when every file is Done; otherwise
   // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
 
