@@ -81,6 +81,14 @@ void createFolderPath(const std::string& path) {
   ::mkdir(folder.c_str(), 0777);
 }
 
+namespace {
+
+bool isExecutableFile(const std::string& path) {
+  return filePresent(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
 std::optional<std::string> resolveProgram(const std::string& program) {
   if (program.empty()) return std::nullopt;
   if (program.find('/') != std::string::npos) {
@@ -99,11 +107,28 @@ std::optional<std::string> resolveProgram(const std::string& program) {
       std::string candidate(dir);
       candidate += '/';
       candidate += program;
-      if (filePresent(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+      if (isExecutableFile(candidate)) return candidate;
     }
     start = end + 1;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ProgramLookup::find(const std::string& program) {
+  if (program.find('/') != std::string::npos) return resolveProgram(program);
+  const char* env = std::getenv("PATH");
+  const std::string path = env ? env : std::string();
+  if (path != path_) {
+    found_.clear();
+    path_ = path;
+  }
+  if (const auto known = found_.find(program); known != found_.end()) {
+    if (isExecutableFile(known->second)) return known->second;
+    found_.erase(known);
+  }
+  auto resolved = resolveProgram(program);
+  if (resolved) found_[program] = *resolved;
+  return resolved;
 }
 
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 // File and folder tests, folder creation and program lookup.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,5 +33,21 @@ void createFolderPath(const std::string& path);
 // the first absolute PATH entry that holds it as an executable file. The current directory is
 // never searched for a bare name.
 std::optional<std::string> resolveProgram(const std::string& program);
+
+// resolveProgram for a program started again and again, as a shell's command hash does it: the
+// place a bare name was last found is checked first, as the search checks it, and PATH is
+// searched again only when that place no longer holds an executable file or PATH has changed.
+// Each miss on the way to the found folder costs a file-system lookup, and a batch starts its
+// tool for every file (measured: PATH here has ten folders before /usr/bin, and that search
+// took as long as starting the tool). A tool put later into an earlier PATH folder is taken
+// once the one found is gone.
+class ProgramLookup {
+ public:
+  std::optional<std::string> find(const std::string& program);
+
+ private:
+  std::string path_;  // PATH when found_ was filled
+  std::map<std::string, std::string> found_;
+};
 
 }  // namespace quillmere

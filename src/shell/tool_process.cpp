@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
@@ -35,14 +36,18 @@ ToolProcess::~ToolProcess() {
 }
 
 Launch ToolProcess::start(const ToolCommand& command) {
-  const auto resolved = resolveProgram(command.program);
+  // Tools are started from the event loop's thread only, so one lookup serves them all.
+  static ProgramLookup lookup;
+  const bool bareName = command.program.find('/') == std::string::npos;
+  const auto resolved = lookup.find(command.program);
   if (!resolved) {
-    if (command.program.find('/') == std::string::npos) {
-      return {false, "Cannot start " + command.program + ": not found on PATH"};
-    }
+    if (bareName) return {false, "Cannot start " + command.program + ": not found on PATH"};
     return {false, reason(command.program, ENOENT)};
   }
-  if (::access(resolved->c_str(), X_OK) != 0) return {false, reason(command.program, errno)};
+  // A bare name is only ever found as an executable file; a given path may not be one.
+  if (!bareName && ::access(resolved->c_str(), X_OK) != 0) {
+    return {false, reason(command.program, errno)};
+  }
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
   ::signal(SIGPIPE, SIG_IGN);
@@ -59,8 +64,6 @@ Launch ToolProcess::start(const ToolCommand& command) {
   output_ = out[0];
   ::fcntl(input_, F_SETFL, O_NONBLOCK);
   ::fcntl(output_, F_SETFL, O_NONBLOCK);
-  outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
-  connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
 
   SpawnRequest request;
   request.path = *resolved;
@@ -77,6 +80,10 @@ Launch ToolProcess::start(const ToolCommand& command) {
   const int error = spawnTool(request, pid);
   closeFd(in[0]);
   closeFd(out[1]);
+  // Watched from here on: what the tool writes meanwhile waits in the pipe, and the spawn
+  // does not wait for the notifier's set-up.
+  outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
+  connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
   starting_ = true;
   QMetaObject::invokeMethod(
       this, [this, program = command.program, pid, error] { spawned(program, pid, error); },
@@ -165,8 +172,12 @@ void ToolProcess::reap() {
   ToolEnd end = ToolEnd::exit(255);
   if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::signal(WTERMSIG(status));
   if (done > 0 && WIFEXITED(status)) end = ToolEnd::exit(WEXITSTATUS(status));
-  closeAll();
+  closeFd(input_);
+  // The handlers start the batch's next file: the rest of the clean-up (two notifiers and two
+  // descriptors) waits until they have, unless one of them deleted this process object.
+  const QPointer<ToolProcess> alive(this);
   emit finished(end);
+  if (alive) closeAll();
 }
 
 void ToolProcess::writeInput(const QByteArray& bytes) {

@@ -114,6 +114,37 @@ class FilesTest : public QObject {
     }
   }
 
+  // The lookup a launcher keeps: what it found is checked again each time, a miss is never
+  // remembered, and a changed PATH is searched afresh.
+  void programLookup() {
+    QDir(base_).mkpath("l1");
+    QDir(base_).mkpath("l2");
+    QDir(base_).mkpath("l3");
+    const QByteArray oldPath = qgetenv("PATH");
+    const auto restore = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
+    const QByteArray path = (base_ + "/l1:" + base_ + "/l2").toUtf8();
+    qputenv("PATH", path);
+    quillmere::ProgramLookup lookup;
+    const auto find = [&lookup](const char* program) {
+      const auto found = lookup.find(program);
+      return found ? QString::fromStdString(*found) : QStringLiteral("-");
+    };
+
+    QCOMPARE(find("tool"), QStringLiteral("-"));
+    Touch(base_ + "/l2/tool", "", true);
+    QCOMPARE(find("tool"), base_ + "/l2/tool");
+    Touch(base_ + "/l1/tool", "", true);  // the one found still serves
+    QCOMPARE(find("tool"), base_ + "/l2/tool");
+    QFile::remove(base_ + "/l2/tool");
+    QCOMPARE(find("tool"), base_ + "/l1/tool");
+    Touch(base_ + "/l3/tool", "", true);
+    qputenv("PATH", (base_ + "/l3:").toUtf8() + path);
+    QCOMPARE(find("tool"), base_ + "/l3/tool");
+    QFile::remove(base_ + "/l3/tool");
+    QFile::remove(base_ + "/l1/tool");
+    QCOMPARE(find("tool"), QStringLiteral("-"));
+  }
+
   void createFolderPath_data() {
     QTest::addColumn<QString>("path");     // "@" stands for the base folder
     QTest::addColumn<QString>("created");  // folder that must exist afterwards, or empty
