@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "window/console_view.h"
+#include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
 #include "window/status_line.h"
 
@@ -58,6 +59,8 @@ class BatchModel final : public QAbstractTableModel {
   };
 
   using QAbstractTableModel::QAbstractTableModel;
+
+  static constexpr std::size_t kRowsRedrawnOneByOne = 64;
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -123,8 +126,19 @@ class BatchModel final : public QAbstractTableModel {
     return row;
   }
 
-  void rowsChanged(int first, int last) {
-    emit dataChanged(index(first, 0), index(last, 1), {Qt::DisplayRole, Qt::ToolTipRole});
+  // Only a row's state cell changes once it is listed. One cell's change repaints that cell
+  // where it shows; a change of a range repaints the whole list (QAbstractItemView), which was
+  // most of a refresh's painting. Past a screenful of rows the whole list is cheaper.
+  // Tooltips are asked for when they show, so they need no signal.
+  void rowsChanged(std::vector<int>& rows) {
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() > kRowsRedrawnOneByOne) {
+      emit dataChanged(index(rows.front(), 1), index(rows.back(), 1), {Qt::DisplayRole});
+      return;
+    }
+    for (const int row : rows) emit dataChanged(index(row, 1), index(row, 1), {Qt::DisplayRole});
   }
 
   int rowOf(FileId id) const { return rowOf_.value(id, -1); }
@@ -142,7 +156,7 @@ BatchWindow::BatchWindow(QWidget* parent)
       model_(new BatchModel(this)),
       overall_(new StatusLine(this)),
       timeLeft_(new StatusLine(this)),
-      bar_(new QProgressBar(this)),
+      bar_(new FlatProgressBar(this)),
       list_(new QTreeView(this)),
       consoleView_(new ConsoleView(this)),
       stop_(new QPushButton(tr("Stop"), this)),
@@ -235,7 +249,7 @@ void BatchWindow::fileAdded(const BatchFile& file) {
   }
   const int row = model_->add(file);
   if (!list_->currentIndex().isValid()) select(row);
-  changed(row);
+  changed(-1);  // the list draws a new row itself; the counts follow at the next refresh
 }
 
 void BatchWindow::fileChanged(const BatchFile& file) {
@@ -324,7 +338,8 @@ void BatchWindow::clear() {
   qDeleteAll(consoles_);
   consoles_.clear();
   model_->clear();
-  firstChanged_ = lastChanged_ = -1;
+  touched_ = false;
+  changedRows_.clear();
   followRow_ = -1;
 }
 
@@ -367,8 +382,8 @@ void BatchWindow::closeEvent(QCloseEvent* event) {
 
 // Rows and bars are redrawn on the next tick, once for everything that changed by then.
 void BatchWindow::changed(int row) {
-  firstChanged_ = firstChanged_ < 0 ? row : std::min(firstChanged_, row);
-  lastChanged_ = std::max(lastChanged_, row);
+  touched_ = true;
+  if (row >= 0) changedRows_.push_back(row);
   if (!refreshTimer_->isActive()) refreshTimer_->start();
 }
 
@@ -380,11 +395,12 @@ void BatchWindow::refresh() {
     followRow_ = -1;
     followed_.start();
   }
-  if (firstChanged_ >= 0) {
-    model_->rowsChanged(firstChanged_, lastChanged_);
+  if (touched_) {
+    model_->rowsChanged(changedRows_);
     if (const auto id = selectedFile(); id && !consoles_.contains(*id)) showSelected();
   }
-  firstChanged_ = lastChanged_ = -1;
+  touched_ = false;
+  changedRows_.clear();
 
   int done = 0, failed = 0, stopped = 0, skipped = 0;
   double total = 0, finished = 0;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "engine/command_line.h"
 #include "engine/services.h"
@@ -104,9 +105,9 @@ class BatchWindow final : public QWidget {
   QPushButton* stop_;
   QPushButton* stopAll_;
   QTimer* refreshTimer_;
-  QElapsedTimer clock_;  // since the first tool started
-  int firstChanged_ = -1;
-  int lastChanged_ = -1;
+  QElapsedTimer clock_;           // since the first tool started
+  bool touched_ = false;          // rows added or changed since the last refresh
+  std::vector<int> changedRows_;  // to be redrawn at the next refresh; may repeat
   bool ended_ = false;
   bool followNewest_ = true;  // until the user picks a row
   int followRow_ = -1;        // the newest started row, shown at the next refresh
