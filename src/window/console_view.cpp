@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "shell/tool_process.h"
+#include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
 #include "window/status_line.h"
 
@@ -218,7 +219,7 @@ ConsoleView::ConsoleView(QWidget* parent)
       empty_(outputDocument(this)),
       command_(new QLabel(this)),
       output_(new QPlainTextEdit(this)),
-      progress_(new QProgressBar(this)),
+      progress_(new FlatProgressBar(this)),
       input_(new QLineEdit(this)),
       yes_(new QPushButton(tr("Yes"), this)),
       no_(new QPushButton(tr("No"), this)),
