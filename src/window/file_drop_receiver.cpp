@@ -45,6 +45,7 @@ void FileDropReceiver::setDropControl(QWidget* control) {
 }
 
 void FileDropReceiver::release() {
+  forgetDrag();
   if (!control_) return;
   control_->removeEventFilter(this);
   control_->setAcceptDrops(false);
@@ -80,13 +81,29 @@ std::vector<std::string> FileDropReceiver::localFiles(const QMimeData* mime) {
   return files;
 }
 
+// A drag's data stays the same from its enter to its drop, and reading it is a round trip
+// through the X server to the drag source (XDND), during which the event loop waits: it is
+// read once, when the drag enters, and neither every move nor the drop waits for it again.
+std::vector<std::string>& FileDropReceiver::dragFiles(const QMimeData* mime, bool entered) {
+  if (entered || mime != dragMime_) {
+    dragFiles_ = localFiles(mime);
+    dragMime_ = mime;
+  }
+  return dragFiles_;
+}
+
+void FileDropReceiver::forgetDrag() {
+  dragMime_ = nullptr;
+  dragFiles_.clear();
+}
+
 bool FileDropReceiver::eventFilter(QObject* watched, QEvent* event) {
   if (watched != control_ || !enableDrop_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!localFiles(drag->mimeData()).empty()) {
+      if (!dragFiles(drag->mimeData(), event->type() == QEvent::DragEnter).empty()) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
       } else {
@@ -94,9 +111,13 @@ bool FileDropReceiver::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     }
+    case QEvent::DragLeave:
+      forgetDrag();
+      return QObject::eventFilter(watched, event);
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      std::vector<std::string> files = localFiles(drop->mimeData());
+      std::vector<std::string> files = std::move(dragFiles(drop->mimeData(), false));
+      forgetDrag();
       if (files.empty()) {
         drop->ignore();
         return true;

@@ -47,8 +47,12 @@ class FileDropReceiver final : public QObject {
 
  private:
   void release();
+  std::vector<std::string>& dragFiles(const QMimeData* mime, bool entered);
+  void forgetDrag();
 
   std::vector<std::string> files_;
+  std::vector<std::string> dragFiles_;   // what the drag in progress carries
+  const QMimeData* dragMime_ = nullptr;  // its data, while it lasts
   bool enableDrop_ = false;
   QPointer<QWidget> control_;
   QPoint dropPoint_;

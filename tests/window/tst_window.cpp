@@ -45,6 +45,18 @@ QByteArray uriList(const QStringList& paths) {
   return list;
 }
 
+// Counts how often the drag's data is asked for: each time is a round trip to the drag source.
+class CountingMimeData final : public QMimeData {
+ public:
+  mutable int reads = 0;
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType meta) const override {
+    ++reads;
+    return QMimeData::retrieveData(type, meta);
+  }
+};
+
 // What a file manager's drag delivers, as events on the window.
 bool drop(QWidget* target, const QStringList& paths, QPoint at = {60, 60}) {
   QMimeData mime;
@@ -250,6 +262,28 @@ class WindowTest : public QObject {
       QVERIFY(!refused.isAccepted());
       QCOMPARE(fired.size(), std::size_t{1});
       receiver.setDropControl(&target);
+
+      // A drag's data is read once, when it enters, however often it moves. Qt delivers every
+      // drag from the desktop with the same data object: one that left is forgotten, and the
+      // next one's files are its own.
+      CountingMimeData counted;
+      counted.setData("text/uri-list", uriList({longName}));
+      const auto send = [&](QEvent::Type type) {
+        QDropEvent event(QPointF(7, 9), Qt::CopyAction, &counted, Qt::LeftButton, Qt::NoModifier,
+                         type);
+        QApplication::sendEvent(&target, &event);
+        return event.isAccepted();
+      };
+      QVERIFY(send(QEvent::DragEnter) && send(QEvent::DragMove) && send(QEvent::DragMove));
+      QVERIFY(send(QEvent::Drop));
+      QCOMPARE(counted.reads, 1);
+      QCOMPARE(fired.back(), std::vector<std::string>{bytes(longName)});
+      QVERIFY(send(QEvent::DragEnter));
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(&target, &leave);
+      counted.setData("text/uri-list", "file://localhost/tmp/other.wav\r\n");
+      QVERIFY(send(QEvent::DragEnter) && send(QEvent::Drop));
+      QCOMPARE(fired.back(), std::vector<std::string>{"/tmp/other.wav"});
     }
     // Destroyed while bound: dropping is off again.
     QVERIFY(!target.acceptDrops());
