@@ -83,7 +83,8 @@ wait_outputs() {  # seconds dir count
 
 # A private X server, no window manager.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would start over whenever its last client left (see tests/e2e/xserver.sh).
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
