@@ -10,8 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -157,7 +157,7 @@ BatchWindow::BatchWindow(QWidget* parent)
       overall_(new StatusLine(this)),
       timeLeft_(new StatusLine(this)),
       bar_(new FlatProgressBar(this)),
-      list_(new QTreeView(this)),
+      list_(new QTableView(this)),
       consoleView_(new ConsoleView(this)),
       stop_(new QPushButton(tr("Stop"), this)),
       stopAll_(new QPushButton(tr("Stop All"), this)),
@@ -172,14 +172,22 @@ BatchWindow::BatchWindow(QWidget* parent)
   // it keep their place when it comes, changes or goes.
   timeLeft_->setMinimumWidth(
       timeLeft_->fontMetrics().horizontalAdvance(aboutLeft(99 * 60) + QStringLiteral("  ")));
+  // A table without grid or row numbers, not a tree view: a tree view asks the X server where
+  // the pointer is on every paint and waits for the answer, which at the opening of a batch,
+  // with the server busy mapping the window, held the event loop for up to 13 ms.
   list_->setModel(model_);
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);
-  list_->setItemsExpandable(false);
+  list_->setShowGrid(false);
+  list_->setWordWrap(false);
+  list_->setTabKeyNavigation(false);  // Tab leaves the list, as it leaves any other list
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->header()->setStretchLastSection(true);
-  list_->header()->resizeSection(0, 300);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
+  list_->horizontalHeader()->setHighlightSections(false);
+  list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  list_->horizontalHeader()->setStretchLastSection(true);
+  list_->horizontalHeader()->resizeSection(0, 300);
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);

@@ -16,7 +16,7 @@ class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class QTreeView;
+class QTableView;
 
 namespace quillmere {
 
@@ -60,7 +60,7 @@ class BatchWindow final : public QWidget {
   QString rowText(int row) const;
   ToolConsole* console(FileId id) const { return consoles_.value(id); }
   ConsoleView* consoleView() const { return consoleView_; }
-  QTreeView* fileList() const { return list_; }
+  QTableView* fileList() const { return list_; }
   // "N of M files done", and what else happened.
   QString overallText() const;
   // The files done so far, weighted by their sizes, in thousandths.
@@ -100,7 +100,7 @@ class BatchWindow final : public QWidget {
   StatusLine* overall_;
   StatusLine* timeLeft_;
   QProgressBar* bar_;
-  QTreeView* list_;
+  QTableView* list_;
   ConsoleView* consoleView_;
   QPushButton* stop_;
   QPushButton* stopAll_;
