@@ -296,10 +296,7 @@ void BatchWindow::toolStarted(FileId id, ToolProcess* process, const ToolCommand
     followRow_ = row;
     changed(row);
   }
-  // The console in view changes at the next refresh too: the swap lays out and repaints the
-  // whole console, and at the start of a batch it came on top of the opening of the window and
-  // the first spawn, in one turn of the event loop.
-  if (selectedFile() == id) changed(row);
+  if (selectedFile() == id) showSelected();
 }
 
 void BatchWindow::batchEnded(const BatchSummary& summary) {
@@ -408,12 +405,7 @@ void BatchWindow::refresh() {
   }
   if (touched_) {
     model_->rowsChanged(changedRows_);
-    // A file without a console shows its state as a note, which may have changed; one that
-    // has started may not be in view yet.
-    const auto id = selectedFile();
-    if (id && (!consoles_.contains(*id) || consoles_.value(*id) != consoleView_->console())) {
-      showSelected();
-    }
+    if (const auto id = selectedFile(); id && !consoles_.contains(*id)) showSelected();
   }
   touched_ = false;
   changedRows_.clear();
@@ -477,7 +469,6 @@ void BatchWindow::showSelected() {
 void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
   selectFile(id);
-  showSelected();  // it may not be in view yet, if it was already selected
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   show();
   raise();
