@@ -20,12 +20,14 @@ void FlatProgressBar::paintEvent(QPaintEvent*) {
       span > 0 && done > 0 ? int(qMin<qint64>(inside.width(), inside.width() * done / span)) : 0;
   QRect filled = inside;
   filled.setWidth(width);
+  // It fills from the right in a right-to-left layout, as the style's bar does.
+  if (isRightToLeft() != invertedAppearance()) filled.moveRight(inside.right());
   if (width > 0) painter.fillRect(filled, colours.brush(group, QPalette::Highlight));
 
   if (!isTextVisible()) return;
   const QString label = text();
   // The label reads in the highlighted text colour where it lies over the done part.
-  painter.setClipRect(inside.adjusted(width, 0, 0, 0));
+  painter.setClipRegion(QRegion(inside) - QRegion(filled));
   painter.setPen(colours.color(group, QPalette::Text));
   painter.drawText(inside, Qt::AlignCenter, label);
   if (width > 0) {

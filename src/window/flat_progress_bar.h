@@ -2,7 +2,8 @@
 // percentage over it. Its refresh is the one thing a busy batch window paints several times a
 // second, and the style's own bar (gradients, rounded and antialiased outlines) took about a
 // millisecond a paint under Xvfb, most of a refresh, while the event loop answered nothing
-// else. Everything but the painting is QProgressBar's, accessibility included.
+// else. Everything but the painting is QProgressBar's, accessibility included. Horizontal only,
+// as the batch window uses it.
 #pragma once
 
 #include <QProgressBar>

@@ -16,6 +16,7 @@
 #include "support/wav_writer.h"
 #include "window/batch_window.h"
 #include "window/console_view.h"
+#include "window/flat_progress_bar.h"
 
 using namespace quillmere;
 using quillmere::testing::FileBytes;
@@ -453,6 +454,34 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(window.overallText(), QString("2000 of 2000 files done"));
     QCOMPARE(window.overallProgress(), 1000);
     QCOMPARE(window.findChildren<QWidget*>().size(), widgets);
+  }
+
+  // The bars paint themselves: the done part in the highlight colour, from the side the
+  // layout starts on.
+  void flatProgressBar_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("leftDone");
+    QTest::addColumn<bool>("rightDone");
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("a quarter") << 25 << false << true << false;
+    QTest::newRow("a quarter, right to left") << 25 << true << false << true;
+    QTest::newRow("all") << 100 << false << true << true;
+  }
+  void flatProgressBar() {
+    QFETCH(int, value);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, leftDone);
+    QFETCH(bool, rightDone);
+    FlatProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValue(value);
+    bar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    bar.resize(200, 20);
+    const QImage image = bar.grab().toImage();
+    const QColor highlight = bar.palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(image.pixelColor(10, 10) == highlight, leftDone);
+    QCOMPARE(image.pixelColor(190, 10) == highlight, rightDone);
   }
 };
 
