@@ -30,7 +30,7 @@ export XAUTHORITY=$dir/auth
 echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
   xauth nmerge -
 
-# Xvfb writes the display number to the descriptor once it accepts connections.
+# Xvfb writes the display number to the descriptor once it listens.
 Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
   3>"$dir/display" 2>"$dir/server.log" &
 server=$!
@@ -55,11 +55,12 @@ x_sockets() {
     ss -xlp 2>/dev/null | grep -F '.X11-unix' >&2 || true
   fi
 }
+let_in=
 for ((i = 0; i < 100; i++)); do
-  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  xdpyinfo -display "$display" >/dev/null 2>"$dir/probe.log" && let_in=1 && break
   sleep 0.1
 done
-xdpyinfo -display "$display" >/dev/null 2>"$dir/probe.log" || {
+[ -n "$let_in" ] || {
   echo "xserver: the server on $display lets no client in:" >&2
   cat "$dir/probe.log" "$dir/server.log" >&2
   x_sockets
