@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTimerEvent>
 #include <cerrno>
 #include <cstring>
 
@@ -84,6 +85,11 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // does not wait for the notifier's set-up.
   outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
   connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
+  // Not read at once either: the tool's first write would wake this thread, which the
+  // scheduler then runs on the tool's processor ahead of the tool (seen in scheduler traces:
+  // most files of a batch of short files were preempted so). A short file ends before the
+  // pause does, and its exit drains the output.
+  pauseOutput();
   starting_ = true;
   QMetaObject::invokeMethod(
       this, [this, program = command.program, pid, error] { spawned(program, pid, error); },
@@ -140,12 +146,24 @@ void ToolProcess::readOutput() {
   // The tools write their progress a few characters at a time, and waking for every write
   // slows the tool itself (measured: about 5% more of its CPU time). Reading pauses briefly
   // instead; the end is not delayed by it, as the exit drains what is left.
-  if ((exitFd_ >= 0 || starting_) && outputNotifier_) {
-    outputNotifier_->setEnabled(false);
-    QTimer::singleShot(kOutputPauseMs, this, [this] {
-      if (outputNotifier_) outputNotifier_->setEnabled(true);
-    });
+  if (exitFd_ >= 0 || starting_) pauseOutput();
+}
+
+// A timer of this object's own: it goes with the process. A single-shot timer would outlive
+// it and wake the event loop in the middle of a later file's run.
+void ToolProcess::pauseOutput() {
+  if (!outputNotifier_) return;
+  outputNotifier_->setEnabled(false);
+  pauseTimer_.start(kOutputPauseMs, this);
+}
+
+void ToolProcess::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != pauseTimer_.timerId()) {
+    QObject::timerEvent(event);
+    return;
   }
+  pauseTimer_.stop();
+  if (outputNotifier_ && !outputEnded_) outputNotifier_->setEnabled(true);
 }
 
 // What the tool wrote before it ended: nothing is read after the end. Bounded, for a child
@@ -210,6 +228,7 @@ void ToolProcess::stop(int graceMs) {
 }
 
 void ToolProcess::closeAll() {
+  pauseTimer_.stop();
   delete outputNotifier_;
   outputNotifier_ = nullptr;
   delete exitNotifier_;

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QObject>
 
@@ -43,7 +44,7 @@ class ToolProcess final : public QObject {
   // its partial output itself), and kills the group if it is still there after `graceMs`.
   void stop(int graceMs = kStopGraceMs);
 
-  // How long reading the output pauses after each read.
+  // How long reading the output waits after the start and pauses after each read.
   static constexpr int kOutputPauseMs = 20;
   static constexpr int kStopGraceMs = 3000;
 
@@ -57,6 +58,8 @@ class ToolProcess final : public QObject {
  private:
   void spawned(const std::string& program, pid_t pid, int error);
   void readOutput();
+  void pauseOutput();
+  void timerEvent(QTimerEvent* event) override;
   void drainOutput();
   void reap();
   void closeAll();
@@ -70,6 +73,7 @@ class ToolProcess final : public QObject {
   int exitFd_ = -1;  // pidfd: readable once the process has ended
   QSocketNotifier* outputNotifier_ = nullptr;
   QSocketNotifier* exitNotifier_ = nullptr;
+  QBasicTimer pauseTimer_;
 };
 
 }  // namespace quillmere
