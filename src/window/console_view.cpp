@@ -59,6 +59,7 @@ ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& com
 
 QTextDocument* ToolConsole::document() {
   if (!document_) {
+    feedUnread();
     terminal_.takeCompletedLines();  // already in the text
     document_ = outputDocument(this);
     document_->setPlainText(keptText());
@@ -119,6 +120,7 @@ QString ToolConsole::statusText() const {
 void ToolConsole::answer(const QString& text) {
   if (!canAnswer()) return;
   process_->writeInput(text.toLocal8Bit() + '\n');
+  feedUnread();  // the question comes before its answer
   terminal_.echo(text);
   asking_ = false;
   dirty_ = true;
@@ -133,19 +135,29 @@ void ToolConsole::closeInput() {
 }
 
 void ToolConsole::read(const QByteArray& bytes) {
-  terminal_.feed(bytes);
+  // Taken apart at the flush: this runs between one tool's end and the batch's next start.
+  unread_ += bytes;
   asking_ = false;
   dirty_ = true;
+  // What a tool wrote before it ended is the last of it, and the end flushes at once.
+  if (!process_ || !process_->isRunning()) return;
   // The document follows at the next tick: a tool that writes a line every few milliseconds
   // costs one append per tick, not one per read.
   if (!flushTimer_.isActive()) flushTimer_.start(kFlushMs, this);
   questionTimer_.start(kQuestionDelayMs, this);
 }
 
+void ToolConsole::feedUnread() {
+  if (unread_.isEmpty()) return;
+  terminal_.feed(unread_);
+  unread_.clear();
+}
+
 void ToolConsole::flush() {
   flushTimer_.stop();
   if (!dirty_ || collapsed_) return;
   dirty_ = false;
+  feedUnread();
   // The document's last block is the line being written: replace it with the lines ended since
   // then and the new current line, and leave everything above it alone.
   const QStringList lines = terminal_.takeCompletedLines();

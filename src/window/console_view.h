@@ -81,6 +81,7 @@ class ToolConsole final : public QObject {
 
  private:
   void read(const QByteArray& bytes);
+  void feedUnread();
   void checkAsking();
   void toolEnded(const ToolEnd& end);
   // The output without a document: the terminal's while the tool runs, the final text after.
@@ -92,6 +93,7 @@ class ToolConsole final : public QObject {
   QPointer<ToolProcess> process_;
   QString commandLine_;
   TerminalText terminal_;
+  QByteArray unread_;  // read, not yet through the terminal
   QString endedText_;  // the whole output, once the tool has ended
   int endedProgress_ = -1;
   bool collapsed_ = false;
