@@ -140,7 +140,7 @@ void ToolConsole::read(const QByteArray& bytes) {
   asking_ = false;
   dirty_ = true;
   // What a tool wrote before it ended is the last of it, and the end flushes at once.
-  if (!process_ || !process_->isRunning()) return;
+  if (!isRunning()) return;
   // The document follows at the next tick: a tool that writes a line every few milliseconds
   // costs one append per tick, not one per read.
   if (!flushTimer_.isActive()) flushTimer_.start(kFlushMs, this);
