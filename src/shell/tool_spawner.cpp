@@ -1,38 +1,132 @@
 #include "shell/tool_spawner.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 extern char** environ;
 
 namespace quillmere {
+namespace {
 
-int spawnTool(SpawnRequest& request, pid_t& pid) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, request.input, 0);
-  posix_spawn_file_actions_adddup2(&actions, request.output, 1);
-  posix_spawn_file_actions_adddup2(&actions, request.output, 2);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  // Its own process group: a signal aimed at Quillmere's group (Ctrl+C, a session's end) does
-  // not break a conversion half-way. The tool starts with no signal blocked, whatever the
-  // calling thread blocks.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-  posix_spawnattr_setpgroup(&attr, 0);
+// What the child is given, in memory it shares with the parent. The parent is suspended until
+// the child has loaded the program or given up, and reads `error` then.
+struct Child final {
+  const char* path = nullptr;
+  char* const* argv = nullptr;
+  int input = -1;
+  int output = -1;
+  sigset_t caught{};  // the signals that have a handler of Quillmere's
+  int error = 0;
+};
+
+// The kernel's own account of them, in one read. Asking for each signal's handler is 64 system
+// calls, which posix_spawn makes in every child: measured, a third of what a spawn cost here,
+// and the parent waits for them.
+sigset_t caughtSignals() {
+  sigset_t caught;
+  sigemptyset(&caught);
+  static const int status = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  char text[4096];
+  const ssize_t n = status >= 0 ? ::pread(status, text, sizeof text - 1, 0) : -1;
+  const char* line = nullptr;
+  if (n > 0) {
+    text[n] = '\0';
+    line = std::strstr(text, "\nSigCgt:");
+  }
+  if (line) {
+    const unsigned long long mask = std::strtoull(line + 8, nullptr, 16);
+    // The C library's own two signals are refused by sigaddset; they are sent to threads,
+    // never to another process, so the child cannot receive them.
+    for (int sig = 1; sig <= 64; ++sig) {
+      if ((mask >> (sig - 1)) & 1) sigaddset(&caught, sig);
+    }
+    return caught;
+  }
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction current {};
+    if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
+        current.sa_handler != SIG_IGN) {
+      sigaddset(&caught, sig);
+    }
+  }
+  return caught;
+}
+
+// The child, on a stack of its own in the parent's memory: system calls only, and none of the
+// sanitizers' bookkeeping, which would take that stack for the parent's.
+__attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument) {
+  Child& child = *static_cast<Child*>(argument);
+  // Every signal is blocked on the way in. A handler of Quillmere's must not run here, in its
+  // memory, once they are let through; the program gets the default ones (ignored signals stay
+  // ignored, SIGPIPE among them).
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sigismember(&child.caught, sig) == 1) ::sigaction(sig, &byDefault, nullptr);
+  }
+  // A descriptor among 0, 1 and 2 (Quillmere was started with one of them closed) would be
+  // overwritten by the copy of the other one: it is moved above them first.
+  int input = child.input, output = child.output;
+  if (input <= STDERR_FILENO) input = ::fcntl(input, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (output <= STDERR_FILENO) output = ::fcntl(output, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   sigset_t none;
   sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attr, &none);
+  if (input >= 0 && output >= 0 && ::setpgid(0, 0) == 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
+      ::dup2(output, STDOUT_FILENO) >= 0 && ::dup2(output, STDERR_FILENO) >= 0 &&
+      ::sigprocmask(SIG_SETMASK, &none, nullptr) == 0) {
+    ::execve(child.path, child.argv, environ);
+  }
+  child.error = errno != 0 ? errno : ENOEXEC;
+  // Straight to the kernel: the C library's exit handling belongs to the parent.
+  ::syscall(SYS_exit, 127);
+  return 127;
+}
 
+}  // namespace
+
+int spawnTool(SpawnRequest& request, pid_t& pid) {
+  pid = -1;
   std::vector<char*> argv;
   for (std::string& word : request.words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const int error =
-      ::posix_spawn(&pid, request.path.c_str(), &actions, &attr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  if (error != 0) pid = -1;
-  return error;
+  Child child;
+  child.path = request.path.c_str();
+  child.argv = argv.data();
+  child.input = request.input;
+  child.output = request.output;
+  child.caught = caughtSignals();
+
+  // Kept for the next tool: a stack mapped and unmapped for every child, as posix_spawn does,
+  // costs a flush of the address space's translations each time.
+  constexpr std::size_t kStackSize = 64 * 1024;
+  thread_local const std::unique_ptr<char[]> stack(new char[kStackSize]);
+
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  const pid_t made =
+      ::clone(runChild, stack.get() + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+  const int cloneError = errno;
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (made < 0) return cloneError;
+  if (child.error != 0) {
+    int status = 0;
+    while (::waitpid(made, &status, 0) < 0 && errno == EINTR) {
+    }
+    return child.error;
+  }
+  pid = made;
+  return 0;
 }
 
 }  // namespace quillmere

@@ -1,5 +1,6 @@
-// Starts a tool's process: posix_spawn (vfork and exec, no copy of Quillmere's memory), in a
-// process group of its own, with the given descriptors for its standard input and output.
+// Starts a tool's process the way posix_spawn does (a child that shares Quillmere's memory
+// until it has loaded the program, so nothing is copied), in a process group of its own, with
+// the given descriptors for its standard input and output.
 #pragma once
 
 #include <sys/types.h>
@@ -18,7 +19,8 @@ struct SpawnRequest {
   int output = -1;
 };
 
-// 0 with the new process in `pid`, or the error that kept it from starting.
+// 0 with the new process in `pid`, or the error that kept it from starting (the child that
+// could not load the program has then been reaped). Returns once the child runs the program.
 int spawnTool(SpawnRequest& request, pid_t& pid);
 
 }  // namespace quillmere

@@ -2,8 +2,11 @@
 // and the real wavpack and wvunpack on real files through the batch.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <map>
@@ -285,6 +288,67 @@ class LauncherTest : public QObject {
     }
     QVERIFY(run.wait());
     QCOMPARE(*run.end, ToolEnd::exit(code));
+  }
+
+  // As from a terminal, whatever the caller's state: no signal blocked, ignored ones still
+  // ignored (SIGPIPE: a tool must see EPIPE, not die), a process group of its own, and no
+  // descriptor of Quillmere's but the three it was given.
+  void toolStartsClean() {
+    sigset_t blocked, previous;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    QCOMPARE(pthread_sigmask(SIG_BLOCK, &blocked, &previous), 0);
+    Run status(QStringList{"/proc/self/status"}, "/bin/cat");
+    QVERIFY(status.wait());
+    Run descriptors(QStringList{"/proc/self/fd"}, "/bin/ls");
+    QVERIFY(descriptors.wait());
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+    const auto field = [&](const char* name) {
+      const QRegularExpression line(QStringLiteral("^%1:\\s*(\\S+)$").arg(name),
+                                    QRegularExpression::MultilineOption);
+      return line.match(QString::fromLatin1(status.output)).captured(1);
+    };
+    QCOMPARE(field("SigBlk"), QStringLiteral("0000000000000000"));
+    QVERIFY((field("SigIgn").toULongLong(nullptr, 16) >> (SIGPIPE - 1)) & 1);
+    QVERIFY(!field("Pid").isEmpty());
+    QCOMPARE(field("NSpgid"), field("Pid"));
+    // Descriptors this test itself inherited open across exec pass on, as through any shell;
+    // ls adds the folder it reads, at the lowest free number.
+    QSet<int> expected{0, 1, 2};
+    for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files)) {
+      const int fd = name.toInt();
+      if (fd > 2 && ::fcntl(fd, F_GETFD) == 0) expected.insert(fd);
+    }
+    int folder = 3;
+    while (expected.contains(folder)) ++folder;
+    expected.insert(folder);
+    QSet<int> seen;
+    for (const QByteArray& name : descriptors.output.split('\n')) {
+      if (!name.isEmpty()) seen.insert(name.toInt());
+    }
+    QCOMPARE(seen, expected);
+  }
+
+  // Started with no standard input and output of its own (closed by whoever started it), the
+  // pipes get those numbers: the tool must still read and write the right ends.
+  void pipesAmongTheStandardDescriptors() {
+    const int savedIn = ::dup(STDIN_FILENO), savedOut = ::dup(STDOUT_FILENO);
+    QVERIFY(savedIn >= 0 && savedOut >= 0);
+    ::close(STDIN_FILENO);
+    ::close(STDOUT_FILENO);
+    Run run(QStringList{"--print", "hello", "--ask", "overwrite a.wv (yes/no/all)? "});
+    const bool asked =
+        QTest::qWaitFor([&] { return run.output.endsWith("? ") || run.end; }, kToolMs);
+    if (ToolProcess* process = run.shell.process(1)) process->writeInput("yes\n");
+    const bool ended = run.wait();
+    ::dup2(savedIn, STDIN_FILENO);
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::close(savedIn);
+    ::close(savedOut);
+    QVERIFY(asked && ended);
+    QCOMPARE(run.output, QByteArray("hello\noverwrite a.wv (yes/no/all)? "));
+    QCOMPARE(*run.end, ToolEnd::exit(0));
   }
 
   void endedToolsAreReaped() {
