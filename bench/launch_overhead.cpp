@@ -6,7 +6,8 @@
 // --verify: Delete Source is on, so the engine asks wavpack to verify (-v) and trashes each
 // source; the bare loop runs the same verified commands and removes each source itself.
 // --parallel: one file per core; also prints the parallel batch against one at a time, run in
-// the same rounds.
+// the same rounds, and one bare loop per core against one bare loop: what the machine itself
+// gives that many encoders at once, the floor under the parallel figure.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "engine/batch.h"
@@ -111,6 +113,20 @@ double bareRun(const std::vector<std::string>& files, const std::string& outDir)
   return timer.nsecsElapsed() / 1e9;
 }
 
+// Loops side by side, each over every n-th file.
+double bareLoopsRun(const std::vector<std::string>& files, const std::string& outDir, int loops) {
+  std::vector<std::vector<std::string>> shares(std::size_t(std::max(1, loops)));
+  for (std::size_t i = 0; i < files.size(); ++i) shares[i % shares.size()].push_back(files[i]);
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<std::thread> threads;
+  for (const auto& share : shares) {
+    threads.emplace_back([&share, &outDir] { bareRun(share, outDir); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return timer.nsecsElapsed() / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +172,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir.filePath("warm"));
   bareRun(sources("warmsrc"), dir.filePath("warm").toStdString());
   const int kRounds = clip > 1 ? 3 : 9;
-  std::vector<double> engine, bare, ratios, serial, parallelRatios;
+  std::vector<double> engine, bare, ratios, serial, parallelRatios, bareLoopsRatios;
+  const int cores = quillmere::DesktopShell().processorCount();
   for (int round = 0; round < kRounds; ++round) {
     const QString e = dir.filePath(QString("engine%1").arg(round));
     const QString b = dir.filePath(QString("bare%1").arg(round));
@@ -171,6 +188,11 @@ int main(int argc, char** argv) {
       QDir().mkpath(s);
       serial.push_back(engineRun(sources(QString("ssrc%1").arg(round)), s.toStdString(), false));
       parallelRatios.push_back(engine.back() / serial.back());
+      const QString l = dir.filePath(QString("loops%1").arg(round));
+      QDir().mkpath(l);
+      bareLoopsRatios.push_back(
+          bareLoopsRun(sources(QString("lsrc%1").arg(round)), l.toStdString(), cores) /
+          bare.back());
     }
   }
   const auto median = [](std::vector<double> v) {
@@ -189,12 +211,13 @@ int main(int argc, char** argv) {
                   *std::min_element(bare.begin(), bare.end()));
   if (parallel) {
     std::printf("engine one at a time: median %.3f s, best %.3f s (%d cores)\n", median(serial),
-                *std::min_element(serial.begin(), serial.end()),
-                quillmere::DesktopShell().processorCount());
+                *std::min_element(serial.begin(), serial.end()), cores);
     std::printf("ratio parallel/one at a time, median of rounds: %.3f\n", median(parallelRatios));
     std::printf("ratio parallel/one at a time, best rounds: %.3f\n",
                 *std::min_element(engine.begin(), engine.end()) /
                     *std::min_element(serial.begin(), serial.end()));
+    std::printf("the machine's own: %d bare loops at once over one, median of rounds: %.3f\n",
+                cores, median(bareLoopsRatios));
   }
   return 0;
 }
