@@ -83,13 +83,15 @@ Launch ToolProcess::start(const ToolCommand& command) {
   closeFd(out[1]);
   // Watched from here on: what the tool writes meanwhile waits in the pipe, and the spawn
   // does not wait for the notifier's set-up.
-  outputNotifier_ = new QSocketNotifier(output_, QSocketNotifier::Read, this);
+  outputNotifier_ = new QSocketNotifier(QSocketNotifier::Read, this);
+  outputNotifier_->setSocket(output_);
   connect(outputNotifier_, &QSocketNotifier::activated, this, &ToolProcess::readOutput);
   // Not read at once either: the tool's first write would wake this thread, which the
   // scheduler then runs on the tool's processor ahead of the tool (seen in scheduler traces:
   // most files of a batch of short files were preempted so). A short file ends before the
-  // pause does, and its exit drains the output.
-  pauseOutput();
+  // pause does, and its exit drains the output. Made without a descriptor, the notifier starts
+  // disabled, so such a file never has its output watched at all.
+  pauseTimer_.start(kOutputPauseMs, this);
   starting_ = true;
   QMetaObject::invokeMethod(
       this, [this, program = command.program, pid, error] { spawned(program, pid, error); },
