@@ -42,6 +42,8 @@ sigset_t caughtSignals() {
   if (n > 0) {
     text[n] = '\0';
     line = std::strstr(text, "\nSigCgt:");
+    // Only a whole line: a status longer than the buffer would cut the mask short.
+    if (line && !std::strchr(line + 1, '\n')) line = nullptr;
   }
   if (line) {
     const unsigned long long mask = std::strtoull(line + 8, nullptr, 16);
