@@ -83,18 +83,21 @@ std::optional<Batch::Drop> Batch::expand(const std::vector<std::string>& paths) 
     std::string path;
     std::string subfolder;
     bool direct;
+    std::optional<PathInfo> info;  // known already: a dropped file is looked at once
   };
   std::vector<Found> found;
   for (const std::string& path : paths) {
     const std::string root = withoutTrailingSlashes(path);
-    if (shell_.pathInfo(root).kind != PathInfo::Kind::Folder) {
-      found.push_back({path, {}, true});
+    const PathInfo info = shell_.pathInfo(root);
+    if (info.kind != PathInfo::Kind::Folder) {
+      found.push_back({path, {}, true, root == path ? std::optional(info) : std::nullopt});
       continue;
     }
     const std::string base = fileName(root);
     for (const std::string& relative : shell_.filesBelow(root)) {
       const std::string inner = folderPart(relative);
-      found.push_back({root + "/" + relative, inner.empty() ? base : base + "/" + inner, false});
+      found.push_back(
+          {root + "/" + relative, inner.empty() ? base : base + "/" + inner, false, {}});
     }
   }
   std::optional<Conversion> conversion;
@@ -112,18 +115,19 @@ std::optional<Batch::Drop> Batch::expand(const std::vector<std::string>& paths) 
   drop.conversion = *conversion;
   for (Found& f : found) {
     if (!f.direct && conversionFor(fileExtension(f.path)) != conversion) continue;
-    addFile(drop, f.path, std::move(f.subfolder));
+    addFile(drop, f.path, std::move(f.subfolder), f.info);
   }
   return drop;
 }
 
-void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder) {
+void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder,
+                    const std::optional<PathInfo>& known) {
   auto entry = std::make_unique<Entry>();
   entry->file.id = nextId_++;
   entry->file.source = source;
   entry->conversion = drop.conversion;
   entry->subfolder = std::move(subfolder);
-  const PathInfo info = shell_.pathInfo(source);
+  const PathInfo info = known ? *known : shell_.pathInfo(source);
   entry->file.size = info.size;
   if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
     entry->file.state = FileState::Skipped;

@@ -59,7 +59,8 @@ class Batch final {
   };
 
   std::optional<Drop> expand(const std::vector<std::string>& paths);
-  void addFile(Drop& drop, const std::string& source, std::string subfolder);
+  void addFile(Drop& drop, const std::string& source, std::string subfolder,
+               const std::optional<PathInfo>& known);
   bool checkTool(Drop& drop);
   void schedule();
   bool startFile(Entry& entry);
