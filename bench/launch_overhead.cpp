@@ -45,7 +45,7 @@ class QuietView final : public quillmere::BatchView {
   }
   void showError(const std::string&) override { ++failures; }
   void batchStarted(bool) override {}
-  void fileAdded(const quillmere::BatchFile&) override {}
+  void filesAdded(std::span<const quillmere::BatchFile* const>) override {}
   void fileChanged(const quillmere::BatchFile&) override {}
   void batchEnded(const quillmere::BatchSummary& summary) override { failures += summary.failed; }
 };

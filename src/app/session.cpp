@@ -25,8 +25,8 @@ class Session::ViewRelay final : public BatchView {
   void batchStarted(bool minimized) override {
     if (view) view->batchStarted(minimized);
   }
-  void fileAdded(const BatchFile& file) override {
-    if (view) view->fileAdded(file);
+  void filesAdded(std::span<const BatchFile* const> files) override {
+    if (view) view->filesAdded(files);
   }
   void fileChanged(const BatchFile& file) override {
     if (view) view->fileChanged(file);

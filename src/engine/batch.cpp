@@ -68,10 +68,13 @@ void Batch::drop(const std::vector<std::string>& paths) {
     view_.batchStarted(options_.minimize);
     view_.setBusy();
   }
+  std::vector<const BatchFile*> added;
+  added.reserve(drop->files.size());
   for (FileId id : drop->files) {
     batchFiles_.push_back(id);
-    view_.fileAdded(entries_.at(id)->file);
+    added.push_back(&entries_.at(id)->file);
   }
+  view_.filesAdded(added);
   drops_.push_back(std::move(*drop));
   if (!joins) schedule();
 }

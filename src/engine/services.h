@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,9 @@ class BatchView {
   virtual void showError(const std::string& message) = 0;
   // A batch begins: its window opens, minimized when asked.
   virtual void batchStarted(bool minimized) = 0;
-  // A file joins the batch's list, and later changes state.
-  virtual void fileAdded(const BatchFile& file) = 0;
+  // Files join the batch's list, a drop's all at once and in its order; each later changes
+  // state.
+  virtual void filesAdded(std::span<const BatchFile* const> files) = 0;
   virtual void fileChanged(const BatchFile& file) = 0;
   // Every file of the batch and of the drops behind it has ended.
   virtual void batchEnded(const BatchSummary& summary) = 0;

@@ -117,13 +117,18 @@ class BatchModel final : public QAbstractTableModel {
     endResetModel();
   }
 
-  int add(const BatchFile& file) {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    rows_.push_back({file, fileName(file.source), -1});
-    rowOf_.insert(file.id, row);
+  // One insertion for all of them: one per row cost a drop of 2,000 files 5 ms of the event
+  // loop. Returns the first new row.
+  int add(const std::vector<const BatchFile*>& files) {
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(files.size()) - 1);
+    rows_.reserve(rows_.size() + files.size());
+    for (const BatchFile* file : files) {
+      rowOf_.insert(file->id, rowCount());
+      rows_.push_back({*file, fileName(file->source), -1});
+    }
     endInsertRows();
-    return row;
+    return first;
   }
 
   // Only a row's state cell changes once it is listed. One cell's change repaints that cell
@@ -250,14 +255,20 @@ void BatchWindow::prepare() {
   grab();
 }
 
-void BatchWindow::fileAdded(const BatchFile& file) {
-  if (model_->rowOf(file.id) >= 0) {
-    fileChanged(file);
-    return;
+void BatchWindow::filesAdded(std::span<const BatchFile* const> files) {
+  std::vector<const BatchFile*> added;
+  added.reserve(files.size());
+  for (const BatchFile* file : files) {
+    if (model_->rowOf(file->id) >= 0) {
+      fileChanged(*file);
+    } else {
+      added.push_back(file);
+    }
   }
-  const int row = model_->add(file);
-  if (!list_->currentIndex().isValid()) select(row);
-  changed(-1);  // the list draws a new row itself; the counts follow at the next refresh
+  if (added.empty()) return;
+  const int first = model_->add(added);
+  if (!list_->currentIndex().isValid()) select(first);
+  changed(-1);  // the list draws new rows itself; the counts follow at the next refresh
 }
 
 void BatchWindow::fileChanged(const BatchFile& file) {

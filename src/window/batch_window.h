@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/command_line.h"
@@ -38,8 +40,9 @@ class BatchWindow final : public QWidget {
   // Makes the native window and draws the window once, unseen, so that the first batch only
   // has to show it. For when the program is idle after its start.
   void prepare();
-  // A row joins (state Waiting, or Skipped with its reason).
-  void fileAdded(const BatchFile& file);
+  // Rows join (state Waiting, or Skipped with its reason), in one insertion however many.
+  void filesAdded(std::span<const BatchFile* const> files);
+  void fileAdded(const BatchFile& file) { filesAdded({std::array{&file}}); }
   // New state, target, reason or lossy mark for a row.
   void fileChanged(const BatchFile& file);
   // A file's tool started: its console follows the process (output, progress, answers). The

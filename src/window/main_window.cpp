@@ -359,8 +359,8 @@ void MainWindow::placeBatchWindow() {
   batchWindow_->move(clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap));
 }
 
-void MainWindow::fileAdded(const BatchFile& file) {
-  batchWindow_->fileAdded(file);
+void MainWindow::filesAdded(std::span<const BatchFile* const> files) {
+  batchWindow_->filesAdded(files);
 }
 
 void MainWindow::fileChanged(const BatchFile& file) {

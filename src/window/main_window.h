@@ -45,7 +45,7 @@ class MainWindow final : public QWidget, public BatchView {
                     Icon icon) override;
   void showError(const std::string& message) override;
   void batchStarted(bool minimized) override;
-  void fileAdded(const BatchFile& file) override;
+  void filesAdded(std::span<const BatchFile* const> files) override;
   void fileChanged(const BatchFile& file) override;
   void batchEnded(const BatchSummary& summary) override;
 

@@ -190,7 +190,9 @@ class FakeView final : public BatchView {
     log_.push_back(minimized ? "open minimized" : "open");
     files.clear();
   }
-  void fileAdded(const BatchFile& file) override { files.add(file); }
+  void filesAdded(std::span<const BatchFile* const> added) override {
+    for (const BatchFile* file : added) files.add(*file);
+  }
   void fileChanged(const BatchFile& file) override { files.change(file); }
   void batchEnded(const BatchSummary& summary) override {
     log_.push_back("end");

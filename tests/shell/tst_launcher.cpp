@@ -103,7 +103,9 @@ class RecordingView final : public BatchView {
     boxes << QString::fromStdString("error " + message);
   }
   void batchStarted(bool) override { files.clear(); }
-  void fileAdded(const BatchFile& file) override { files.add(file); }
+  void filesAdded(std::span<const BatchFile* const> added) override {
+    for (const BatchFile* file : added) files.add(*file);
+  }
   void fileChanged(const BatchFile& file) override { files.change(file); }
   void batchEnded(const BatchSummary& summary) override { ends.push_back(summary); }
 

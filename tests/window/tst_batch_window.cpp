@@ -120,9 +120,12 @@ class BatchWindowTest : public QObject {
   void overallProgressWeighsSizes() {
     BatchWindow window;
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav", 100));
-    window.fileAdded(File(2, "/m/b.wav", 300));
-    window.fileAdded(File(3, "/m/c.wav", 600));
+    // A drop's files come at once, in its order, and the first one is selected.
+    const BatchFile a = File(1, "/m/a.wav", 100), b = File(2, "/m/b.wav", 300),
+                    c = File(3, "/m/c.wav", 600);
+    window.filesAdded(std::array{&a, &b, &c});
+    QCOMPARE(window.rowText(2), QString("c.wav: Waiting"));
+    QCOMPARE(window.selectedFile(), std::optional<FileId>(1));
     QTRY_COMPARE(window.overallText(), QString("0 of 3 files done"));
     QCOMPARE(window.overallProgress(), 0);
     QVERIFY(window.timeLeftText().isEmpty());
