@@ -60,6 +60,10 @@ class BenchShell final : public quillmere::ShellServices {
   }
   quillmere::PathInfo pathInfo(const std::string& p) override { return real.pathInfo(p); }
   std::vector<std::string> filesBelow(const std::string& f) override { return real.filesBelow(f); }
+  void listDrop(std::vector<std::string> paths,
+                std::function<void(quillmere::DropListing)> done) override {
+    real.listDrop(std::move(paths), std::move(done));
+  }
   void createFolderPath(const std::string& p) override { real.createFolderPath(p); }
   quillmere::Launch launch(quillmere::FileId id, const quillmere::ToolCommand& c,
                            quillmere::ToolEndHandler h) override {

@@ -12,12 +12,6 @@
 namespace quillmere {
 namespace {
 
-// Without its trailing slashes, so that the folder's own name is its last part ("/" stays).
-std::string withoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 std::string endText(const ToolEnd& end) {
   if (end.kind == ToolEnd::Kind::Exited) return "exit status " + std::to_string(end.code);
   return "killed by signal " + std::to_string(end.code);
@@ -53,9 +47,43 @@ void Batch::drop(const std::vector<std::string>& paths) {
     if (answer == Answer::Cancel) return;
     if (answer == Answer::Yes) options_.deleteSource = false;
   }
-  std::optional<Drop> drop = expand(paths);
+  // Looked at away from the event loop when the shell can: a folder of thousands of files, or
+  // one on a slow network share, would hold the window for as long.
+  const std::uint64_t ticket = nextTicket_++;
+  listings_.push_back({ticket, std::nullopt});
+  std::weak_ptr<Batch*> weak = self_;
+  shell_.listDrop(paths, [weak, ticket](DropListing listing) {
+    if (const std::shared_ptr<Batch*> self = weak.lock()) {
+      (*self)->listed(ticket, std::move(listing));
+    }
+  });
+}
+
+// Drops are taken in the order they came, however long each took to look at.
+void Batch::listed(std::uint64_t ticket, DropListing listing) {
+  const auto found = std::find_if(listings_.begin(), listings_.end(),
+                                  [ticket](const Listing& l) { return l.ticket == ticket; });
+  if (found == listings_.end()) return;  // cancelled meanwhile
+  found->entries = std::move(listing);
+  // A drop being taken may wait in a message box, with the event loop running: the ones after
+  // it are taken when it is done.
+  if (accepting_) return;
+  accepting_ = true;
+  struct Reset final {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{accepting_};
+  while (!listings_.empty() && listings_.front().entries) {
+    DropListing next = std::move(*listings_.front().entries);
+    listings_.pop_front();
+    accept(std::move(next));
+  }
+}
+
+void Batch::accept(DropListing listing) {
+  std::optional<Drop> drop = expand(std::move(listing));
   if (!drop) return;
-  const bool joins = isRunning();
+  const bool joins = !drops_.empty();
   if (!joins) {
     // The tool is looked for once per drop, before anything is shown; its path is read again
     // at every launch.
@@ -81,44 +109,23 @@ void Batch::drop(const std::vector<std::string>& paths) {
 
 // What a drop holds. Only the first input decides: dropped files are converted that way
 // whatever their extension, while from folders only files of that kind are taken.
-std::optional<Batch::Drop> Batch::expand(const std::vector<std::string>& paths) {
-  struct Found final {
-    std::string path;
-    std::string subfolder;
-    bool direct;
-    std::optional<PathInfo> info;  // known already: a dropped file is looked at once
-  };
-  std::vector<Found> found;
-  for (const std::string& path : paths) {
-    const std::string root = withoutTrailingSlashes(path);
-    const PathInfo info = shell_.pathInfo(root);
-    if (info.kind != PathInfo::Kind::Folder) {
-      found.push_back({path, {}, true, root == path ? std::optional(info) : std::nullopt});
-      continue;
-    }
-    const std::string base = fileName(root);
-    for (const std::string& relative : shell_.filesBelow(root)) {
-      const std::string inner = folderPart(relative);
-      found.push_back(
-          {root + "/" + relative, inner.empty() ? base : base + "/" + inner, false, {}});
-    }
-  }
+std::optional<Batch::Drop> Batch::expand(DropListing listing) {
+  if (listing.empty()) return std::nullopt;
   std::optional<Conversion> conversion;
-  if (found.empty()) return std::nullopt;
-  if (found.front().direct) {
-    conversion = conversionFor(fileExtension(found.front().path));
+  if (listing.front().direct) {
+    conversion = conversionFor(fileExtension(listing.front().path));
   } else {
-    for (const Found& f : found) {
-      if ((conversion = conversionFor(fileExtension(f.path)))) break;
+    for (const DropEntry& entry : listing) {
+      if ((conversion = conversionFor(fileExtension(entry.path)))) break;
     }
   }
   if (!conversion) return std::nullopt;
 
   Drop drop;
   drop.conversion = *conversion;
-  for (Found& f : found) {
-    if (!f.direct && conversionFor(fileExtension(f.path)) != conversion) continue;
-    addFile(drop, f.path, std::move(f.subfolder), f.info);
+  for (DropEntry& entry : listing) {
+    if (!entry.direct && conversionFor(fileExtension(entry.path)) != conversion) continue;
+    addFile(drop, entry.path, std::move(entry.subfolder), entry.info);
   }
   return drop;
 }
@@ -353,6 +360,7 @@ void Batch::settle(Entry& entry, FileState state, std::string reason) {
 
 void Batch::cancel() {
   cancelled_ = true;
+  listings_.clear();
   if (drops_.empty()) return;
   for (std::size_t i = 0; i < drops_.size(); ++i) {
     for (FileId id : drops_[i].files) {

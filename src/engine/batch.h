@@ -27,7 +27,8 @@ class Batch final {
 
   // Files and folders dropped on the window (or given on the command line), full paths in the
   // order delivered. A drop that arrives while a batch runs joins its list and starts when the
-  // drops before it have ended; it never changes them.
+  // drops before it have ended; it never changes them. The paths are looked at first, which
+  // the shell may do elsewhere: the drop is then taken after this returns.
   void drop(const std::vector<std::string>& paths);
 
   // No new file starts, running ones finish, and the drops waiting behind are dropped.
@@ -38,7 +39,8 @@ class Batch final {
   // Cancel, and every running tool interrupted.
   void stopAll();
 
-  bool isRunning() const { return !drops_.empty(); }
+  // Files are converting or waiting, or a drop is being looked at.
+  bool isRunning() const { return !drops_.empty() || !listings_.empty(); }
   bool isCancelled() const { return cancelled_; }
   std::size_t runningCount() const { return running_; }
   // Drops behind the one whose files are being converted.
@@ -58,7 +60,14 @@ class Batch final {
     std::size_t next = 0;  // files before this one have all left the waiting state
   };
 
-  std::optional<Drop> expand(const std::vector<std::string>& paths);
+  struct Listing final {
+    std::uint64_t ticket = 0;
+    std::optional<DropListing> entries;  // until the shell has looked
+  };
+
+  void listed(std::uint64_t ticket, DropListing listing);
+  void accept(DropListing listing);
+  std::optional<Drop> expand(DropListing listing);
   void addFile(Drop& drop, const std::string& source, std::string subfolder,
                const std::optional<PathInfo>& known);
   bool checkTool(Drop& drop);
@@ -77,6 +86,9 @@ class Batch final {
   std::map<FileId, std::unique_ptr<Entry>> entries_;
   std::vector<FileId> batchFiles_;  // every file the batch's window lists, in order
   std::deque<Drop> drops_;          // the first is the one whose files start
+  std::deque<Listing> listings_;    // drops not yet taken, in the order they came
+  std::uint64_t nextTicket_ = 1;
+  bool accepting_ = false;
   std::multiset<std::string> busyTargets_;
   std::size_t running_ = 0;
   bool cancelled_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,16 @@ struct PathInfo final {
 
 using ToolEndHandler = std::function<void(const ToolEnd&)>;
 
+// One path of a drop as found: a dropped path itself, or a file below a dropped folder.
+struct DropEntry final {
+  std::string path;
+  std::string subfolder;  // below the output folder, for a file found in a folder
+  bool direct = true;     // dropped itself, not found in a folder
+  // A dropped path, and a found file of a kind that converts; unknown for others.
+  std::optional<PathInfo> info;
+};
+using DropListing = std::vector<DropEntry>;
+
 class ShellServices {
  public:
   virtual ~ShellServices() = default;
@@ -59,6 +70,9 @@ class ShellServices {
   // The files below `folder`, as paths relative to it: sub-folders too, sorted by name, hidden
   // entries skipped, links to folders not followed.
   virtual std::vector<std::string> filesBelow(const std::string& folder) = 0;
+  // What a drop's paths hold (see listDropPaths), handed to `done` from the event loop, once.
+  // The looking may go on elsewhere meanwhile: a large or slow folder must not hold the window.
+  virtual void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) = 0;
   // Creates the folder and its missing parents; throws Error for a path it cannot start from.
   virtual void createFolderPath(const std::string& path) = 0;
   // Starts the tool and returns at once. When it started, `onEnd` is called exactly once,

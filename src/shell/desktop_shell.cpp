@@ -4,10 +4,12 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
+#include "engine/drop_listing.h"
 #include "engine/wavpack_header.h"
 #include "shell/file_services.h"
 #include "shell/tool_process.h"
@@ -56,6 +58,17 @@ PathInfo DesktopShell::pathInfo(const std::string& path) {
 
 std::vector<std::string> DesktopShell::filesBelow(const std::string& folder) {
   return quillmere::filesBelow(folder);
+}
+
+// On a thread of the pool: a folder of thousands of files, or one on a network share, takes
+// long to look at. The answer comes back on this object's thread, and not at all once it is
+// gone.
+void DesktopShell::listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) {
+  QtConcurrent::run([paths = std::move(paths)] {
+    return listDropPaths(
+        paths, [](const std::string& p) { return quillmere::pathInfo(p); },
+        [](const std::string& f) { return quillmere::filesBelow(f); });
+  }).then(this, [done = std::move(done)](DropListing listing) { done(std::move(listing)); });
 }
 
 void DesktopShell::createFolderPath(const std::string& path) {

@@ -20,6 +20,7 @@ class DesktopShell final : public QObject, public ShellServices {
   bool toolOffers(const std::string& program, const std::string& option) override;
   PathInfo pathInfo(const std::string& path) override;
   std::vector<std::string> filesBelow(const std::string& folder) override;
+  void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override;
   void createFolderPath(const std::string& path) override;
   Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) override;
   void stop(FileId id) override;

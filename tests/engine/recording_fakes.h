@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/drop_listing.h"
 #include "engine/error.h"
 #include "engine/services.h"
 
@@ -57,6 +59,21 @@ class FakeShell final : public ShellServices {
   }
   std::vector<std::string> filesBelow(const std::string& folder) override {
     return folderContents[folder];
+  }
+  // Looked at at once, unless the test holds listings back to let them go in its own order.
+  bool holdListings = false;
+  std::vector<std::function<void()>> heldListings;
+  void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override {
+    auto list = [this, paths = std::move(paths), done = std::move(done)] {
+      done(listDropPaths(
+          paths, [this](const std::string& p) { return pathInfo(p); },
+          [this](const std::string& f) { return filesBelow(f); }));
+    };
+    if (holdListings) {
+      heldListings.push_back(std::move(list));
+    } else {
+      list();
+    }
   }
   void createFolderPath(const std::string& path) override {
     log_.push_back("mkdir " + path);

@@ -375,6 +375,28 @@ class BatchTest : public QObject {
     QCOMPARE(r.view.ends.back().done, 4);
   }
 
+  // Drops are looked at away from the event loop, and their answers may come in any order:
+  // they are taken in the order they were made, and one cancelled meanwhile never is.
+  void dropsAreTakenInTheirOrder() {
+    Rig r;
+    r.shell.holdListings = true;
+    r.drop({"/m/1.wav"});
+    r.drop({"/m/9.wv"});
+    QVERIFY(r.batch.isRunning());  // being looked at counts, for Cancel and for quitting
+    r.shell.heldListings[1]();
+    QCOMPARE(r.states(), QStringList{});
+    r.shell.heldListings[0]();
+    QCOMPARE(r.states(), (QStringList{"/m/1.wav: converting", "/m/9.wv: waiting"}));
+
+    r.drop({"/m/2.wav"});
+    r.batch.cancel();
+    r.shell.heldListings[2]();
+    r.endAll();
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.states().size(), 2);
+    QVERIFY(!r.batch.isRunning());
+  }
+
   void queuedDropWhoseToolIsGoneIsSkipped() {
     Rig r;
     r.drop({"/m/1.wav"});
