@@ -131,13 +131,12 @@ std::optional<Batch::Drop> Batch::expand(DropListing listing) {
 }
 
 void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder,
-                    const std::optional<PathInfo>& known) {
+                    const PathInfo& info) {
   auto entry = std::make_unique<Entry>();
   entry->file.id = nextId_++;
   entry->file.source = source;
   entry->conversion = drop.conversion;
   entry->subfolder = std::move(subfolder);
-  const PathInfo info = known ? *known : shell_.pathInfo(source);
   entry->file.size = info.size;
   if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
     entry->file.state = FileState::Skipped;

@@ -68,8 +68,7 @@ class Batch final {
   void listed(std::uint64_t ticket, DropListing listing);
   void accept(DropListing listing);
   std::optional<Drop> expand(DropListing listing);
-  void addFile(Drop& drop, const std::string& source, std::string subfolder,
-               const std::optional<PathInfo>& known);
+  void addFile(Drop& drop, const std::string& source, std::string subfolder, const PathInfo& info);
   bool checkTool(Drop& drop);
   void schedule();
   bool startFile(Entry& entry);

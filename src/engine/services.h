@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,8 +53,9 @@ struct DropEntry final {
   std::string path;
   std::string subfolder;  // below the output folder, for a file found in a folder
   bool direct = true;     // dropped itself, not found in a folder
-  // A dropped path, and a found file of a kind that converts; unknown for others.
-  std::optional<PathInfo> info;
+  // Looked up for a dropped path and for a found file of a kind that converts; the others are
+  // never taken, and are left as missing.
+  PathInfo info;
 };
 using DropListing = std::vector<DropEntry>;
 

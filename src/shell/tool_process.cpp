@@ -91,7 +91,7 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // most files of a batch of short files were preempted so). A short file ends before the
   // pause does, and its exit drains the output. Made without a descriptor, the notifier starts
   // disabled, so such a file never has its output watched at all.
-  pauseTimer_.start(kOutputPauseMs, this);
+  pauseOutput();
   starting_ = true;
   QMetaObject::invokeMethod(
       this, [this, program = command.program, pid, error] { spawned(program, pid, error); },

@@ -122,7 +122,6 @@ class BatchModel final : public QAbstractTableModel {
   int add(const std::vector<const BatchFile*>& files) {
     const int first = rowCount();
     beginInsertRows({}, first, first + int(files.size()) - 1);
-    rows_.reserve(rows_.size() + files.size());
     for (const BatchFile* file : files) {
       rowOf_.insert(file->id, rowCount());
       rows_.push_back({*file, fileName(file->source), -1});
