@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>the developers</source>
-        <translation>los desarrolladores</translation>
+        <translation>los autores</translation>
     </message>
     <message>
         <source>WavPack HomePage</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>the developers</source>
-        <translation>os desenvolvedores</translation>
+        <translation>os autores</translation>
     </message>
     <message>
         <source>WavPack HomePage</source>

@@ -182,6 +182,31 @@ class TranslationsTest : public QObject {
     removeTranslators();
   }
 
+  // The about box has a fixed layout: no translated text may run out of its frame.
+  void aboutBoxFits_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL",
+                               "pl_PL", "ru_RU", "ja_JP", "zh_CN"}) {
+      QTest::newRow(locale) << locale;
+    }
+  }
+  void aboutBoxFits() {
+    QFETCH(QString, locale);
+    removeTranslators();
+    installTranslations(QLocale(locale));
+    AboutBox about;
+    auto* frame = about.findChild<QFrame*>("aboutFrame");
+    QVERIFY(frame);
+    QStringList outside;
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+      if (label->isVisibleTo(&about) && !frame->contentsRect().contains(label->geometry())) {
+        outside << label->objectName() + ": " + label->text();
+      }
+    }
+    removeTranslators();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+  }
+
   // The locale that this run was started in (LANG), as a user's session gives it.
   void speaksTheUsersLanguage() {
     removeTranslators();
