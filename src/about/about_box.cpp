@@ -56,56 +56,57 @@ class ClickFilter final : public QObject {
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmAboutBox"));
-  setWindowTitle(QStringLiteral("About Quillmere"));
+  setObjectName(QStringLiteral("aboutBox"));
+  setWindowTitle(tr("About Quillmere"));
   setFixedSize(212, 246);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  auto* pnl1 = new QFrame(this);
-  pnl1->setObjectName(QStringLiteral("pnl1"));
-  pnl1->setGeometry(8, 8, 193, 201);
+  auto* aboutFrame = new QFrame(this);
+  aboutFrame->setObjectName(QStringLiteral("aboutFrame"));
+  aboutFrame->setGeometry(8, 8, 193, 201);
   // Etched: a lowered outer bevel around a raised inner one, one pixel each.
-  pnl1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  pnl1->setLineWidth(1);
-  pnl1->setMidLineWidth(0);
+  aboutFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  aboutFrame->setLineWidth(1);
+  aboutFrame->setMidLineWidth(0);
 
   icon_ = programIcon(devicePixelRatioF());
-  auto* imgProgramIcon = new QLabel(pnl1);
-  imgProgramIcon->setObjectName(QStringLiteral("imgProgramIcon"));
-  imgProgramIcon->setGeometry(9, 9, 48, 48);
-  imgProgramIcon->setAlignment(Qt::AlignCenter);
-  imgProgramIcon->setPixmap(QPixmap::fromImage(icon_));
+  auto* iconLabel = new QLabel(aboutFrame);
+  iconLabel->setObjectName(QStringLiteral("programIconLabel"));
+  iconLabel->setGeometry(9, 9, 48, 48);
+  iconLabel->setAlignment(Qt::AlignCenter);
+  iconLabel->setPixmap(QPixmap::fromImage(icon_));
 
-  auto plain = [pnl1](const char* name, const QString& caption, QPoint at, int pixels) {
-    auto* label = new QLabel(caption, pnl1);
+  auto plain = [aboutFrame](const char* name, const QString& caption, QPoint at, int pixels) {
+    auto* label = new QLabel(caption, aboutFrame);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(sansFont(pixels));
     label->move(at);
     label->adjustSize();
     return label;
   };
-  plain("lblProductName", QStringLiteral("Quillmere"), {72, 13}, 13);
-  plain("lblVersion", QStringLiteral("Version ") + QLatin1String(kVersion), {72, 37}, 11);
-  plain("lblCopyright", QStringLiteral("Copyright \u00a9 2026"), {19, 65}, 11);
+  plain("productNameLabel", QStringLiteral("Quillmere"), {72, 13}, 13);
+  plain("versionLabel", tr("Version %1").arg(QLatin1String(kVersion)), {72, 37}, 11);
+  plain("copyrightLabel", tr("Copyright © %1").arg(2026), {19, 65}, 11);
 
-  url1_ = new UrlLabel(pnl1);
-  url1_->setObjectName(QStringLiteral("url1"));
-  url1_->move(168, 40);
-  url1_->setUrlType(UrlType::Mail);
-  url1_->setVisible(false);
+  linkOpener_ = new UrlLabel(aboutFrame);
+  linkOpener_->setObjectName(QStringLiteral("linkOpener"));
+  linkOpener_->move(168, 40);
+  linkOpener_->setUrlType(UrlType::Mail);
+  linkOpener_->setVisible(false);
 
-  addLink("lblMail", "the developers", {107, 65}, UrlType::Mail, kMailAddress);
-  auto* bvl1 = new QFrame(pnl1);
-  bvl1->setObjectName(QStringLiteral("bvl1"));
-  bvl1->setGeometry(13, 91, 167, 3);
-  bvl1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  addLink("lblHome", "WavPack HomePage", {31, 103}, UrlType::Http, kHomeAddress);
-  addLink("lblCredit1", "Built with Qt", {31, 123}, UrlType::Http, kPartnerAddress);
-  addLink("lblCredit2", "The Qt Project", {31, 143}, UrlType::Http, kPartnerAddress);
-  addLink("lblCommunity", "The Debian community", {31, 163}, UrlType::Http, kCommunityAddress);
+  addLink("mailLink", QT_TR_NOOP("the developers"), {107, 65}, UrlType::Mail, kMailAddress);
+  auto* divider = new QFrame(aboutFrame);
+  divider->setObjectName(QStringLiteral("divider"));
+  divider->setGeometry(13, 91, 167, 3);
+  divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  addLink("homeLink", QT_TR_NOOP("WavPack HomePage"), {31, 103}, UrlType::Http, kHomeAddress);
+  addLink("creditLink1", QT_TR_NOOP("Built with Qt"), {31, 123}, UrlType::Http, kPartnerAddress);
+  addLink("creditLink2", QT_TR_NOOP("The Qt Project"), {31, 143}, UrlType::Http, kPartnerAddress);
+  addLink("communityLink", QT_TR_NOOP("The Debian community"), {31, 163}, UrlType::Http,
+          kCommunityAddress);
 
-  okButton_ = new QPushButton(QStringLiteral("OK"), this);
-  okButton_->setObjectName(QStringLiteral("btnOK"));
+  okButton_ = new QPushButton(tr("OK"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(69, 217, 75, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -113,7 +114,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
 QLabel* AboutBox::addLink(const char* name, const char* caption, QPoint at, UrlType type,
                           const char* address) {
-  auto* label = new QLabel(QString::fromLatin1(caption), url1_->parentWidget());
+  auto* label = new QLabel(tr(caption), linkOpener_->parentWidget());
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(sansFont(11));
   QPalette black = label->palette();
@@ -129,9 +130,9 @@ QLabel* AboutBox::addLink(const char* name, const char* caption, QPoint at, UrlT
 
 // Every visible link hands its address to the one link label that opens them.
 void AboutBox::openLink(UrlType type, const char* address) {
-  url1_->setUrlType(type);
-  url1_->setText(QString::fromLatin1(address));
-  url1_->click();
+  linkOpener_->setUrlType(type);
+  linkOpener_->setText(QString::fromLatin1(address));
+  linkOpener_->click();
 }
 
 }  // namespace quillmere

@@ -28,12 +28,13 @@ class AboutBox final : public QDialog {
   static constexpr char kCommunityAddress[] = "www.debian.org";
 
  private:
+  // `caption` is the English text, translated here.
   QLabel* addLink(const char* name, const char* caption, QPoint at, UrlType type,
                   const char* address);
   void openLink(UrlType type, const char* address);
 
   QImage icon_;
-  UrlLabel* url1_ = nullptr;  // invisible: it opens the addresses of all the visible links
+  UrlLabel* linkOpener_ = nullptr;  // invisible: it opens the addresses of all the visible links
   QPushButton* okButton_ = nullptr;
 };
 

@@ -19,7 +19,7 @@ UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
 void UrlLabel::setMailSubject(const QString& subject) {
   if (urlType_ != UrlType::Mail) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
-                    QStringLiteral("Must be only on MAIL type"), QMessageBox::Ok);
+                    tr("Must be only on MAIL type"), QMessageBox::Ok);
     box.exec();
     return;
   }

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
+#include "app/translations.h"
 #include "version.h"
 
 namespace quillmere {
@@ -42,31 +45,69 @@ std::string absolutePath(const std::string& path, const std::string& folder) {
   return clean;
 }
 
+// What the parser found, and all it has to say. The parser's own texts are translated when
+// it is built, so a translated answer needs a parser built after the translators came.
+struct Parsed final {
+  bool ok = false;
+  bool help = false;
+  bool version = false;
+  QString errorText;
+  QString helpText;
+};
+
+Parsed parse(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "quillmere::CommandLine",
+      "Compresses WAV files with wavpack and restores .wv files with wvunpack.\n"
+      "Files given here are handed to the running Quillmere, if there is one."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument(
+      QCoreApplication::translate("quillmere::CommandLine", "files"),
+      QCoreApplication::translate("quillmere::CommandLine", "Audio files or folders to convert."),
+      QCoreApplication::translate("quillmere::CommandLine", "[FILE|FOLDER...]"));
+  Parsed parsed;
+  parsed.ok = parser.parse(arguments);
+  parsed.errorText = parser.errorText();
+  parsed.help = parsed.ok && parser.isSet(help);
+  parsed.version = parsed.ok && parser.isSet(version);
+  if (parsed.help) parsed.helpText = parser.helpText();
+  return parsed;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char** argv) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Compresses WAV files with wavpack and restores .wv files with wvunpack.\n"
-      "Files given here are handed to the running Quillmere, if there is one.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("files", "Audio files or folders to convert.", "[FILE|FOLDER...]");
-
   // The parser sees decoded text, good enough for options; the paths come from argv itself.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (arguments.isEmpty()) arguments << "quillmere";
+  Parsed parsed = parse(arguments);
+
+  // Help and errors come before the program has an application object, which translators
+  // need: one is made for them alone, named as the user types the command (the usage line
+  // shows it). A start that converts files never pays for it.
+  char name[] = "quillmere";
+  char* appArgv[] = {name, nullptr};
+  int appArgc = 1;
+  std::optional<QCoreApplication> app;
+  if ((!parsed.ok || parsed.help) && !QCoreApplication::instance()) {
+    app.emplace(appArgc, appArgv);
+    installTranslations();
+    parsed = parse(arguments);
+  }
   CommandLine result;
-  if (!parser.parse(arguments)) {
-    std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help'.\n",
-                 qPrintable(parser.errorText()));
+  if (!parsed.ok) {
+    std::fprintf(stderr, "quillmere: %s\n%s\n", qPrintable(parsed.errorText),
+                 qPrintable(QCoreApplication::translate("quillmere::CommandLine",
+                                                        "Try 'quillmere --help'.")));
     result.exit = true;
     result.exitCode = 1;
     return result;
   }
-  if (parser.isSet(help)) {
-    QString text = parser.helpText();
+  if (parsed.help) {
+    QString text = parsed.helpText;
     // The parser names the program only when an application object exists; the usage line
     // shows the command a user types either way.
     text.replace("<executable_name>", "quillmere");
@@ -74,7 +115,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     result.exit = true;
     return result;
   }
-  if (parser.isSet(version)) {
+  if (parsed.version) {
     std::printf("Quillmere %s\n", kVersion);
     result.exit = true;
     return result;

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "engine/error.h"
@@ -34,15 +37,24 @@ struct Kind final {
 };
 
 constexpr Kind kKinds[] = {
-    {".bmp", "bmp", Reader::Qt, "Bitmaps", "Bitmap image is not valid", true},
-    {".ico", "ico", Reader::Icon, "Icons", "Icon image is not valid"},
-    {".emf", "", Reader::Metafile, "Enhanced Metafiles", "Metafile is not valid"},
-    {".wmf", "", Reader::Metafile, "Metafiles", "Metafile is not valid"},
-    {".png", "png", Reader::Qt, "PNG Images", "PNG image is not valid"},
-    {".jpg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
-    {".jpeg", "jpeg", Reader::Qt, "JPEG Images", "JPEG image is not valid"},
-    {".gif", "gif", Reader::Qt, "GIF Images", "GIF image is not valid"},
-    {".svg", "", Reader::Svg, "SVG Images", "SVG image is not valid"},
+    {".bmp", "bmp", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "Bitmaps"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "Bitmap image is not valid"), true},
+    {".ico", "ico", Reader::Icon, QT_TRANSLATE_NOOP("quillmere::Picture", "Icons"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "Icon image is not valid")},
+    {".emf", "", Reader::Metafile, QT_TRANSLATE_NOOP("quillmere::Picture", "Enhanced Metafiles"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "Metafile is not valid")},
+    {".wmf", "", Reader::Metafile, QT_TRANSLATE_NOOP("quillmere::Picture", "Metafiles"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "Metafile is not valid")},
+    {".png", "png", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "PNG Images"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "PNG image is not valid")},
+    {".jpg", "jpeg", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG Images"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG image is not valid")},
+    {".jpeg", "jpeg", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG Images"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG image is not valid")},
+    {".gif", "gif", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "GIF Images"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "GIF image is not valid")},
+    {".svg", "", Reader::Svg, QT_TRANSLATE_NOOP("quillmere::Picture", "SVG Images"),
+     QT_TRANSLATE_NOOP("quillmere::Picture", "SVG image is not valid")},
 };
 
 const Kind* kindOf(const std::string& lowerExtension) {
@@ -150,6 +162,10 @@ QImage decode(const Kind& kind, const QByteArray& data) {
   return kind.reader == Reader::Icon ? readIcon(reader) : reader.read();
 }
 
+QString translated(const char* text) {
+  return QCoreApplication::translate("quillmere::Picture", text);
+}
+
 QString patterns(const QStringList& extensions) {
   QStringList globs;
   for (const QString& extension : extensions) globs << QLatin1Char('*') + extension;
@@ -163,12 +179,19 @@ QImage loadPicture(const std::string& path) {
   const Kind* kind = kindOf(lowerAscii(extension));
   if (!kind) {
     const std::string written = extension.empty() ? extension : extension.substr(1);
-    throw Error("Unknown picture file extension (." + written + ")");
+    throw Error(
+        QCoreApplication::translate("quillmere::Picture", "Unknown picture file extension (.%1)")
+            .arg(QFile::decodeName(written.c_str()))
+            .toStdString());
   }
   const std::optional<QByteArray> data = readPictureFile(path);
-  if (!data) throw Error("Cannot open file " + path);
+  if (!data) {
+    throw Error(QCoreApplication::translate("quillmere::Picture", "Cannot open file %1")
+                    .arg(QFile::decodeName(path.c_str()))
+                    .toStdString());
+  }
   const QImage image = decode(*kind, *data);
-  if (image.isNull()) throw Error(kind->invalid);
+  if (image.isNull()) throw Error(translated(kind->invalid).toStdString());
   return kind->cornerTransparent ? withCornerTransparent(image) : image;
 }
 
@@ -190,24 +213,30 @@ QPixmap fitPicture(const QImage& picture, int side, qreal dpr) {
 QString pictureFilter() {
   QStringList all;
   QStringList lines;
-  QString label;
+  const char* label = nullptr;
   QStringList extensions;
+  // A filter line is the kind's name and its patterns: the name is translated, the syntax not.
+  const auto line = [](const QString& name, const QString& globs) {
+    return QStringLiteral("%1 (%2)").arg(name, globs);
+  };
   const auto endLine = [&] {
-    if (!extensions.isEmpty()) lines << label + QStringLiteral(" (") + patterns(extensions) + ')';
+    if (!extensions.isEmpty()) lines << line(translated(label), patterns(extensions));
     extensions.clear();
   };
   for (const Kind& kind : kKinds) {
     const QString extension = QLatin1String(kind.extension);
-    if (QLatin1String(kind.label) != label) {
+    if (!label || std::strcmp(kind.label, label) != 0) {
       endLine();
-      label = QLatin1String(kind.label);
+      label = kind.label;
     }
     extensions << extension;
     all << extension;
   }
   endLine();
-  lines.prepend(QStringLiteral("All Supported (") + patterns(all) + ')');
-  lines << QStringLiteral("All Files (*)");
+  lines.prepend(
+      line(translated(QT_TRANSLATE_NOOP("quillmere::Picture", "All Supported")), patterns(all)));
+  lines << line(translated(QT_TRANSLATE_NOOP("quillmere::Picture", "All Files")),
+                QStringLiteral("*"));
   return lines.join(QStringLiteral(";;"));
 }
 

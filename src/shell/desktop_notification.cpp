@@ -1,5 +1,6 @@
 #include "shell/desktop_notification.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QString>
@@ -7,13 +8,23 @@
 #include <QVariantMap>
 
 namespace quillmere {
-namespace {
 
-QString files(int count) {
-  return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+// lupdate reads the context of each text from the call, so it is spelt out in every one.
+BatchDoneTexts batchDoneTexts(int converted, int failed) {
+  BatchDoneTexts texts;
+  texts.summary = failed == 0 ? QCoreApplication::translate("quillmere::BatchNotification",
+                                                            "Conversion finished")
+                              : QCoreApplication::translate("quillmere::BatchNotification",
+                                                            "Conversion finished with errors");
+  // Each count with its own noun and verb: in many languages both agree with the number.
+  texts.body = QCoreApplication::translate("quillmere::BatchNotification", "%1, %2.",
+                                           "the converted files, then the failed ones")
+                   .arg(QCoreApplication::translate("quillmere::BatchNotification",
+                                                    "%n file(s) converted", nullptr, converted),
+                        QCoreApplication::translate("quillmere::BatchNotification",
+                                                    "%n file(s) failed", nullptr, failed));
+  return texts;
 }
-
-}  // namespace
 
 void notifyBatchDone(int converted, int failed) {
   QDBusConnection bus = QDBusConnection::sessionBus();
@@ -21,16 +32,13 @@ void notifyBatchDone(int converted, int failed) {
   QDBusMessage notify = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
                                                        "/org/freedesktop/Notifications",
                                                        "org.freedesktop.Notifications", "Notify");
-  const QString summary = failed == 0 ? QStringLiteral("Conversion finished")
-                                      : QStringLiteral("Conversion finished with errors");
-  const QString body =
-      QStringLiteral("%1 converted, %2 failed.").arg(files(converted), files(failed));
+  const BatchDoneTexts texts = batchDoneTexts(converted, failed);
   QVariantMap hints;
   hints.insert("desktop-entry", QStringLiteral("quillmere"));
   // Urgency: 1 normal, 2 critical; failures stay until the user has seen them.
   hints.insert("urgency", QVariant::fromValue<uchar>(failed == 0 ? 1 : 2));
-  notify << QStringLiteral("Quillmere") << 0u << QStringLiteral("quillmere") << summary << body
-         << QStringList() << hints << -1;
+  notify << QStringLiteral("Quillmere") << 0u << QStringLiteral("quillmere") << texts.summary
+         << texts.body << QStringList() << hints << -1;
   // No reply is waited for: the answer (or the bus's error when no server runs) is dropped.
   notify.setAutoStartService(true);
   bus.send(notify);

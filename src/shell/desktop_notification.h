@@ -2,7 +2,17 @@
 // who looked away learns that the files are done.
 #pragma once
 
+#include <QString>
+
 namespace quillmere {
+
+struct BatchDoneTexts final {
+  QString summary;
+  QString body;  // "3 files converted, 1 file failed."
+};
+
+// The notice's words, in the user's language.
+BatchDoneTexts batchDoneTexts(int converted, int failed);
 
 // Sends org.freedesktop.Notifications.Notify on the session bus without waiting for an answer:
 // with no bus or no notification server nothing happens, and nothing blocks.

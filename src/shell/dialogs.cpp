@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -28,9 +29,10 @@ void prepare(QFileDialog& dialog, const FileRequest& request) {
 }  // namespace
 
 std::optional<std::string> DesktopDialogs::chooseFolder(QWidget* parent, const std::string& start) {
-  const QString chosen =
-      QFileDialog::getExistingDirectory(parent, QStringLiteral("Please specify a directory"),
-                                        fromBytes(start), QFileDialog::ShowDirsOnly);
+  const QString chosen = QFileDialog::getExistingDirectory(
+      parent,
+      QCoreApplication::translate("quillmere::DesktopDialogs", "Please specify a directory"),
+      fromBytes(start), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return std::nullopt;
   return toBytes(chosen);
 }

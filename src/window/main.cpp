@@ -9,6 +9,7 @@
 #include "app/command_line_files.h"
 #include "app/session.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "engine/error.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_notification.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   if (instance.handToRunning(commandLine.files)) return 0;
 
   QuillmereApplication app(argc, argv);
+  installTranslations();
   if (!instance.listen() && instance.handToRunning(commandLine.files)) return 0;
   Session session(
       settingsPath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));

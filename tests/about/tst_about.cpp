@@ -119,7 +119,7 @@ class AboutTest : public QObject {
     QTest::addColumn<QString>("link");  // a visible link of the box, or "label" for a UrlLabel
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<bool>("opens");
-    for (const char* link : {"lblHome", "label"}) {
+    for (const char* link : {"homeLink", "label"}) {
       QTest::addRow("%s, press and release on it", link) << link << "press release" << true;
       QTest::addRow("%s, press, move off, release", link) << link << "press off" << false;
       QTest::addRow("%s, release without a press", link) << link << "release" << false;
@@ -154,12 +154,12 @@ class AboutTest : public QObject {
   // around a raised inner one (light above and left, dark below and right).
   void panelIsEtched() {
     AboutBox box;
-    auto* pnl1 = box.findChild<QFrame*>("pnl1");
-    QVERIFY(pnl1);
-    QCOMPARE(pnl1->geometry(), QRect(8, 8, 193, 201));
-    const QImage image = pnl1->grab().toImage();
-    const QRgb dark = pnl1->palette().color(QPalette::Dark).rgb();
-    const QRgb light = pnl1->palette().color(QPalette::Light).rgb();
+    auto* frame = box.findChild<QFrame*>("aboutFrame");
+    QVERIFY(frame);
+    QCOMPARE(frame->geometry(), QRect(8, 8, 193, 201));
+    const QImage image = frame->grab().toImage();
+    const QRgb dark = frame->palette().color(QPalette::Dark).rgb();
+    const QRgb light = frame->palette().color(QPalette::Light).rgb();
     QVERIFY(dark != light);
     const int w = image.width(), h = image.height(), midX = w / 2, midY = h / 2;
     const auto at = [&](int x, int y) { return image.pixel(x, y); };
@@ -180,16 +180,17 @@ class AboutTest : public QObject {
     QCOMPARE(box.windowTitle(), QString("About Quillmere"));
     QCOMPARE(box.size(), QSize(212, 246));
     QCOMPARE(box.minimumSize(), box.maximumSize());
-    auto* ok = box.findChild<QPushButton*>("btnOK");
+    auto* ok = box.findChild<QPushButton*>("okButton");
     QVERIFY(ok && ok->isDefault());
     QCOMPARE(ok->geometry(), QRect(69, 217, 75, 25));
-    QCOMPARE(box.findChild<QLabel*>("lblProductName")->text(), QString("Quillmere"));
-    QCOMPARE(box.findChild<QLabel*>("lblVersion")->text(),
+    QCOMPARE(box.findChild<QLabel*>("productNameLabel")->text(), QString("Quillmere"));
+    QCOMPARE(box.findChild<QLabel*>("versionLabel")->text(),
              QStringLiteral("Version ") + QLatin1String(kVersion));
-    QCOMPARE(box.findChild<QLabel*>("lblHome")->text(), QString("WavPack HomePage"));
+    QCOMPARE(box.findChild<QLabel*>("homeLink")->text(), QString("WavPack HomePage"));
     QVERIFY(!box.programIconImage().isNull());
     box.show();
-    for (const char* name : {"lblHome", "lblMail", "lblCredit1", "lblCredit2", "lblCommunity"}) {
+    for (const char* name :
+         {"homeLink", "mailLink", "creditLink1", "creditLink2", "communityLink"}) {
       QTest::mouseClick(box.findChild<QLabel*>(name), Qt::LeftButton, {}, QPoint(2, 2));
     }
     QCOMPARE(recorder_.opened,

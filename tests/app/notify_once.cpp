@@ -5,10 +5,13 @@
 #include <QDBusMessage>
 #include <cstdlib>
 
+#include "app/translations.h"
 #include "shell/desktop_notification.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // As the program starts: its English plural forms ("1 file") are a translation too.
+  quillmere::installTranslations();
   if (argc != 3) return 2;
   quillmere::notifyBatchDone(std::atoi(argv[1]), std::atoi(argv[2]));
   // Messages on one connection stay in order: when the bus has answered this call, the

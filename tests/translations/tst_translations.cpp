@@ -1,0 +1,262 @@
+// The translation chain: every .ts file complete and true to its source texts, the plural forms
+// of each language, and a program that speaks the user's language (LANG, as CTest sets it for
+// each run), with Qt's own buttons and the command line's help too.
+#include <QtTest>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "about/about_box.h"
+#include "app/translations.h"
+#include "picture/picture_file.h"
+#include "shell/desktop_notification.h"
+#include "window/message_boxes.h"
+
+using namespace quillmere;
+
+namespace {
+
+// How many plural forms each language has in Qt's rules.
+int pluralForms(const QString& language) {
+  static const QHash<QString, int> forms{{"en", 2}, {"de", 2},    {"fr", 2},   {"es", 2},
+                                         {"it", 2}, {"pt_BR", 2}, {"nl", 2},   {"pl", 3},
+                                         {"ru", 3}, {"ja", 1},    {"zh_CN", 1}};
+  return forms.value(language, -1);
+}
+
+// The placeholders of a text, sorted: a translation must keep every one of its source's.
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression marker(QStringLiteral("%(?:L?[1-9][0-9]?|n)"));
+  QStringList found;
+  for (const auto& match : marker.globalMatch(text)) found << match.captured();
+  found.sort();
+  return found;
+}
+
+// What the user sees in one language; a language is added with one row here and one run in
+// CMake.
+struct Expected final {
+  const char* locale;
+  const char* aboutTitle;
+  const char* okButton;
+  const char* homeLink;
+  const char* cancelButton;  // Qt's own
+  const char* notification;  // for 3 converted and 1 failed
+  const char* unknownPicture;
+  const char* helpDescription;  // the command line's help: our line, then Qt's heading
+  const char* helpOptions;
+};
+
+const Expected kExpected[] = {
+    {"C", "About Quillmere", "OK", "WavPack HomePage", "Cancel",
+     "3 files converted, 1 file failed.", "Unknown picture file extension (.xyz)",
+     "Compresses WAV files with wavpack", "Options:"},
+    {"de_DE", "Über Quillmere", "OK", "WavPack-Homepage", "Abbrechen",
+     "3 Dateien umgewandelt, 1 Datei fehlgeschlagen.", "Unbekannte Bilddateiendung (.xyz)",
+     "Komprimiert WAV-Dateien mit wavpack", "Optionen:"},
+    {"fr_FR", "À propos de Quillmere", "OK", "Site de WavPack", "Annuler",
+     "3 fichiers convertis, 1 fichier en échec.", "Extension de fichier image inconnue (.xyz)",
+     "Compresse les fichiers WAV avec wavpack", "Options :"},
+    {"ja_JP", "Quillmere について", "OK", "WavPack ホームページ", "キャンセル",
+     "変換済み 3 件、失敗 1 件。", "不明な画像ファイル拡張子です (.xyz)",
+     "WAV ファイルを wavpack で圧縮し", "オプション:"},
+};
+
+const Expected* expectedHere() {
+  for (const Expected& expected : kExpected) {
+    if (QLocale::system().name() == QLatin1String(expected.locale)) return &expected;
+  }
+  return nullptr;
+}
+
+void removeTranslators() {
+  qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void complete_data() {
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({"quillmere_*.ts"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 11);  // ten languages and the English plural forms
+    for (const QString& file : files) {
+      QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+  }
+  // Nothing unfinished, empty or left over, each plural with its language's forms, and every
+  // placeholder of the source kept.
+  void complete() {
+    QFETCH(QString, file);
+    const QString language = QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
+    QFile ts(file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString context, source;
+    QStringList forms;
+    bool numerus = false;
+    int messages = 0;
+    QStringList faults;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) continue;
+      const auto name = xml.name();
+      if (name == u"name") {
+        context = xml.readElementText();
+      } else if (name == u"message") {
+        numerus = xml.attributes().value("numerus") == u"yes";
+        forms.clear();
+        ++messages;
+      } else if (name == u"source") {
+        source = xml.readElementText();
+      } else if (name == u"translation") {
+        const QString where = context + QStringLiteral(" \"") + source + QStringLiteral("\": ");
+        if (xml.attributes().hasAttribute("type")) {
+          faults << where + xml.attributes().value("type").toString();
+        }
+        if (numerus) {
+          while (xml.readNextStartElement()) forms << xml.readElementText();
+          if (forms.size() != pluralForms(language)) {
+            faults << where + QString("%1 plural forms").arg(forms.size());
+          }
+        } else {
+          forms << xml.readElementText();
+        }
+        for (const QString& form : forms) {
+          if (form.isEmpty()) faults << where + QStringLiteral("empty");
+          QStringList wanted = placeholders(source);
+          if (numerus) wanted.removeAll(QStringLiteral("%n"));
+          QStringList have = placeholders(form);
+          if (numerus) have.removeAll(QStringLiteral("%n"));
+          if (have != wanted) faults << where + QStringLiteral("placeholders of \"%1\"").arg(form);
+        }
+      }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(pluralForms(language) > 0, qPrintable(language));
+    QVERIFY(messages > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  // The real loader for a given locale, and the forms it picks: Polish and Russian have three
+  // (21 is singular in Russian, not in Polish), French counts 0 as one, Japanese has one.
+  void plurals_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("converted");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("C: English") << "C" << 1 << 0 << "1 file converted, 0 files failed.";
+    QTest::newRow("en 3 1") << "en_US" << 3 << 1 << "3 files converted, 1 file failed.";
+    QTest::newRow("sv: no translation, English")
+        << "sv_SE" << 2 << 1 << "2 files converted, 1 file failed.";
+    QTest::newRow("de 1 2") << "de_DE" << 1 << 2
+                            << "1 Datei umgewandelt, 2 Dateien fehlgeschlagen.";
+    QTest::newRow("fr 0 1") << "fr_FR" << 0 << 1 << "0 fichier converti, 1 fichier en échec.";
+    QTest::newRow("pl 1 2") << "pl_PL" << 1 << 2 << "1 plik przekonwertowany, 2 pliki z błędem.";
+    QTest::newRow("pl 5 22") << "pl_PL" << 5 << 22
+                             << "5 plików przekonwertowanych, 22 pliki z błędem.";
+    QTest::newRow("pl 21 0") << "pl_PL" << 21 << 0
+                             << "21 plików przekonwertowanych, 0 plików z błędem.";
+    QTest::newRow("ru 1 3") << "ru_RU" << 1 << 3 << "1 файл преобразован, 3 файла с ошибкой.";
+    QTest::newRow("ru 21 11") << "ru_RU" << 21 << 11
+                              << "21 файл преобразован, 11 файлов с ошибкой.";
+    QTest::newRow("ja 2 1") << "ja_JP" << 2 << 1 << "変換済み 2 件、失敗 1 件。";
+    QTest::newRow("zh_CN 2 1") << "zh_CN" << 2 << 1 << "已转换 2 个文件，1 个文件失败。";
+  }
+  void plurals() {
+    QFETCH(QString, locale);
+    QFETCH(int, converted);
+    QFETCH(int, failed);
+    QFETCH(QString, body);
+    removeTranslators();
+    installTranslations(QLocale(locale));
+    QCOMPARE(batchDoneTexts(converted, failed).body, body);
+    removeTranslators();
+  }
+
+  // The about box has a fixed layout: no translated text may run out of its frame.
+  void aboutBoxFits_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL",
+                               "pl_PL", "ru_RU", "ja_JP", "zh_CN"}) {
+      QTest::newRow(locale) << locale;
+    }
+  }
+  void aboutBoxFits() {
+    QFETCH(QString, locale);
+    removeTranslators();
+    installTranslations(QLocale(locale));
+    AboutBox about;
+    auto* frame = about.findChild<QFrame*>("aboutFrame");
+    QVERIFY(frame);
+    QStringList outside;
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+      if (label->isVisibleTo(&about) && !frame->contentsRect().contains(label->geometry())) {
+        outside << label->objectName() + ": " + label->text();
+      }
+    }
+    removeTranslators();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+  }
+
+  // The locale that this run was started in (LANG), as a user's session gives it.
+  void speaksTheUsersLanguage() {
+    removeTranslators();
+    const Expected* expected = expectedHere();
+    QVERIFY2(expected, qPrintable("no texts for " + QLocale::system().name()));
+    installTranslations();
+
+    AboutBox about;
+    QCOMPARE(about.windowTitle(), QString::fromUtf8(expected->aboutTitle));
+    QCOMPARE(about.findChild<QPushButton*>("okButton")->text(),
+             QString::fromUtf8(expected->okButton));
+    QCOMPARE(about.findChild<QLabel*>("homeLink")->text(), QString::fromUtf8(expected->homeLink));
+
+    // The program's own question box, with Qt's buttons in the same language.
+    QString cancel;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      look.stop();
+      cancel = box->button(QMessageBox::Cancel)->text();
+      box->button(QMessageBox::Cancel)->click();
+    });
+    look.start(5);
+    QCOMPARE(askUser("?", kProgramTitle, Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
+    QCOMPARE(cancel, QString::fromUtf8(expected->cancelButton));
+
+    QCOMPARE(batchDoneTexts(3, 1).body, QString::fromUtf8(expected->notification));
+    try {
+      loadPicture("picture.xyz");
+      QFAIL("no error");
+    } catch (const std::exception& error) {
+      QCOMPARE(QString::fromStdString(error.what()), QString::fromUtf8(expected->unknownPicture));
+    }
+    removeTranslators();
+  }
+
+  // The real program, started as a user starts it: its help comes before any window.
+  void helpOfTheProgram() {
+    const Expected* expected = expectedHere();
+    QVERIFY(expected);
+    QProcess program;
+    program.start(QStringLiteral(QUILLMERE_PROGRAM), {"--help"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(help.contains(QString::fromUtf8(expected->helpDescription)), qPrintable(help));
+    QVERIFY2(help.contains(QString::fromUtf8(expected->helpOptions)), qPrintable(help));
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

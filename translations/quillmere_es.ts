@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>quillmere::AboutBox</name>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Acerca de Quillmere</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>the developers</source>
+        <translation>los autores</translation>
+    </message>
+    <message>
+        <source>WavPack HomePage</source>
+        <translation>Página de WavPack</translation>
+    </message>
+    <message>
+        <source>Built with Qt</source>
+        <translation>Hecho con Qt</translation>
+    </message>
+    <message>
+        <source>The Qt Project</source>
+        <translation>El Proyecto Qt</translation>
+    </message>
+    <message>
+        <source>The Debian community</source>
+        <translation>La comunidad Debian</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchNotification</name>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Conversion finished with errors</source>
+        <translation>Conversión terminada con errores</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>the converted files, then the failed ones</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n archivo convertido</numerusform>
+            <numerusform>%n archivos convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n archivo con error</numerusform>
+            <numerusform>%n archivos con error</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchWindow</name>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convirtiendo %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Hecho (con pérdida)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Detener todo</translation>
+    </message>
+    <message>
+        <source>Quillmere – Converting</source>
+        <translation>Quillmere – Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Quillmere – Ended</source>
+        <translation>Quillmere – Terminado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files done</source>
+        <translation>%1 de %2 archivos hechos</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 con error</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 detenidos</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, %1 omitidos</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::CommandLine</name>
+    <message>
+        <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
+Files given here are handed to the running Quillmere, if there is one.</source>
+        <translation>Comprime archivos WAV con wavpack y restaura archivos .wv con wvunpack.
+Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>Audio files or folders to convert.</source>
+        <translation>Archivos de audio o carpetas que convertir.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER...]</source>
+        <translation>[ARCHIVO|CARPETA...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos;.</source>
+        <translation>Pruebe &apos;quillmere --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ConsoleView</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Type an answer for the tool and press Enter</source>
+        <translation>Escriba una respuesta para la herramienta y pulse Intro</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::DesktopDialogs</name>
+    <message>
+        <source>Please specify a directory</source>
+        <translation>Indique una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::MainWindow</name>
+    <message>
+        <source>Quillmere drop target</source>
+        <translation>Zona de soltar de Quillmere</translation>
+    </message>
+    <message>
+        <source>Drop WAV files here to compress them, WavPack files to restore them. The Menu key opens the menu.</source>
+        <translation>Suelte aquí archivos WAV para comprimirlos y archivos WavPack para restaurarlos. La tecla Menú abre el menú.</translation>
+    </message>
+    <message>
+        <source>Quillmere menu</source>
+        <translation>Menú de Quillmere</translation>
+    </message>
+    <message>
+        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
+        <translation>Este codificador no puede escribir archivos autoextraíbles (su ayuda no menciona -e)</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Audio files (%1);;All files (*)</source>
+        <translation>Archivos de audio (%1);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Picture</name>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Mapas de bits</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>El icono no es válido</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Metarchivos mejorados</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El metarchivo no es válido</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metarchivos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>La imagen PNG no es válida</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>La imagen JPEG no es válida</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Imágenes GIF</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>La imagen GIF no es válida</translation>
+    </message>
+    <message>
+        <source>SVG Images</source>
+        <translation>Imágenes SVG</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>La imagen SVG no es válida</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>All Supported</source>
+        <translation>Todos los admitidos</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolConsole</name>
+    <message>
+        <source>Running; its input is closed</source>
+        <translation>En ejecución; su entrada está cerrada</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>The tool finished</source>
+        <translation>La herramienta terminó</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>La herramienta falló: estado de salida %1</translation>
+    </message>
+    <message>
+        <source>The tool was stopped by signal %1 (%2)</source>
+        <translation>La herramienta fue detenida por la señal %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::UrlLabel</name>
+    <message>
+        <source>Must be only on MAIL type</source>
+        <translation>Solo para el tipo MAIL</translation>
+    </message>
+</context>
+</TS>

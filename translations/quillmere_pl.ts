@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>quillmere::AboutBox</name>
+    <message>
+        <source>About Quillmere</source>
+        <translation>O programie Quillmere</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>the developers</source>
+        <translation>twórcy</translation>
+    </message>
+    <message>
+        <source>WavPack HomePage</source>
+        <translation>Strona WavPack</translation>
+    </message>
+    <message>
+        <source>Built with Qt</source>
+        <translation>Zbudowano z Qt</translation>
+    </message>
+    <message>
+        <source>The Qt Project</source>
+        <translation>Projekt Qt</translation>
+    </message>
+    <message>
+        <source>The Debian community</source>
+        <translation>Społeczność Debiana</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchNotification</name>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Konwersja zakończona</translation>
+    </message>
+    <message>
+        <source>Conversion finished with errors</source>
+        <translation>Konwersja zakończona z błędami</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>the converted files, then the failed ones</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n plik przekonwertowany</numerusform>
+            <numerusform>%n pliki przekonwertowane</numerusform>
+            <numerusform>%n plików przekonwertowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n plik z błędem</numerusform>
+            <numerusform>%n pliki z błędem</numerusform>
+            <numerusform>%n plików z błędem</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchWindow</name>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Zostało około %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Zostało około %1 s</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Konwertowanie %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Gotowe (stratnie)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięto</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Zatrzymaj wszystkie</translation>
+    </message>
+    <message>
+        <source>Quillmere – Converting</source>
+        <translation>Quillmere – konwertowanie</translation>
+    </message>
+    <message>
+        <source>Quillmere – Ended</source>
+        <translation>Quillmere – zakończono</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files done</source>
+        <translation>Gotowe pliki: %1 z %2</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, z błędem: %1</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, zatrzymane: %1</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, pominięte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::CommandLine</name>
+    <message>
+        <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
+Files given here are handed to the running Quillmere, if there is one.</source>
+        <translation>Kompresuje pliki WAV programem wavpack i przywraca pliki .wv programem wvunpack.
+Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli taki jest.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>pliki</translation>
+    </message>
+    <message>
+        <source>Audio files or folders to convert.</source>
+        <translation>Pliki dźwiękowe lub foldery do konwersji.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER...]</source>
+        <translation>[PLIK|FOLDER...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos;.</source>
+        <translation>Spróbuj &apos;quillmere --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ConsoleView</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Type an answer for the tool and press Enter</source>
+        <translation>Wpisz odpowiedź dla narzędzia i naciśnij Enter</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::DesktopDialogs</name>
+    <message>
+        <source>Please specify a directory</source>
+        <translation>Wskaż folder</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::MainWindow</name>
+    <message>
+        <source>Quillmere drop target</source>
+        <translation>Obszar upuszczania Quillmere</translation>
+    </message>
+    <message>
+        <source>Drop WAV files here to compress them, WavPack files to restore them. The Menu key opens the menu.</source>
+        <translation>Upuść tutaj pliki WAV, aby je skompresować, lub pliki WavPack, aby je przywrócić. Klawisz Menu otwiera menu.</translation>
+    </message>
+    <message>
+        <source>Quillmere menu</source>
+        <translation>Menu Quillmere</translation>
+    </message>
+    <message>
+        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
+        <translation>Ten koder nie potrafi zapisywać plików samorozpakowujących (jego pomoc nie wymienia -e)</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Audio files (%1);;All files (*)</source>
+        <translation>Pliki dźwiękowe (%1);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Picture</name>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Mapy bitowe</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz mapy bitowej jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ikony</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Ikona jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Rozszerzone metapliki</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metaplik jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metapliki</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Obrazy PNG</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Obraz PNG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Obrazy JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Obraz JPEG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Obrazy GIF</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>Obraz GIF jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>SVG Images</source>
+        <translation>Obrazy SVG</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>Obraz SVG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>All Supported</source>
+        <translation>Wszystkie obsługiwane</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolConsole</name>
+    <message>
+        <source>Running; its input is closed</source>
+        <translation>Działa; jego wejście jest zamknięte</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Działa</translation>
+    </message>
+    <message>
+        <source>The tool finished</source>
+        <translation>Narzędzie zakończyło pracę</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Narzędzie zakończyło się błędem: kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The tool was stopped by signal %1 (%2)</source>
+        <translation>Narzędzie zostało zatrzymane sygnałem %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::UrlLabel</name>
+    <message>
+        <source>Must be only on MAIL type</source>
+        <translation>Tylko dla typu MAIL</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>quillmere::AboutBox</name>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Sobre o Quillmere</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>the developers</source>
+        <translation>os autores</translation>
+    </message>
+    <message>
+        <source>WavPack HomePage</source>
+        <translation>Página do WavPack</translation>
+    </message>
+    <message>
+        <source>Built with Qt</source>
+        <translation>Feito com Qt</translation>
+    </message>
+    <message>
+        <source>The Qt Project</source>
+        <translation>O Projeto Qt</translation>
+    </message>
+    <message>
+        <source>The Debian community</source>
+        <translation>A comunidade Debian</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchNotification</name>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversão concluída</translation>
+    </message>
+    <message>
+        <source>Conversion finished with errors</source>
+        <translation>Conversão concluída com erros</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>the converted files, then the failed ones</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n arquivo convertido</numerusform>
+            <numerusform>%n arquivos convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n arquivo com falha</numerusform>
+            <numerusform>%n arquivos com falha</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchWindow</name>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convertendo %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Concluído (com perdas)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignorado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Parar todos</translation>
+    </message>
+    <message>
+        <source>Quillmere – Converting</source>
+        <translation>Quillmere – Convertendo</translation>
+    </message>
+    <message>
+        <source>Quillmere – Ended</source>
+        <translation>Quillmere – Encerrado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files done</source>
+        <translation>%1 de %2 arquivos concluídos</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 com falha</translation>
+    </message>
+    <message>
+        <source>, %1 stopped</source>
+        <translation>, %1 parados</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, %1 ignorados</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::CommandLine</name>
+    <message>
+        <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
+Files given here are handed to the running Quillmere, if there is one.</source>
+        <translation>Compacta arquivos WAV com o wavpack e restaura arquivos .wv com o wvunpack.
+Arquivos informados aqui são entregues ao Quillmere em execução, se houver um.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>arquivos</translation>
+    </message>
+    <message>
+        <source>Audio files or folders to convert.</source>
+        <translation>Arquivos de áudio ou pastas a converter.</translation>
+    </message>
+    <message>
+        <source>[FILE|FOLDER...]</source>
+        <translation>[ARQUIVO|PASTA...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos;.</source>
+        <translation>Tente &apos;quillmere --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ConsoleView</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Type an answer for the tool and press Enter</source>
+        <translation>Digite uma resposta para a ferramenta e pressione Enter</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::DesktopDialogs</name>
+    <message>
+        <source>Please specify a directory</source>
+        <translation>Especifique uma pasta</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::MainWindow</name>
+    <message>
+        <source>Quillmere drop target</source>
+        <translation>Área de soltar do Quillmere</translation>
+    </message>
+    <message>
+        <source>Drop WAV files here to compress them, WavPack files to restore them. The Menu key opens the menu.</source>
+        <translation>Solte aqui arquivos WAV para compactá-los e arquivos WavPack para restaurá-los. A tecla Menu abre o menu.</translation>
+    </message>
+    <message>
+        <source>Quillmere menu</source>
+        <translation>Menu do Quillmere</translation>
+    </message>
+    <message>
+        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
+        <translation>Este codificador não consegue gravar arquivos autoextraíveis (a ajuda dele não lista -e)</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Audio files (%1);;All files (*)</source>
+        <translation>Arquivos de áudio (%1);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Picture</name>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>O ícone não é válido</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Metarquivos avançados</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>O metarquivo não é válido</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metarquivos</translation>
+    </message>
+    <message>
+        <source>PNG Images</source>
+        <translation>Imagens PNG</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>A imagem PNG não é válida</translation>
+    </message>
+    <message>
+        <source>JPEG Images</source>
+        <translation>Imagens JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>A imagem JPEG não é válida</translation>
+    </message>
+    <message>
+        <source>GIF Images</source>
+        <translation>Imagens GIF</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>A imagem GIF não é válida</translation>
+    </message>
+    <message>
+        <source>SVG Images</source>
+        <translation>Imagens SVG</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>A imagem SVG não é válida</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensão de arquivo de imagem desconhecida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>All Supported</source>
+        <translation>Todos os suportados</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolConsole</name>
+    <message>
+        <source>Running; its input is closed</source>
+        <translation>Em execução; a entrada dela está fechada</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <source>The tool finished</source>
+        <translation>A ferramenta terminou</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>A ferramenta falhou: status de saída %1</translation>
+    </message>
+    <message>
+        <source>The tool was stopped by signal %1 (%2)</source>
+        <translation>A ferramenta foi parada pelo sinal %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::UrlLabel</name>
+    <message>
+        <source>Must be only on MAIL type</source>
+        <translation>Somente para o tipo MAIL</translation>
+    </message>
+</context>
+</TS>
