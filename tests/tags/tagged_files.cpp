@@ -114,10 +114,11 @@ bool WriteAiffWith(const std::string& path, const std::string& id3) {
   return WriteAll(path, form + body);
 }
 
-bool AppendDsfMetadata(const std::string& path, const std::string& id3) {
+bool AppendDsfMetadata(const std::string& path, const std::string& id3,
+                       std::optional<std::uint64_t> offset) {
   std::string dsf = ReadAll(path);
   if (dsf.size() < 28 || dsf.compare(0, 4, "DSD ") != 0) return false;
-  SetLittle(dsf, 20, dsf.size(), 8);  // the metadata chunk: the ID3v2 tag at the end
+  SetLittle(dsf, 20, offset.value_or(dsf.size()), 8);  // the metadata chunk: the tag at the end
   dsf += id3;
   SetLittle(dsf, 12, dsf.size(), 8);
   return WriteAll(path, dsf);

@@ -1,6 +1,8 @@
 // Audio files with tags, made byte by byte for the tag tests (not with the library under test).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +31,9 @@ std::string WavAudio(const std::string& path);
 // A short 16-bit stereo AIFF with an "ID3 " chunk holding `id3`.
 bool WriteAiffWith(const std::string& path, const std::string& id3);
 
-// Appends `id3` to a DSF (as the project's make_dsf tool writes one) as its metadata chunk.
-bool AppendDsfMetadata(const std::string& path, const std::string& id3);
+// Appends `id3` to a DSF (as the project's make_dsf tool writes one) as its metadata chunk;
+// `offset`, when given, is written as the chunk's offset instead of the true one.
+bool AppendDsfMetadata(const std::string& path, const std::string& id3,
+                       std::optional<std::uint64_t> offset = std::nullopt);
 
 }  // namespace quillmere::testing

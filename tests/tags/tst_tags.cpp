@@ -13,6 +13,7 @@
 #include "support/private_mount.h"
 #include "support/wav_writer.h"
 #include "tagged_files.h"
+#include "tags/source_metadata.h"
 #include "tags/text_encoding.h"
 #include "tags/wavpack_tags.h"
 
@@ -202,6 +203,35 @@ class TagsTest : public QObject {
     const std::string restored = dir + "/restored." + kind.toStdString();
     QCOMPARE(decode(wv, restored).exitCode, 0);
     QCOMPARE(bytes(restored), bytes(source));
+  }
+
+  // A DSF's tag is where the file says: an offset that does not fit the file yields no tag, and
+  // nothing is read outside the file.
+  void dsfTagOutOfPlace_data() {
+    QTest::addColumn<QByteArray>("tail");  // appended to the DSF
+    QTest::addColumn<qint64>("offset");    // the metadata offset; -1: where the tail begins
+    QTest::addColumn<bool>("found");       // the tag's title is read
+    const QByteArray tag = QByteArray::fromStdString(Id3v2Tag({{"TIT2", "Lost"}}));
+    QTest::newRow("past the end") << QByteArray() << (qint64(1) << 40) << false;
+    QTest::newRow("top bit set") << tag << std::numeric_limits<qint64>::min() << false;
+    QTest::newRow("inside the first chunk") << tag << qint64(10) << false;
+    QTest::newRow("at the audio") << tag << qint64(92) << false;
+    QTest::newRow("tag cut short") << tag.left(14) << qint64(-1) << false;
+    // The frames that are there are read, as the tag library reads any short tag.
+    QByteArray claimsMore = tag;
+    claimsMore[6] = 0x7f;  // a size of 256 MiB
+    QTest::newRow("tag larger than the file") << claimsMore << qint64(-1) << true;
+  }
+  void dsfTagOutOfPlace() {
+    QFETCH(QByteArray, tail);
+    QFETCH(qint64, offset);
+    QFETCH(bool, found);
+    const std::string source = folder() + "/song.dsf";
+    QCOMPARE(QProcess::execute(MAKE_DSF, {QString::fromStdString(source), "1"}), 0);
+    QVERIFY(AppendDsfMetadata(source, tail.toStdString(),
+                              offset == -1 ? std::nullopt : std::optional<std::uint64_t>(offset)));
+    const std::vector<TagItem> lost{{"Title", {"Lost"}}};
+    QCOMPARE(readSourceMetadata(source).items, found ? lost : std::vector<TagItem>{});
   }
 
   void cueSheetAndCover_data() {
