@@ -59,17 +59,18 @@ void readId3(const TagLib::ID3v2::Tag* tag, Fields& fields, std::optional<CoverA
     const auto found = properties.find(TagLib::String(std::string(name.property)));
     if (found != properties.end()) addValues(fields, name.apeName, found->second);
   }
-  // The front cover when the tag says which picture that is, else its first picture.
-  const TagLib::ID3v2::FrameList& frames = tag->frameList("APIC");
-  const TagLib::ID3v2::AttachedPictureFrame* chosen = nullptr;
-  for (const TagLib::ID3v2::Frame* frame : frames) {
-    const auto* picture = dynamic_cast<const TagLib::ID3v2::AttachedPictureFrame*>(frame);
+  // The front cover, else a picture of no stated kind (as many taggers store the cover); a
+  // back cover or an artist's photo is no front cover.
+  using Picture = TagLib::ID3v2::AttachedPictureFrame;
+  const Picture* chosen = nullptr;
+  for (const TagLib::ID3v2::Frame* frame : tag->frameList("APIC")) {
+    const auto* picture = dynamic_cast<const Picture*>(frame);
     if (!picture) continue;
-    if (!chosen) chosen = picture;
-    if (picture->type() == TagLib::ID3v2::AttachedPictureFrame::FrontCover) {
+    if (picture->type() == Picture::FrontCover) {
       chosen = picture;
       break;
     }
+    if (!chosen && picture->type() == Picture::Other) chosen = picture;
   }
   if (!chosen || cover) return;
   const TagLib::ByteVector data = chosen->picture();

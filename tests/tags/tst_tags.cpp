@@ -237,53 +237,60 @@ class TagsTest : public QObject {
   void cueSheetAndCover_data() {
     QTest::addColumn<QByteArrayList>("beside");  // name=content; "@fifo" makes a FIFO
     QTest::addColumn<QByteArray>("embedded");    // a picture in the WAV's ID3 chunk
+    QTest::addColumn<int>("kind");               // its type: 3 front cover, 0 none, 4 back
     QTest::addColumn<QByteArray>("cue");         // as the decoder extracts it
     QTest::addColumn<QByteArray>("cover");
     const QByteArray bigJpeg = kJpeg + QByteArray(1024 * 1024 + 1 - kJpeg.size(), 'x');
     const QByteArray mebiJpeg = kJpeg + QByteArray(1024 * 1024 - kJpeg.size(), 'y');
     const QByteArray otherJpeg = kJpeg + "other";
     QTest::newRow("cue sheet and cover.jpg")
-        << QByteArrayList{"song.cue=" + kCue, "cover.jpg=" + kJpeg} << QByteArray() << kCue
+        << QByteArrayList{"song.cue=" + kCue, "cover.jpg=" + kJpeg} << QByteArray() << 3 << kCue
         << kJpeg;
-    QTest::newRow("names in any case")
-        << QByteArrayList{"song.CUE=" + kCue, "Folder.PNG=" + kPng} << QByteArray() << kCue << kPng;
+    QTest::newRow("names in any case") << QByteArrayList{"song.CUE=" + kCue, "Folder.PNG=" + kPng}
+                                       << QByteArray() << 3 << kCue << kPng;
     QTest::newRow("cover, then folder, then front")
         << QByteArrayList{"front.jpg=" + otherJpeg, "folder.png=" + kPng, "cover.jpeg=" + kJpeg}
-        << QByteArray() << QByteArray() << kJpeg;
+        << QByteArray() << 3 << QByteArray() << kJpeg;
     QTest::newRow("a name is no picture: its content decides")
-        << QByteArrayList{"cover.jpg=GIF89a", "front.jpg=" + kPng} << QByteArray() << QByteArray()
-        << kPng;
+        << QByteArrayList{"cover.jpg=GIF89a", "front.jpg=" + kPng} << QByteArray() << 3
+        << QByteArray() << kPng;
     QTest::newRow("larger than 1 MiB is passed over")
-        << QByteArrayList{"cover.jpg=" + bigJpeg, "folder.jpg=" + kJpeg} << QByteArray()
+        << QByteArrayList{"cover.jpg=" + bigJpeg, "folder.jpg=" + kJpeg} << QByteArray() << 3
         << QByteArray() << kJpeg;
     QTest::newRow("1 MiB is taken")
-        << QByteArrayList{"cover.jpg=" + mebiJpeg} << QByteArray() << QByteArray() << mebiJpeg;
-    QTest::newRow("embedded picture first")
-        << QByteArrayList{"cover.jpg=" + kJpeg} << kPng << QByteArray() << kPng;
+        << QByteArrayList{"cover.jpg=" + mebiJpeg} << QByteArray() << 3 << QByteArray() << mebiJpeg;
+    QTest::newRow("embedded front cover first")
+        << QByteArrayList{"cover.jpg=" + kJpeg} << kPng << 3 << QByteArray() << kPng;
+    QTest::newRow("embedded picture of no kind first")
+        << QByteArrayList{"cover.jpg=" + kJpeg} << kPng << 0 << QByteArray() << kPng;
+    QTest::newRow("embedded back cover is no front cover")
+        << QByteArrayList{"cover.jpg=" + kJpeg} << kPng << 4 << QByteArray() << kJpeg;
     QTest::newRow("other names are not ours")
         << QByteArrayList{"other.cue=" + kCue, "song.wav.cue=" + kCue, ".cover.jpg=" + kJpeg,
                           "covers.jpg=" + kJpeg, "cover=" + kJpeg}
-        << QByteArray() << QByteArray() << QByteArray();
+        << QByteArray() << 3 << QByteArray() << QByteArray();
     QTest::newRow("FIFOs are not read") << QByteArrayList{"song.cue=@fifo", "cover.jpg=@fifo"}
-                                        << QByteArray() << QByteArray() << QByteArray();
+                                        << QByteArray() << 3 << QByteArray() << QByteArray();
     QTest::newRow("empty cue sheet")
-        << QByteArrayList{"song.cue="} << QByteArray() << QByteArray() << QByteArray();
+        << QByteArrayList{"song.cue="} << QByteArray() << 3 << QByteArray() << QByteArray();
     QTest::newRow("Windows-1252 cue sheet")
-        << QByteArrayList{"song.cue=TITLE \"Caf\xE9\"\r\n"} << QByteArray()
+        << QByteArrayList{"song.cue=TITLE \"Caf\xE9\"\r\n"} << QByteArray() << 3
         << QByteArray("TITLE \"Caf\xC3\xA9\"\r\n") << QByteArray();
-    QTest::newRow("byte order mark dropped")
-        << QByteArrayList{"song.cue=\xEF\xBB\xBF" + kCue} << QByteArray() << kCue << QByteArray();
+    QTest::newRow("byte order mark dropped") << QByteArrayList{"song.cue=\xEF\xBB\xBF" + kCue}
+                                             << QByteArray() << 3 << kCue << QByteArray();
   }
   void cueSheetAndCover() {
     QFETCH(QByteArrayList, beside);
     QFETCH(QByteArray, embedded);
+    QFETCH(int, kind);
     QFETCH(QByteArray, cue);
     QFETCH(QByteArray, cover);
     const std::string dir = folder();
     const std::string source = dir + "/song.wav";
     std::vector<std::string> chunks;
     if (!embedded.isEmpty()) {
-      chunks.push_back(RiffChunk("id3 ", Id3v2Tag({}, embedded.toStdString(), "image/png")));
+      chunks.push_back(RiffChunk(
+          "id3 ", Id3v2Tag({}, embedded.toStdString(), "image/png", static_cast<char>(kind))));
     }
     QVERIFY(WriteWavWith(source, chunks));
     for (const QByteArray& entry : beside) {
