@@ -23,6 +23,10 @@ ToolCommand encoderCommand(const Options& options, const std::string& source,
   if (options.restoreFile) command.args.emplace_back("-c");
   if (options.disableJointStereo) command.args.emplace_back("-j0");
   if (extras.verify) command.args.emplace_back("-v");
+  if (options.storeMd5) command.args.emplace_back("-m");
+  if (options.extraProcessing > 0 && options.extraProcessing <= kMaxExtraProcessing) {
+    command.args.push_back("-x" + std::to_string(options.extraProcessing));
+  }
   // WavPack 5 takes a second bare name as another input: the target needs -o.
   command.args.insert(command.args.end(), {source, "-o", target});
   return command;
@@ -30,7 +34,9 @@ ToolCommand encoderCommand(const Options& options, const std::string& source,
 
 ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target) {
-  return ToolCommand{options.decoder, {source, "-o", target}};
+  // Without -m the decoder never looks at the stored MD5: a damaged file whose blocks still
+  // pass their own checks would restore as a success.
+  return ToolCommand{options.decoder, {"-m", source, "-o", target}};
 }
 
 namespace {

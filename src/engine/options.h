@@ -5,6 +5,9 @@
 
 namespace quillmere {
 
+// The encoder's extra processing levels run from 1 to this; 0 is none.
+inline constexpr int kMaxExtraProcessing = 6;
+
 // Defaults are a fresh install's values; the settings file's key for each field is in the
 // settings store's key table.
 struct Options final {
@@ -20,6 +23,8 @@ struct Options final {
   bool restoreFile = false;         // -c
   bool disableJointStereo = false;  // -j0
   bool parallel = false;            // one file per core instead of one at a time
+  bool storeMd5 = true;             // -m: the audio's MD5 is stored, and checked on a restore
+  int extraProcessing = 0;          // -x1 to -x6; 0 passes nothing
 
   bool operator==(const Options&) const = default;
 };

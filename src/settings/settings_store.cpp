@@ -33,7 +33,18 @@ constexpr BoolKey kBoolKeys[] = {
     {"StayOnTop", &Options::stayOnTop},       {"Minimize", &Options::minimize},
     {"DeleteSource", &Options::deleteSource}, {"SFX", &Options::selfExtracting},
     {"Restore", &Options::restoreFile},       {"DisableJS", &Options::disableJointStereo},
-    {"Parallel", &Options::parallel},
+    {"Parallel", &Options::parallel},         {"MD5", &Options::storeMd5},
+};
+// A number outside its range takes the default, as a value that is no number does: the encoder
+// would refuse every file with it.
+struct IntKey final {
+  const char* key;
+  int Options::*field;
+  int min;
+  int max;
+};
+constexpr IntKey kIntKeys[] = {
+    {"Extra", &Options::extraProcessing, 0, kMaxExtraProcessing},
 };
 
 int readInteger(const IniFile& ini, const char* key, int fallback) {
@@ -79,6 +90,10 @@ void SettingsStore::load(Options& options, WindowPosition& position) const {
   for (const BoolKey& k : kBoolKeys) {
     options.*k.field = readInteger(ini, k.key, options.*k.field ? 1 : 0) != 0;
   }
+  for (const IntKey& k : kIntKeys) {
+    const int value = readInteger(ini, k.key, options.*k.field);
+    if (value >= k.min && value <= k.max) options.*k.field = value;
+  }
 }
 
 void SettingsStore::save(const Options& options, const WindowPosition& position) const {
@@ -87,6 +102,7 @@ void SettingsStore::save(const Options& options, const WindowPosition& position)
   ini.setValue(kSection, "Top", std::to_string(position.top));
   for (const TextKey& k : kTextKeys) ini.setValue(kSection, k.key, options.*k.field);
   for (const BoolKey& k : kBoolKeys) ini.setValue(kSection, k.key, options.*k.field ? "1" : "0");
+  for (const IntKey& k : kIntKeys) ini.setValue(kSection, k.key, std::to_string(options.*k.field));
   ini.save(path_);
 }
 

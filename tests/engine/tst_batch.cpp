@@ -73,7 +73,7 @@ class BatchTest : public QObject {
     r.drop({"/m/song.wav"});
     QVERIFY(r.batch.isRunning());
     QCOMPARE(r.take(), (QStringList{"present wavpack", "open", "busy",
-                                    run("[-h] [/m/song.wav] [-o] [/m/song.wv]")}));
+                                    run("[-h] [-m] [/m/song.wav] [-o] [/m/song.wv]")}));
     QCOMPARE(r.states(), QStringList{"/m/song.wav: converting"});
     r.shell.end();
     QCOMPARE(r.take(), (QStringList{"idle", "end"}));
@@ -86,22 +86,25 @@ class BatchTest : public QObject {
     QTest::addColumn<QStringList>("drop");
     QTest::addColumn<QStringList>("runs");
     QTest::newRow("wav then txt encode") << QStringList{"/m/A.WAV", "/m/b.txt"}
-                                         << QStringList{run("[-h] [/m/A.WAV] [-o] [/m/A.wv]"),
-                                                        run("[-h] [/m/b.txt] [-o] [/m/b.wv]")};
-    QTest::newRow("wv then wav decode") << QStringList{"/m/x.wv", "/m/y.wav"}
-                                        << QStringList{"run wvunpack [/m/x.wv] [-o] [/m/x.wav]",
-                                                       "run wvunpack [/m/y.wav] [-o] [/m/y.wwav]"};
+                                         << QStringList{run("[-h] [-m] [/m/A.WAV] [-o] [/m/A.wv]"),
+                                                        run("[-h] [-m] [/m/b.txt] [-o] [/m/b.wv]")};
+    QTest::newRow("wv then wav decode")
+        << QStringList{"/m/x.wv", "/m/y.wav"}
+        << QStringList{"run wvunpack [-m] [/m/x.wv] [-o] [/m/x.wav]",
+                       "run wvunpack [-m] [/m/y.wav] [-o] [/m/y.wwav]"};
     QTest::newRow("upper-case WV decodes")
-        << QStringList{"/m/X.WV"} << QStringList{"run wvunpack [/m/X.WV] [-o] [/m/X.wav]"};
+        << QStringList{"/m/X.WV"} << QStringList{"run wvunpack [-m] [/m/X.WV] [-o] [/m/X.wav]"};
     QTest::newRow("txt first does nothing")
         << QStringList{"/m/notes.txt", "/m/a.wav"} << QStringList{};
     QTest::newRow("no extension does nothing") << QStringList{"/m/README"} << QStringList{};
     QTest::newRow("every input format encodes")
         << QStringList{"/m/a.AIFF", "/m/b.aif", "/m/c.caf", "/m/d.w64", "/m/e.dsf", "/m/f.dff"}
-        << QStringList{
-               run("[-h] [/m/a.AIFF] [-o] [/m/a.wv]"), run("[-h] [/m/b.aif] [-o] [/m/b.wv]"),
-               run("[-h] [/m/c.caf] [-o] [/m/c.wv]"),  run("[-h] [/m/d.w64] [-o] [/m/d.wv]"),
-               run("[-h] [/m/e.dsf] [-o] [/m/e.wv]"),  run("[-h] [/m/f.dff] [-o] [/m/f.wv]")};
+        << QStringList{run("[-h] [-m] [/m/a.AIFF] [-o] [/m/a.wv]"),
+                       run("[-h] [-m] [/m/b.aif] [-o] [/m/b.wv]"),
+                       run("[-h] [-m] [/m/c.caf] [-o] [/m/c.wv]"),
+                       run("[-h] [-m] [/m/d.w64] [-o] [/m/d.wv]"),
+                       run("[-h] [-m] [/m/e.dsf] [-o] [/m/e.wv]"),
+                       run("[-h] [-m] [/m/f.dff] [-o] [/m/f.wv]")};
   }
   void firstFileDecides() {
     QFETCH(QStringList, drop);
@@ -121,9 +124,9 @@ class BatchTest : public QObject {
     r.shell.wavPacks["/m/b.wv"] = {"dsf", false};
     r.drop({"/m/a.wv", "/m/b.wv", "/m/c.wv"});
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [/m/a.wv] [-o] [/m/a.aif]",
-                                           "run wvunpack [/m/b.wv] [-o] [/m/b.dsf]",
-                                           "run wvunpack [/m/c.wv] [-o] [/m/c.wav]"}));
+    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [-m] [/m/a.wv] [-o] [/m/a.aif]",
+                                           "run wvunpack [-m] [/m/b.wv] [-o] [/m/b.dsf]",
+                                           "run wvunpack [-m] [/m/c.wv] [-o] [/m/c.wav]"}));
   }
 
   void warningComesFirstEvenForIgnoredDrops() {
@@ -149,7 +152,7 @@ class BatchTest : public QObject {
     QVERIFY(!r.options.deleteSource);
     r.shell.end();
     QCOMPARE(r.take(), (QStringList{kWarning, "present wavpack", "open", "busy",
-                                    run("[-h] [/m/c.wav] [-o] [/m/c.wv]"), "idle", "end"}));
+                                    run("[-h] [-m] [/m/c.wav] [-o] [/m/c.wv]"), "idle", "end"}));
 
     // No: the option stays on, the output is verified in the same run, and the source goes to
     // the trash.
@@ -158,8 +161,8 @@ class BatchTest : public QObject {
     r.drop({"/m/d.wav"});
     r.shell.end();
     QCOMPARE(r.take(), (QStringList{kWarning, "present wavpack", "open", "busy",
-                                    run("[-h] [-v] [/m/d.wav] [-o] [/m/d.wv]"), "trash /m/d.wav",
-                                    "idle", "end"}));
+                                    run("[-h] [-v] [-m] [/m/d.wav] [-o] [/m/d.wv]"),
+                                    "trash /m/d.wav", "idle", "end"}));
     QVERIFY(r.options.deleteSource);
   }
 
@@ -223,8 +226,8 @@ class BatchTest : public QObject {
                   FakeShell::Writes(writes));
     }
     const QStringList expected =
-        QStringList{"run /opt/wavpack [-h] [-v] [/m/a.wav] [-o] [/m/a.wv]"} + afterRun +
-        QStringList{"run /opt/wavpack [-h] [-v] [/m/b.wav] [-o] [/m/b.wv]"};
+        QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/a.wav] [-o] [/m/a.wv]"} + afterRun +
+        QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/b.wav] [-o] [/m/b.wv]"};
     QCOMPARE(r.take({"run", "remove", "trash", "box", "error"}).mid(1), expected);
     QCOMPARE(r.states().first(), state);
     r.endAll();
@@ -314,10 +317,10 @@ class BatchTest : public QObject {
     r.shell.end();
     QCOMPARE(r.take({"run", "mkdir"}),
              (QStringList{
-                 run("[-h] [-e] [/m/1.wav] [-o] [/m/1.wv]"),
+                 run("[-h] [-e] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
                  "mkdir /out",
-                 "run wavpack [-b320] [-j0] [/m/2.wav] [-o] [/out/2.wv]",
-                 "run /elsewhere/wavpack [-b320] [-j0] [/m/3.wav] [-o] [/out/3.wv]",
+                 "run wavpack [-b320] [-j0] [-m] [/m/2.wav] [-o] [/out/2.wv]",
+                 "run /elsewhere/wavpack [-b320] [-j0] [-m] [/m/3.wav] [-o] [/out/3.wv]",
              }));
   }
 
@@ -333,7 +336,7 @@ class BatchTest : public QObject {
     r.options.selfExtracting = true;
     r.shell.withoutSelfExtracting.insert("wavpack");
     r.drop({"/m/1.wav"});
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
     QVERIFY(r.options.selfExtracting);  // kept for an encoder that has it
   }
 
@@ -366,11 +369,12 @@ class BatchTest : public QObject {
     for (const QString& line : r.take({"run", "box", "present", "open", "end"})) {
       seen << line.section(" |", 0, 0);
     }
-    QCOMPARE(seen, (QStringList{"present wavpack", "open", run("[-h] [/m/1.wav] [-o] [/m/1.wv]"),
-                                "box Warning - Source Files Will Be Deleted",
-                                run("[-h] [/m/2.wav] [-o] [/m/2.wv]"), "present wvunpack",
-                                "run wvunpack [/m/9.wv] [-o] [/m/9.wav]", "present wavpack",
-                                run("[-h] [/m/8.wav] [-o] [/m/8.wv]"), "end"}));
+    QCOMPARE(seen,
+             (QStringList{"present wavpack", "open", run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
+                          "box Warning - Source Files Will Be Deleted",
+                          run("[-h] [-m] [/m/2.wav] [-o] [/m/2.wv]"), "present wvunpack",
+                          "run wvunpack [-m] [/m/9.wv] [-o] [/m/9.wav]", "present wavpack",
+                          run("[-h] [-m] [/m/8.wav] [-o] [/m/8.wv]"), "end"}));
     QCOMPARE(r.view.ends.size(), std::size_t{1});
     QCOMPARE(r.view.ends.back().done, 4);
   }
@@ -392,7 +396,7 @@ class BatchTest : public QObject {
     r.batch.cancel();
     r.shell.heldListings[2]();
     r.endAll();
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
     QCOMPARE(r.states().size(), 2);
     QVERIFY(!r.batch.isRunning());
   }
@@ -418,8 +422,8 @@ class BatchTest : public QObject {
     // A drop made after Cancel, while the current file still converts, is a new request.
     r.drop({"/m/4.wav"});
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [/m/1.wav] [-o] [/m/1.wv]"),
-                                           run("[-h] [/m/4.wav] [-o] [/m/4.wv]")}));
+    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
+                                           run("[-h] [-m] [/m/4.wav] [-o] [/m/4.wv]")}));
   }
 
   void trashFailureIsReported() {
@@ -432,7 +436,7 @@ class BatchTest : public QObject {
     QCOMPARE(r.states().first(),
              "/ro/a.wav: done: Could not move /ro/a.wav to the trash: Read-only file "
              "system\nThe file was left where it is.");
-    QCOMPARE(r.take().last(), run("[-h] [-v] [/m/b.wav] [-o] [/m/b.wv]"));
+    QCOMPARE(r.take().last(), run("[-h] [-v] [-m] [/m/b.wav] [-o] [/m/b.wv]"));
   }
 
   void endAfterBatchIsGoneIsIgnored() {
@@ -446,7 +450,7 @@ class BatchTest : public QObject {
       batch.drop({"/m/a.wav"});
     }
     shell.end();  // must not touch the destroyed batch
-    QCOMPARE(log.back(), run("[-h] [/m/a.wav] [-o] [/m/a.wv]").toStdString());
+    QCOMPARE(log.back(), run("[-h] [-m] [/m/a.wav] [-o] [/m/a.wv]").toStdString());
   }
 
   // --- what is never handed to a tool ---
@@ -458,9 +462,10 @@ class BatchTest : public QObject {
     r.view.answers = {Answer::No};
     r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC"});
     r.endAll();
-    QCOMPARE(r.take({"run", "trash"}), (QStringList{"run wavpack [-b256] [-v] [/m/new.wav] [-o] "
-                                                    "[/m/new.wv]",
-                                                    "trash /m/new.wav"}));
+    QCOMPARE(r.take({"run", "trash"}),
+             (QStringList{"run wavpack [-b256] [-v] [-m] [/m/new.wav] [-o] "
+                          "[/m/new.wv]",
+                          "trash /m/new.wav"}));
     QCOMPARE(
         r.states().mid(1),
         (QStringList{"/m/master.wv: skipped: Already a WavPack file: compressing it again could "
@@ -478,8 +483,8 @@ class BatchTest : public QObject {
     r.shell.files.erase("/m/gone.wav");
     r.batch.drop({"/m/gone.wav"});  // a drop of only a vanished file
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [/m/a.wav] [-o] [/m/a.wv]"),
-                                           run("[-h] [/m/b.wav] [-o] [/m/b.wv]")}));
+    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/a.wav] [-o] [/m/a.wv]"),
+                                           run("[-h] [-m] [/m/b.wav] [-o] [/m/b.wv]")}));
     QCOMPARE(r.states().mid(1, 3),
              (QStringList{"/m/fifo.wav: skipped: Not a regular file (a folder, FIFO, device or "
                           "socket)",
@@ -500,15 +505,15 @@ class BatchTest : public QObject {
     r.shell.addSources({"/in/x.txt"});
     r.batch.drop({"/in/Album/", "/in/x.txt"});
     r.endAll();
-    QCOMPARE(
-        r.take({"run", "mkdir"}),
-        (QStringList{"mkdir /out/Album/CD1",
-                     run("[-h] [/in/Album/CD1/01.wav] [-o] "
-                         "[/out/Album/CD1/01.wv]"),
-                     "mkdir /out/Album/CD2",
-                     run("[-h] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/01.wv]"),
-                     "mkdir /out/Album", run("[-h] [/in/Album/top.wav] [-o] [/out/Album/top.wv]"),
-                     "mkdir /out", run("[-h] [/in/x.txt] [-o] [/out/x.wv]")}));
+    QCOMPARE(r.take({"run", "mkdir"}),
+             (QStringList{"mkdir /out/Album/CD1",
+                          run("[-h] [-m] [/in/Album/CD1/01.wav] [-o] "
+                              "[/out/Album/CD1/01.wv]"),
+                          "mkdir /out/Album/CD2",
+                          run("[-h] [-m] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/01.wv]"),
+                          "mkdir /out/Album",
+                          run("[-h] [-m] [/in/Album/top.wav] [-o] [/out/Album/top.wv]"),
+                          "mkdir /out", run("[-h] [-m] [/in/x.txt] [-o] [/out/x.wv]")}));
   }
 
   void folderOnlyDropTakesItsKindFromTheFirstInput() {
@@ -519,8 +524,8 @@ class BatchTest : public QObject {
     r.batch.drop({"/in/a"});
     r.endAll();
     // No output folder: beside the sources.
-    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [/in/a/x.wv] [-o] [/in/a/x.wav]",
-                                           "run wvunpack [/in/a/z.wv] [-o] [/in/a/z.wav]"}));
+    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [-m] [/in/a/x.wv] [-o] [/in/a/x.wav]",
+                                           "run wvunpack [-m] [/in/a/z.wv] [-o] [/in/a/z.wav]"}));
   }
 
   void emptyFolderDoesNothing() {
@@ -538,18 +543,18 @@ class BatchTest : public QObject {
     r.shell.processors = 3;
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
     QCOMPARE(r.batch.runningCount(), std::size_t{3});
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [/m/1.wav] [-o] [/m/1.wv]"),
-                                           run("[-h] [/m/2.wav] [-o] [/m/2.wv]"),
-                                           run("[-h] [/m/3.wav] [-o] [/m/3.wv]")}));
+    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
+                                           run("[-h] [-m] [/m/2.wav] [-o] [/m/2.wv]"),
+                                           run("[-h] [-m] [/m/3.wav] [-o] [/m/3.wv]")}));
     r.shell.endTarget("/m/2.wv");  // files end in any order; the next waiting one starts
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/4.wav] [-o] [/m/4.wv]")});
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/4.wav] [-o] [/m/4.wv]")});
     // Turned off mid-batch: applies from the next file that starts.
     r.options.parallel = false;
     r.shell.end();
     r.shell.end();
     QCOMPARE(r.take({"run"}), QStringList{});
     r.shell.end();
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/5.wav] [-o] [/m/5.wv]")});
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/5.wav] [-o] [/m/5.wv]")});
     r.shell.end();
     QVERIFY(!r.batch.isRunning());
     QCOMPARE(r.view.ends.back().done, 5);
@@ -560,12 +565,12 @@ class BatchTest : public QObject {
     r.options.parallel = true;
     r.drop({"/m/song.wav", "/m/song.WAV", "/m/other.wav"});
     // The second makes the same target: the third starts in its place.
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [/m/song.wav] [-o] [/m/song.wv]"),
-                                           run("[-h] [/m/other.wav] [-o] [/m/other.wv]")}));
+    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/song.wav] [-o] [/m/song.wv]"),
+                                           run("[-h] [-m] [/m/other.wav] [-o] [/m/other.wv]")}));
     r.shell.endTarget("/m/other.wv");
     QCOMPARE(r.take({"run"}), QStringList{});
     r.shell.endTarget("/m/song.wv");
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [/m/song.WAV] [-o] [/m/song.wv]")});
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/song.WAV] [-o] [/m/song.wv]")});
     // It met an existing target: when it fails, the first file's output stays.
     r.shell.end(ToolEnd::exit(1));
     QCOMPARE(r.take({"remove"}), QStringList{});
@@ -614,7 +619,7 @@ class BatchTest : public QObject {
     QCOMPARE(r.take({"stop"}), QStringList{"stop /m/1.wv"});
     r.shell.end(ToolEnd::signal(2));  // WavPack left part of its output
     QCOMPARE(r.take({"remove", "trash", "run"}),
-             (QStringList{"remove /m/1.wv", run("[-h] [-v] [/m/3.wav] [-o] [/m/3.wv]")}));
+             (QStringList{"remove /m/1.wv", run("[-h] [-v] [-m] [/m/3.wav] [-o] [/m/3.wv]")}));
     r.batch.stopAll();
     QCOMPARE(r.take({"stop"}), (QStringList{"stop /m/2.wv", "stop /m/3.wv"}));
     while (!r.shell.running.empty()) r.shell.end(ToolEnd::signal(2));

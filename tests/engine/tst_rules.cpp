@@ -150,20 +150,37 @@ class RulesTest : public QObject {
     QTest::addColumn<bool>("sfx");
     QTest::addColumn<bool>("restore");
     QTest::addColumn<bool>("disableJS");
+    QTest::addColumn<bool>("md5");
+    QTest::addColumn<int>("extra");
     QTest::addColumn<QStringList>("switches");
-    QTest::newRow("high, nothing on") << "-h" << false << false << false << QStringList{"-h"};
+    // With MD5 and extra processing off, every line is what it always was.
+    QTest::newRow("high, nothing on")
+        << "-h" << false << false << false << false << 0 << QStringList{"-h"};
     QTest::newRow("320, everything on")
-        << "-b320" << true << true << true << QStringList{"-b320", "-e", "-c", "-j0"};
-    QTest::newRow("restore only") << "-b256" << false << true << false
+        << "-b320" << true << true << true << false << 0 << QStringList{"-b320", "-e", "-c", "-j0"};
+    QTest::newRow("restore only") << "-b256" << false << true << false << false << 0
                                   << QStringList{"-b256", "-c"};
     QTest::newRow("unknown mode passed unchanged")
-        << "-H" << false << false << false << QStringList{"-H"};
-    QTest::newRow("several words")
-        << " -b384\t-x3  " << false << false << true << QStringList{"-b384", "-x3", "-j0"};
-    QTest::newRow("empty mode") << "" << true << false << false << QStringList{"-e"};
-    QTest::newRow("verified") << "-h" << false << true << false << QStringList{"-h", "-c", "-v"};
+        << "-H" << false << false << false << false << 0 << QStringList{"-H"};
+    QTest::newRow("several words") << " -b384\t-x3  " << false << false << true << false << 0
+                                   << QStringList{"-b384", "-x3", "-j0"};
+    QTest::newRow("empty mode") << "" << true << false << false << false << 0 << QStringList{"-e"};
+    QTest::newRow("verified") << "-h" << false << true << false << false << 0
+                              << QStringList{"-h", "-c", "-v"};
     QTest::newRow("no -e where not offered")
-        << "-b320" << true << true << true << QStringList{"-b320", "-c", "-j0"};
+        << "-b320" << true << true << true << false << 0 << QStringList{"-b320", "-c", "-j0"};
+    // The newer switches come after all of those.
+    QTest::newRow("md5, the default")
+        << "-h" << false << false << false << true << 0 << QStringList{"-h", "-m"};
+    QTest::newRow("extra 1") << "-f" << false << false << false << false << 1
+                             << QStringList{"-f", "-x1"};
+    QTest::newRow("verified, everything on")
+        << "-b320" << true << true << true << true << 6
+        << QStringList{"-b320", "-e", "-c", "-j0", "-v", "-m", "-x6"};
+    QTest::newRow("extra out of range passes nothing")
+        << "-h" << false << false << false << true << 7 << QStringList{"-h", "-m"};
+    QTest::newRow("negative extra passes nothing")
+        << "-h" << false << false << false << false << -1 << QStringList{"-h"};
   }
   void encoderCommands() {
     QFETCH(QString, mode);
@@ -173,27 +190,35 @@ class RulesTest : public QObject {
     QFETCH(bool, sfx);
     QFETCH(bool, restore);
     QFETCH(bool, disableJS);
+    QFETCH(bool, md5);
+    QFETCH(int, extra);
     options.selfExtracting = sfx;
     options.restoreFile = restore;
     options.disableJointStereo = disableJS;
+    options.storeMd5 = md5;
+    options.extraProcessing = extra;
     options.encoder = "/opt/wp/wavpack";
     // A name with quotes and blanks stays one argument: no shell ever sees it.
     const std::string source = "/m/it's \"a\" song.wav";
     EncoderExtras extras;
-    extras.verify = QByteArray(QTest::currentDataTag()) == "verified";
+    extras.verify = QByteArray(QTest::currentDataTag()).startsWith("verified");
     extras.offersSelfExtracting = QByteArray(QTest::currentDataTag()) != "no -e where not offered";
     const ToolCommand command = quillmere::encoderCommand(options, source, "/m/t.wv", extras);
     QCOMPARE(Q(command.program), QString("/opt/wp/wavpack"));
     QCOMPARE(Q(command.args), switches + (QStringList{Q(source), "-o", "/m/t.wv"}));
   }
 
-  void decoderCommandHasNoSwitches() {
+  // The decoder checks a stored MD5 whatever the encoder options say: a restore that does not
+  // match what was stored must fail.
+  void decoderCommandChecksOnlyTheMd5() {
     Options options;
     options.selfExtracting = options.restoreFile = options.disableJointStereo = true;
     options.mode = "-b320";
+    options.storeMd5 = false;
+    options.extraProcessing = 6;
     const ToolCommand command = decoderCommand(options, "/m/x.wv", "/m/x.wav");
     QCOMPARE(Q(command.program), QString("wvunpack"));
-    QCOMPARE(Q(command.args), (QStringList{"/m/x.wv", "-o", "/m/x.wav"}));
+    QCOMPARE(Q(command.args), (QStringList{"-m", "/m/x.wv", "-o", "/m/x.wav"}));
   }
 
   void titlesAreShellQuoted() {
@@ -240,6 +265,8 @@ class RulesTest : public QObject {
     QVERIFY(o.image.empty() && o.outputDir.empty());
     QVERIFY(o.stayOnTop && !o.minimize && !o.deleteSource && !o.selfExtracting && !o.restoreFile &&
             !o.disableJointStereo);
+    QVERIFY(o.storeMd5);
+    QCOMPARE(o.extraProcessing, 0);
   }
 
   void errorBoxTexts_data() {

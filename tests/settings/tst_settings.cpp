@@ -39,7 +39,7 @@ std::string readFile(const std::string& path) {
 constexpr char kDefaultFile[] =
     "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
     "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n"
-    "Parallel=0\n";
+    "Parallel=0\nMD5=1\nExtra=0\n";
 
 }  // namespace
 
@@ -95,7 +95,7 @@ class SettingsTest : public QObject {
 
   void booleans_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("stayOnTop");  // default true
+    QTest::addColumn<bool>("stayOnTop");  // default true, as is MD5
     QTest::addColumn<bool>("minimize");   // default false, as is Parallel
     QTest::newRow("2") << "2" << true << true;
     QTest::newRow("-1") << "-1" << true << true;
@@ -109,14 +109,38 @@ class SettingsTest : public QObject {
     QFETCH(bool, stayOnTop);
     QFETCH(bool, minimize);
     const std::string v = text.toStdString();
-    writeFile(filePath(),
-              "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\nParallel=" + v + "\n");
+    writeFile(filePath(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\nParallel=" + v +
+                              "\nMD5=" + v + "\n");
     Options options;
     WindowPosition position;
     SettingsStore(filePath()).load(options, position);
     QCOMPARE(options.stayOnTop, stayOnTop);
+    QCOMPARE(options.storeMd5, stayOnTop);
     QCOMPARE(options.minimize, minimize);
     QCOMPARE(options.parallel, minimize);
+  }
+
+  // Extra processing is a level from 0 to 6; anything else is no level and takes the default.
+  void extraProcessing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("level");
+    QTest::newRow("off") << "0" << 0;
+    QTest::newRow("lowest") << "1" << 1;
+    QTest::newRow("highest") << "6" << 6;
+    QTest::newRow("hex") << "$4" << 4;
+    QTest::newRow("above the range") << "7" << 0;
+    QTest::newRow("negative") << "-1" << 0;
+    QTest::newRow("no number") << "x3" << 0;
+    QTest::newRow("empty") << "" << 0;
+  }
+  void extraProcessing() {
+    QFETCH(QString, text);
+    QFETCH(int, level);
+    writeFile(filePath(), "[Options]\nExtra=" + text.toStdString() + "\n");
+    Options options;
+    WindowPosition position;
+    SettingsStore(filePath()).load(options, position);
+    QCOMPARE(options.extraProcessing, level);
   }
 
   void missingFileGivesDefaults() {
@@ -164,7 +188,7 @@ class SettingsTest : public QObject {
              std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
                          "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
                          "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
-                         "Restore=0\nDisableJS=0\nParallel=0\n\n[Last]\nx=1\n"));
+                         "Restore=0\nDisableJS=0\nParallel=0\nMD5=1\nExtra=0\n\n[Last]\nx=1\n"));
   }
 
   void roundTripKeepsOddValues() {
@@ -177,6 +201,8 @@ class SettingsTest : public QObject {
     options.stayOnTop = false;
     options.selfExtracting = options.restoreFile = options.disableJointStereo = options.minimize =
         options.parallel = true;
+    options.storeMd5 = false;
+    options.extraProcessing = 5;
     SettingsStore(filePath()).save(options, WindowPosition{12, -3});
     Options loaded;
     WindowPosition position;

@@ -1,0 +1,16 @@
+// Reading what a source carries besides its audio: its tags, its cue sheet, its front cover.
+#pragma once
+
+#include <string>
+
+#include "tags/metadata.h"
+
+namespace quillmere {
+
+// Tags from a WAV's RIFF INFO chunk and its "id3 "/"ID3 " chunk, an AIFF's ID3 chunk or a DSF's
+// ID3v2 tag; the "<base name>.cue" beside the source; the front cover embedded in those tags,
+// else a cover.*, folder.* or front.* picture in the source's folder. Reads only: the source is
+// never opened for writing. Whatever cannot be read is simply not there.
+SourceMetadata readSourceMetadata(const std::string& source);
+
+}  // namespace quillmere
