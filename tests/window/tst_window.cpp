@@ -422,7 +422,8 @@ class WindowTest : public QObject {
     writeIni("Encoder=" + encoder + "\nSFX=1");
     open();
     QAction* sfx = item("pmSFX");
-    QCOMPARE(sfx->isEnabled(), offered);
+    // The encoder is asked away from the event loop; the item follows its answer.
+    QTRY_COMPARE(sfx->isEnabled(), offered);
     QCOMPARE(sfx->toolTip().contains("-e"), !offered);
     // The stored choice is shown either way, and kept for an encoder that has it.
     QVERIFY(sfx->isChecked());
@@ -510,6 +511,27 @@ class WindowTest : public QObject {
     QVERIFY(!options().deleteSource);
     QVERIFY(!item("pmDeleteSource")->isChecked());
     QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning, kWarning}));
+
+    // Asked before the drop is looked at: a drop that converts nothing is asked about too.
+    click("pmDeleteSource");
+    pilot.buttons = {QMessageBox::No};
+    QVERIFY(drop(w, sources({"notes.txt"})));
+    QTRY_COMPARE(pilot.seen.size(), 4);
+    QCOMPARE(pilot.seen.last(), kWarning);
+  }
+
+  // Told once per drop, not once per file, and nothing starts.
+  void missingEncoderIsShownOnce() {
+    writeIni("Encoder=" + path("no-such-encoder"));
+    MainWindow* w = open();
+    ModalPilot pilot;
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE(pilot.seen,
+                 QStringList{"Encoder Not Available | WavPack Encoder not found. Please use: "
+                             "\nOptions/Programs/Set Encoder...\nto set the location of wavpack"});
+    QVERIFY(!session_->batch().isRunning());
+    QVERIFY(!item("pmCancel")->isVisible());
+    QVERIFY(ends_.empty());
   }
 
   void cancelDuringABatch() {
