@@ -236,6 +236,14 @@ ConsoleView::ConsoleView(QWidget* parent)
       no_(new QPushButton(tr("No"), this)),
       all_(new QPushButton(tr("All"), this)),
       status_(new StatusLine(this)) {
+  command_->setObjectName(QStringLiteral("commandLabel"));
+  output_->setObjectName(QStringLiteral("outputView"));
+  progress_->setObjectName(QStringLiteral("toolProgressBar"));
+  input_->setObjectName(QStringLiteral("answerInput"));
+  yes_->setObjectName(QStringLiteral("yesButton"));
+  no_->setObjectName(QStringLiteral("noButton"));
+  all_->setObjectName(QStringLiteral("allButton"));
+  status_->setObjectName(QStringLiteral("statusLine"));
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);

@@ -17,11 +17,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/program_choice.h"
 #include "app/session.h"
 #include "engine/batch.h"
 #include "engine/formats.h"
 #include "engine/modes.h"
-#include "engine/paths.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
@@ -50,13 +50,13 @@ struct ModeItem final {
   const char* caption;
 };
 constexpr ModeItem kModeItems[] = {
-    {"pmHigh", QT_TRANSLATE_NOOP("quillmere::MainWindow", "High")},
-    {"pmFast", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Fast")},
-    {"pm256", QT_TRANSLATE_NOOP("quillmere::MainWindow", "256 kbps")},
-    {"pm320", QT_TRANSLATE_NOOP("quillmere::MainWindow", "320 kbps")},
-    {"pm384", QT_TRANSLATE_NOOP("quillmere::MainWindow", "384 kbps")},
-    {"pm448", QT_TRANSLATE_NOOP("quillmere::MainWindow", "448 kbps")},
-    {"pm512", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
+    {"highModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "High")},
+    {"fastModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Fast")},
+    {"lossy256Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "256 kbps")},
+    {"lossy320Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "320 kbps")},
+    {"lossy384Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "384 kbps")},
+    {"lossy448Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "448 kbps")},
+    {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
 };
 static_assert(std::size(kModeItems) == kEncoderModes.size());
 
@@ -82,7 +82,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
       session_(session),
       options_(session.options()),
       dialogs_(dialogs) {
-  setObjectName(QStringLiteral("frmMain"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setAccessibleName(tr("Quillmere drop target"));
   setAccessibleDescription(
@@ -134,7 +134,7 @@ void MainWindow::buildLook() {
   setPalette(white);
 
   panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("pnlMain"));
+  panel_->setObjectName(QStringLiteral("dropPanel"));
   panel_->setGeometry(0, 0, kSide, kSide);
   panel_->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel_->setLineWidth(1);
@@ -154,11 +154,11 @@ void MainWindow::buildLook() {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
   };
-  caption_ = label("lbl1", tr("Drop Files Here"), QRect(1, 9, 117, 16));
+  caption_ = label("captionLabel", tr("Drop Files Here"), QRect(1, 9, 117, 16));
   caption_->setWordWrap(true);
   caption_->setFont(windowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
-  picture_ = label("img1", QString(), QRect(35, 33, 48, 48));
-  footer_ = label("lbl2", tr("WavPack"), QRect(1, 89, 117, 13));
+  picture_ = label("pictureLabel", QString(), QRect(35, 33, 48, 48));
+  footer_ = label("footerLabel", tr("WavPack"), QRect(1, 89, 117, 13));
   footer_->setFont(windowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
   showPicture(programIcon(devicePixelRatioF()));
 
@@ -195,15 +195,15 @@ QAction* MainWindow::addToggle(QMenu* menu, const char* name, const QString& cap
 
 void MainWindow::buildMenu() {
   menu_ = new QMenu(this);
-  menu_->setObjectName(QStringLiteral("pmMenu"));
+  menu_->setObjectName(QStringLiteral("contextMenu"));
   menu_->setAccessibleName(tr("Quillmere menu"));
   menu_->setToolTipsVisible(true);
 
-  cancelItem_ = addCommand(menu_, "pmCancel", tr("Cancel"), &MainWindow::cancel);
+  cancelItem_ = addCommand(menu_, "cancelAction", tr("Cancel"), &MainWindow::cancel);
   cancelItem_->setVisible(false);
-  addCommand(menu_, "pmAddFiles", tr("Add Files..."), &MainWindow::addFiles);
-  QMenu* lossless = addSubmenu(menu_, "pmPreset", tr("Lossless Modes"));
-  QMenu* lossy = addSubmenu(menu_, "pmLossy", tr("Lossy Modes"));
+  addCommand(menu_, "addFilesAction", tr("Add Files..."), &MainWindow::addFiles);
+  QMenu* lossless = addSubmenu(menu_, "losslessMenu", tr("Lossless Modes"));
+  QMenu* lossy = addSubmenu(menu_, "lossyMenu", tr("Lossy Modes"));
   auto* modes = new QActionGroup(this);
   for (std::size_t row = 0; row < kEncoderModes.size(); ++row) {
     QMenu* submenu = kEncoderModes[row].lossless ? lossless : lossy;
@@ -218,36 +218,37 @@ void MainWindow::buildMenu() {
     });
     modeItems_.push_back(item);
   }
-  lossy->addSeparator()->setObjectName(QStringLiteral("N1"));
-  addToggle(lossy, "pmDisableJS", tr("Disable Joint Stereo"), &Options::disableJointStereo);
-  addToggle(lossy, "pmRestore", tr("Create Restore File"), &Options::restoreFile);
+  lossy->addSeparator()->setObjectName(QStringLiteral("lossySeparator"));
+  addToggle(lossy, "disableJointStereoAction", tr("Disable Joint Stereo"),
+            &Options::disableJointStereo);
+  addToggle(lossy, "restoreFileAction", tr("Create Restore File"), &Options::restoreFile);
 
-  QMenu* options = addSubmenu(menu_, "pmOptions", tr("Options"));
+  QMenu* options = addSubmenu(menu_, "optionsMenu", tr("Options"));
   selfExtractingItem_ =
-      addToggle(options, "pmSFX", tr("Self Extracting"), &Options::selfExtracting);
-  addToggle(options, "pmParallel", tr("Parallel Conversions"), &Options::parallel);
-  QMenu* mode = addSubmenu(options, "pmMode", tr("Mode"));
-  addToggle(mode, "pmStayOnTop", tr("Stay On Top"), &Options::stayOnTop);
-  addToggle(mode, "pmMinimizeDOS", tr("Minimize DOS Window"), &Options::minimize);
-  addToggle(mode, "pmDeleteSource", tr("Delete Source Files"), &Options::deleteSource);
-  QMenu* output = addSubmenu(options, "pmOutput", tr("Output"));
-  addCommand(output, "pmSetOutputDirectory", tr("Set Output Directory..."),
+      addToggle(options, "selfExtractingAction", tr("Self Extracting"), &Options::selfExtracting);
+  addToggle(options, "parallelAction", tr("Parallel Conversions"), &Options::parallel);
+  QMenu* mode = addSubmenu(options, "modeMenu", tr("Mode"));
+  addToggle(mode, "stayOnTopAction", tr("Stay On Top"), &Options::stayOnTop);
+  addToggle(mode, "minimizeAction", tr("Minimize DOS Window"), &Options::minimize);
+  addToggle(mode, "deleteSourceAction", tr("Delete Source Files"), &Options::deleteSource);
+  QMenu* output = addSubmenu(options, "outputMenu", tr("Output"));
+  addCommand(output, "setOutputFolderAction", tr("Set Output Directory..."),
              &MainWindow::chooseOutputFolder);
-  sourceFolderItem_ = asRadio(
-      addCommand(output, "pmSourceDir", tr("Use Default Directory"), &MainWindow::useSourceFolder),
-      new QActionGroup(this));
+  sourceFolderItem_ = asRadio(addCommand(output, "sourceFolderAction", tr("Use Default Directory"),
+                                         &MainWindow::useSourceFolder),
+                              new QActionGroup(this));
   sourceFolderItem_->setCheckable(true);
-  QMenu* programs = addSubmenu(options, "pmPrograms", tr("Programs"));
-  addCommand(programs, "pmSetEncoder", tr("Set Encoder..."), &MainWindow::chooseEncoder);
-  addCommand(programs, "pmSetDecoder", tr("Set Decoder..."), &MainWindow::chooseDecoder);
-  QMenu* image = addSubmenu(options, "pmImage", tr("Image"));
-  addCommand(image, "pmSelectImage", tr("Select New Image..."), &MainWindow::choosePicture);
-  defaultPictureItem_ = asRadio(
-      addCommand(image, "pmDefaultImage", tr("Use Default Image"), &MainWindow::useDefaultPicture),
-      new QActionGroup(this));
+  QMenu* programs = addSubmenu(options, "programsMenu", tr("Programs"));
+  addCommand(programs, "setEncoderAction", tr("Set Encoder..."), &MainWindow::chooseEncoder);
+  addCommand(programs, "setDecoderAction", tr("Set Decoder..."), &MainWindow::chooseDecoder);
+  QMenu* image = addSubmenu(options, "imageMenu", tr("Image"));
+  addCommand(image, "selectImageAction", tr("Select New Image..."), &MainWindow::choosePicture);
+  defaultPictureItem_ = asRadio(addCommand(image, "defaultImageAction", tr("Use Default Image"),
+                                           &MainWindow::useDefaultPicture),
+                                new QActionGroup(this));
   defaultPictureItem_->setCheckable(true);
-  addCommand(menu_, "pmAbout", tr("About"), &MainWindow::showAbout);
-  addCommand(menu_, "pmExit", tr("Exit"), &MainWindow::exitProgram);
+  addCommand(menu_, "aboutAction", tr("About"), &MainWindow::showAbout);
+  addCommand(menu_, "exitAction", tr("Exit"), &MainWindow::exitProgram);
   connect(menu_, &QMenu::aboutToShow, this, &MainWindow::syncMarks);
 }
 
@@ -503,24 +504,12 @@ void MainWindow::useSourceFolder() {
 void MainWindow::chooseProgram(std::string& field, const QString& filterName,
                                const char* toolName) {
   FileRequest request;
-  request.objectName = QStringLiteral("odProgram");
+  request.objectName = QStringLiteral("programDialog");
   request.filter = tr("%1 (%2)").arg(filterName, QLatin1String(toolName));
-  // A bare name is found on PATH: open where it is found, so that OK keeps a working path.
-  const auto resolved = dialogs_.resolveProgram(field);
-  const std::string current = resolved ? *resolved : field;
-  const std::string folder = folderPart(current);
-  const bool folderThere =
-      !folder.empty() && session_.shell().pathInfo(folder).kind == PathInfo::Kind::Folder;
-  // Where the stored folder is gone, the tool's bare name is offered, to be found on PATH.
-  request.folder = folderThere ? folder : dialogs_.desktopFolder();
-  request.name = current.empty() ? std::string(toolName) : fileName(current);
-  const auto chosen = dialogs_.chooseFile(this, request);
-  if (!chosen) return;
-  // Confirming the offered bare name keeps it bare, rather than pinning it to whatever folder
-  // the dialog happened to show.
-  const bool bareConfirmed = !folderThere && fileName(*chosen) == request.name &&
-                             session_.shell().pathInfo(*chosen).kind == PathInfo::Kind::Missing;
-  field = bareConfirmed ? request.name : *chosen;
+  const ProgramChoice choice(field, toolName, dialogs_, session_.shell());
+  request.folder = choice.folder();
+  request.name = choice.name();
+  if (const auto chosen = dialogs_.chooseFile(this, request)) field = choice.stored(*chosen);
 }
 
 void MainWindow::chooseEncoder() {
@@ -533,7 +522,7 @@ void MainWindow::chooseDecoder() {
 
 void MainWindow::choosePicture() {
   FileRequest request;
-  request.objectName = QStringLiteral("odImage");
+  request.objectName = QStringLiteral("pictureDialog");
   request.filter = pictureFilter();
   request.name = options_.image;
   const auto chosen = dialogs_.chooseFile(this, request);
@@ -549,7 +538,7 @@ void MainWindow::useDefaultPicture() {
 
 void MainWindow::addFiles() {
   FileRequest request;
-  request.objectName = QStringLiteral("odAddFiles");
+  request.objectName = QStringLiteral("addFilesDialog");
   request.title = tr("Add Files");
   QStringList patterns;
   for (std::string_view extension : kInputExtensions) {
