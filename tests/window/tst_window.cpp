@@ -439,6 +439,28 @@ class WindowTest : public QObject {
     QCOMPARE(sfx->isChecked(), !offered);
   }
 
+  // Asked away from the event loop: an encoder slow to answer holds neither the start nor the
+  // menu, and the item follows the answer once it comes.
+  void slowEncoderNeverHoldsTheWindow() {
+    const QString gate = path("help-gate");
+    QFile slow(path("slow-encoder"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.write(("#!/bin/sh\n[ \"$1\" = --help ] && while [ ! -e '" + gate +
+                "' ]; do sleep 0.05; done\n"
+                "echo '  -h   high quality'\nexit 0\n")
+                   .toUtf8());
+    slow.close();
+    QVERIFY(::chmod(QFile::encodeName(slow.fileName()).constData(), 0755) == 0);
+    writeIni("Encoder=" + slow.fileName() + "\nSFX=1");
+    MainWindow* w = open();
+    QVERIFY(w->isVisible());
+    QAction* sfx = item("selfExtractingAction");
+    QVERIFY(sfx->isEnabled());  // nothing known yet
+    QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+    QTRY_VERIFY(!sfx->isEnabled());
+    QVERIFY(sfx->isChecked());
+  }
+
   void stayOnTopTwice() {
     MainWindow* w = open();
     click("stayOnTopAction");
