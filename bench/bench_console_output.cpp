@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/tool_process.h"
+#include "model/batch_model.h"
+#include "shell/process_run.h"
 #include "window/batch_window.h"
 #include "window/console_view.h"
 
@@ -57,17 +58,21 @@ int main(int argc, char** argv) {
   const int tools = argc > 2 ? std::atoi(argv[2]) : 2;
   const int ms = argc > 3 ? std::atoi(argv[3]) : 3000;
 
-  BatchWindow window;
+  // Fed as the batch feeds them.
+  BatchModel model;
+  BatchWindow window(model);
+  model.batchStarted();
   window.open(false);
-  std::vector<std::unique_ptr<ToolProcess>> processes;
+  std::vector<std::unique_ptr<ProcessRun>> processes;
   int running = 0;
   for (int i = 1; i <= tools; ++i) {
-    window.fileAdded(file(i, FileState::Converting));
+    model.fileChanged(file(i, FileState::Converting));
     ToolCommand command{argv[1], {"--spam-ms", std::to_string(ms)}};
-    auto process = std::make_unique<ToolProcess>();
-    QObject::connect(process.get(), &ToolProcess::finished, [&running] { --running; });
+    auto process = std::make_unique<ProcessRun>();
+    QObject::connect(process.get(), &ToolRun::finished, [&running] { --running; });
     if (!process->start(command).started) return 1;
     ++running;
+    model.toolStarted(i);
     window.toolStarted(i, process.get(), command);
     processes.push_back(std::move(process));
   }
@@ -77,15 +82,16 @@ int main(int argc, char** argv) {
               tools, ms, lines, chatty);
 
   constexpr int kFiles = 2000;
+  model.batchStarted();
   window.open(false);
   QElapsedTimer timer;
   timer.start();
-  for (int i = 1; i <= kFiles; ++i) window.fileAdded(file(i));
+  for (int i = 1; i <= kFiles; ++i) model.fileChanged(file(i));
   const double added = timer.nsecsElapsed() / 1e6;
   timer.restart();
   for (int i = 1; i <= kFiles; ++i) {
-    window.fileChanged(file(i, FileState::Converting));
-    window.fileChanged(file(i, FileState::Done));
+    model.fileChanged(file(i, FileState::Converting));
+    model.fileChanged(file(i, FileState::Done));
   }
   const double updated = timer.nsecsElapsed() / 1e6;
   const QString all = QStringLiteral("%1 of %1 files done").arg(kFiles);

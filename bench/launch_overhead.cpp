@@ -34,29 +34,14 @@ namespace {
 
 bool verify = false;
 
-class QuietView final : public quillmere::BatchView {
- public:
-  int failures = 0;
-  void setBusy() override {}
-  void setIdle() override {}
-  quillmere::Answer messageBox(const std::string&, const std::string&, quillmere::Buttons,
-                               quillmere::Icon) override {
-    return quillmere::Answer::No;  // keep Delete Source on
-  }
-  void showError(const std::string&) override { ++failures; }
-  void batchStarted(bool) override {}
-  void filesAdded(std::span<const quillmere::BatchFile* const>) override {}
-  void fileChanged(const quillmere::BatchFile&) override {}
-  void batchEnded(const quillmere::BatchSummary& summary) override { failures += summary.failed; }
-};
-
 // The trash is a file-manager matter; here a removed source is all that counts.
 class BenchShell final : public quillmere::ShellServices {
  public:
   quillmere::DesktopShell real;
   bool toolPresent(const std::string& p) override { return real.toolPresent(p); }
-  bool toolOffers(const std::string& p, const std::string& o) override {
-    return real.toolOffers(p, o);
+  std::optional<bool> toolOffers(const std::string& p, const std::string& o,
+                                 std::function<void()> known) override {
+    return real.toolOffers(p, o, std::move(known));
   }
   quillmere::PathInfo pathInfo(const std::string& p) override { return real.pathInfo(p); }
   std::vector<std::string> filesBelow(const std::string& f) override { return real.filesBelow(f); }
@@ -65,11 +50,9 @@ class BenchShell final : public quillmere::ShellServices {
     real.listDrop(std::move(paths), std::move(done));
   }
   void createFolderPath(const std::string& p) override { real.createFolderPath(p); }
-  quillmere::Launch launch(quillmere::FileId id, const quillmere::ToolCommand& c,
-                           quillmere::ToolEndHandler h) override {
-    return real.launch(id, c, std::move(h));
+  quillmere::ToolRun* launch(const quillmere::ToolCommand& c, std::string& reason) override {
+    return real.launch(c, reason);
   }
-  void stop(quillmere::FileId id) override { real.stop(id); }
   quillmere::Outcome removeFile(const std::string& p) override { return real.removeFile(p); }
   quillmere::Outcome moveToTrash(const std::string& p) override { return real.removeFile(p); }
   quillmere::WavPackInfo wavPackInfo(const std::string& p) override { return real.wavPackInfo(p); }
@@ -81,15 +64,18 @@ double engineRun(const std::vector<std::string>& files, const std::string& outDi
   options.outputDir = outDir;
   options.deleteSource = verify;
   options.parallel = parallel;
-  QuietView view;
   BenchShell shell;
-  quillmere::Batch batch(options, shell, view);
+  quillmere::Batch batch(options, shell);
+  int failures = 0;
+  QObject::connect(
+      &batch, &quillmere::Batch::ended, &batch,
+      [&failures](const quillmere::BatchSummary& summary) { failures += summary.failed; });
   QElapsedTimer timer;
   timer.start();
   batch.drop(files);
   while (batch.isRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = timer.nsecsElapsed() / 1e9;
-  if (view.failures) std::fprintf(stderr, "engine: %d files failed\n", view.failures);
+  if (failures) std::fprintf(stderr, "engine: %d files failed\n", failures);
   return seconds;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/tool_run.h"
 #include "shell/desktop_shell.h"
 
 int main(int argc, char** argv) {
@@ -19,15 +20,16 @@ int main(int argc, char** argv) {
   quillmere::ToolCommand command{argv[2], {}};
   for (int i = 3; i < argc; ++i) command.args.emplace_back(argv[i]);
   bool endedFirst = false;
-  const quillmere::Launch launch =
-      shell.launch(1, command, [&endedFirst](const quillmere::ToolEnd&) {
-        std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
-        endedFirst = true;
-      });
-  if (!launch.started) {
-    std::fprintf(stderr, "%s\n", launch.reason.c_str());
+  std::string reason;
+  quillmere::ToolRun* run = shell.launch(command, reason);
+  if (!run) {
+    std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;
   }
+  QObject::connect(run, &quillmere::ToolRun::finished, &app, [&endedFirst] {
+    std::fprintf(stderr, "launch_and_quit: the tool ended before the quit\n");
+    endedFirst = true;
+  });
   QTimer::singleShot(std::atoi(argv[1]), &app, &QCoreApplication::quit);
   const int status = app.exec();
   return endedFirst ? 3 : status;

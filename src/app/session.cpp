@@ -1,48 +1,20 @@
 #include "app/session.h"
 
+#include "model/batch_model.h"
 #include "shell/desktop_shell.h"
 
 namespace quillmere {
-
-// The batch is made before any window: this passes its calls on to the view of the moment.
-class Session::ViewRelay final : public BatchView {
- public:
-  BatchView* view = nullptr;
-
-  void setBusy() override {
-    if (view) view->setBusy();
-  }
-  void setIdle() override {
-    if (view) view->setIdle();
-  }
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                    Icon icon) override {
-    return view ? view->messageBox(text, caption, buttons, icon) : Answer::No;
-  }
-  void showError(const std::string& message) override {
-    if (view) view->showError(message);
-  }
-  void batchStarted(bool minimized) override {
-    if (view) view->batchStarted(minimized);
-  }
-  void filesAdded(std::span<const BatchFile* const> files) override {
-    if (view) view->filesAdded(files);
-  }
-  void fileChanged(const BatchFile& file) override {
-    if (view) view->fileChanged(file);
-  }
-  void batchEnded(const BatchSummary& summary) override {
-    if (view) view->batchEnded(summary);
-  }
-};
 
 Session::Session(std::string settingsPath, std::unique_ptr<ShellServices> shell, QObject* parent)
     : QObject(parent),
       settings_(std::move(settingsPath)),
       shell_(shell ? std::move(shell) : std::make_unique<DesktopShell>()),
-      relay_(std::make_unique<ViewRelay>()),
-      batch_(std::make_unique<Batch>(options_, *shell_, *relay_)) {}
+      batch_(std::make_unique<Batch>(options_, *shell_)),
+      model_(new BatchModel(this)) {
+  model_->follow(*batch_);
+}
 
+// The batch goes before the shell whose runs it follows; the model, a child, goes last.
 Session::~Session() = default;
 
 void Session::load() {
@@ -51,10 +23,6 @@ void Session::load() {
 
 void Session::save() const {
   settings_.save(options_, position_);
-}
-
-void Session::setView(BatchView* view) {
-  relay_->view = view;
 }
 
 }  // namespace quillmere

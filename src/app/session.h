@@ -1,5 +1,5 @@
-// The program's composition root: the option set, the settings file, the shell services and
-// the batch, with their lifetimes. Not a widget: windows are views of it.
+// The program's composition root: the option set, the settings file, the shell services, the
+// batch and its model, with their lifetimes. Not a widget: windows are views of it.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,8 @@
 #include "settings/settings_store.h"
 
 namespace quillmere {
+
+class BatchModel;
 
 class Session final : public QObject {
   Q_OBJECT
@@ -32,21 +34,17 @@ class Session final : public QObject {
   WindowPosition& position() { return position_; }
   ShellServices& shell() { return *shell_; }
   Batch& batch() { return *batch_; }
+  // The batch's rows and totals, fed by the batch from its start.
+  BatchModel& model() { return *model_; }
   const std::string& settingsPath() const { return settings_.path(); }
 
-  // The window that shows the batch; until one is set, questions are answered No and the rest
-  // goes unseen.
-  void setView(BatchView* view);
-
  private:
-  class ViewRelay;
-
   Options options_;
   WindowPosition position_;
   SettingsStore settings_;
   std::unique_ptr<ShellServices> shell_;
-  std::unique_ptr<ViewRelay> relay_;
   std::unique_ptr<Batch> batch_;
+  BatchModel* model_;
 };
 
 }  // namespace quillmere

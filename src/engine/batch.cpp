@@ -6,20 +6,9 @@
 
 #include "engine/command_line.h"
 #include "engine/error.h"
-#include "engine/messages.h"
 #include "engine/paths.h"
 
 namespace quillmere {
-namespace {
-
-std::string endText(const ToolEnd& end) {
-  if (end.kind == ToolEnd::Kind::Exited) return "exit status " + std::to_string(end.code);
-  return "killed by signal " + std::to_string(end.code);
-}
-
-constexpr std::size_t kNamesInNotice = 10;
-
-}  // namespace
 
 struct Batch::Entry final {
   BatchFile file;
@@ -31,31 +20,22 @@ struct Batch::Entry final {
   std::string correction;      // the correction file a restore read
   std::vector<std::string> outputs;     // what must exist, non-empty, for success
   std::vector<std::string> newOutputs;  // outputs that did not exist when the file started
+  QPointer<ToolRun> run;                // while its tool runs
 };
 
-Batch::Batch(Options& options, ShellServices& shell, BatchView& view)
-    : options_(options), shell_(shell), view_(view), self_(std::make_shared<Batch*>(this)) {}
+Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
+    : QObject(parent), options_(options), shell_(shell) {}
 
 Batch::~Batch() = default;
 
 void Batch::drop(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
-  if (options_.deleteSource) {
-    const Answer answer =
-        view_.messageBox(messages::kDeleteWarningText, messages::kDeleteWarningCaption,
-                         Buttons::YesNoCancel, Icon::Question);
-    if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes) options_.deleteSource = false;
-  }
   // Looked at away from the event loop when the shell can: a folder of thousands of files, or
   // one on a slow network share, would hold the window for as long.
   const std::uint64_t ticket = nextTicket_++;
   listings_.push_back({ticket, std::nullopt});
-  std::weak_ptr<Batch*> weak = self_;
-  shell_.listDrop(paths, [weak, ticket](DropListing listing) {
-    if (const std::shared_ptr<Batch*> self = weak.lock()) {
-      (*self)->listed(ticket, std::move(listing));
-    }
+  shell_.listDrop(paths, [self = QPointer<Batch>(this), ticket](DropListing listing) {
+    if (self) self->listed(ticket, std::move(listing));
   });
 }
 
@@ -65,14 +45,6 @@ void Batch::listed(std::uint64_t ticket, DropListing listing) {
                                   [ticket](const Listing& l) { return l.ticket == ticket; });
   if (found == listings_.end()) return;  // cancelled meanwhile
   found->entries = std::move(listing);
-  // A drop being taken may wait in a message box, with the event loop running: the ones after
-  // it are taken when it is done.
-  if (accepting_) return;
-  accepting_ = true;
-  struct Reset final {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{accepting_};
   while (!listings_.empty() && listings_.front().entries) {
     DropListing next = std::move(*listings_.front().entries);
     listings_.pop_front();
@@ -93,16 +65,16 @@ void Batch::accept(DropListing listing) {
       return;
     }
     cancelled_ = false;
-    view_.batchStarted(options_.minimize);
-    view_.setBusy();
+    emit started(options_.minimize);
+    emit busy();
   }
-  std::vector<const BatchFile*> added;
+  std::vector<BatchFile> added;
   added.reserve(drop->files.size());
   for (FileId id : drop->files) {
     batchFiles_.push_back(id);
-    added.push_back(&entries_.at(id)->file);
+    added.push_back(entries_.at(id)->file);
   }
-  view_.filesAdded(added);
+  emit filesAdded(added);
   drops_.push_back(std::move(*drop));
   if (!joins) schedule();
 }
@@ -140,14 +112,14 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder
   entry->file.size = info.size;
   if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
     entry->file.state = FileState::Skipped;
-    entry->file.reason = messages::kSkippedWavPack;
+    entry->file.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
   } else if (info.kind == PathInfo::Kind::Missing) {
     entry->file.state = FileState::Skipped;
-    entry->file.reason = messages::kSkippedMissing;
+    entry->file.reasons = {Reason::of(Reason::Kind::Missing)};
   } else if (info.kind != PathInfo::Kind::Regular) {
     // A FIFO would block the tool for ever, and a device never ends.
     entry->file.state = FileState::Skipped;
-    entry->file.reason = messages::kSkippedNotRegular;
+    entry->file.reasons = {Reason::of(Reason::Kind::NotRegular)};
   }
   drop.files.push_back(entry->file.id);
   entries_.emplace(entry->file.id, std::move(entry));
@@ -156,9 +128,7 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder
 bool Batch::checkTool(Drop& drop) {
   const bool encode = drop.conversion == Conversion::Encode;
   if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) return true;
-  view_.messageBox(encode ? messages::kEncoderMissingText : messages::kDecoderMissingText,
-                   encode ? messages::kEncoderMissingCaption : messages::kDecoderMissingCaption,
-                   Buttons::Ok, Icon::Information);
+  emit toolMissing(drop.conversion);
   return false;
 }
 
@@ -177,13 +147,14 @@ void Batch::schedule() {
         for (FileId id : current.files) {
           Entry& entry = *entries_.at(id);
           if (entry.file.state == FileState::Waiting) {
-            settle(entry, FileState::Skipped,
-                   current.conversion == Conversion::Encode ? messages::kSkippedNoEncoder
-                                                            : messages::kSkippedNoDecoder);
+            settle(
+                entry, FileState::Skipped,
+                {Reason::of(current.conversion == Conversion::Encode ? Reason::Kind::NoEncoder
+                                                                     : Reason::Kind::NoDecoder)});
           }
         }
       } else {
-        view_.setBusy();
+        emit busy();
       }
     }
     bool waiting = false;
@@ -209,7 +180,8 @@ void Batch::schedule() {
   endBatch();
 }
 
-// Returns false when the file must wait: another file that is running writes the same target.
+// Returns false when the file must wait: another file that is running writes the same target,
+// or the encoder has not yet said whether it takes a switch the file needs.
 bool Batch::startFile(Entry& entry) {
   BatchFile& file = entry.file;
   const bool encode = entry.conversion == Conversion::Encode;
@@ -217,8 +189,8 @@ bool Batch::startFile(Entry& entry) {
   const PathInfo info = shell_.pathInfo(file.source);
   if (info.kind != PathInfo::Kind::Regular) {
     settle(entry, FileState::Skipped,
-           info.kind == PathInfo::Kind::Missing ? messages::kSkippedMissing
-                                                : messages::kSkippedNotRegular);
+           {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
+                                                            : Reason::Kind::NotRegular)});
     return true;
   }
   file.size = info.size;
@@ -231,13 +203,25 @@ bool Batch::startFile(Entry& entry) {
   const std::string target = encode ? encodeTarget(file.source, folder)
                                     : decodeTarget(file.source, folder, stored.extension);
   if (busyTargets_.count(target)) return false;
+  EncoderExtras extras;
+  if (encode && options_.selfExtracting) {
+    // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
+    // batch goes on when it comes.
+    const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
+      if (self) self->schedule();
+    });
+    if (!offered) return false;
+    extras.offersSelfExtracting = *offered;
+  }
 
   if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
     try {
       shell_.createFolderPath(folder);
-    } catch (const Error& error) {
+    } catch (const Error&) {
       file.target = target;
-      settle(entry, FileState::Failed, error.what());
+      Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
+      reason.path = folder;
+      settle(entry, FileState::Failed, {reason});
       return true;
     }
   }
@@ -260,28 +244,30 @@ bool Batch::startFile(Entry& entry) {
   }
   // A source that goes to the trash is only ever replaced by an output that was read back.
   entry.trashWhenDone = options_.deleteSource;
-  EncoderExtras extras;
   extras.verify = entry.trashWhenDone;
-  if (encode && options_.selfExtracting) {
-    extras.offersSelfExtracting = shell_.toolOffers(options_.encoder, "-e");
-  }
   const ToolCommand command = encode ? encoderCommand(options_, file.source, target, extras)
                                      : decoderCommand(options_, file.source, target);
   file.target = target;
 
-  std::weak_ptr<Batch*> weak = self_;
   const FileId id = file.id;
-  const Launch launch = shell_.launch(id, command, [weak, id](const ToolEnd& end) {
-    if (const std::shared_ptr<Batch*> self = weak.lock()) (*self)->finishFile(id, end);
-  });
-  if (!launch.started) {
-    settle(entry, FileState::Failed, launch.reason);
+  std::string why;
+  ToolRun* run = shell_.launch(command, why);
+  if (!run) {
+    Reason reason = Reason::of(Reason::Kind::NotStarted);
+    reason.path = command.program;
+    reason.detail = std::move(why);
+    settle(entry, FileState::Failed, {reason});
     return true;
   }
+  // The batch takes the end first-hand: the file's new state comes from here only, and an end
+  // that arrives after the batch is gone goes nowhere.
+  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
+  entry.run = run;
   file.state = FileState::Converting;
   busyTargets_.insert(target);
   ++running_;
-  view_.fileChanged(file);
+  emit toolStarted(id, run, command);
+  emit fileChanged(file);
   return true;
 }
 
@@ -289,39 +275,43 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
+  if (entry.file.state != FileState::Converting) return;
+  entry.run = nullptr;
   --running_;
   busyTargets_.erase(busyTargets_.find(entry.file.target));
 
-  std::optional<std::string> failure;
+  std::optional<Reason> failure;
   // A tool that finished before the stop reached it has done its work: that output is kept.
   if (entry.stopRequested && !end.ok()) {
-    failure = messages::kStopped;
+    failure = Reason::of(Reason::Kind::Stopped);
   } else if (!end.ok()) {
-    failure = "The tool failed: " + endText(end);
+    failure = Reason::of(Reason::Kind::ToolFailed);
+    failure->end = end;
   } else {
     // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
     for (const std::string& output : entry.outputs) {
       const PathInfo info = shell_.pathInfo(output);
       if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
-        failure = "The tool ended without writing " + output;
+        failure = Reason::of(Reason::Kind::NoOutput);
+        failure->path = output;
         break;
       }
     }
   }
   if (failure) {
     // A broken or partial output under its final name would pass for a good one.
-    if (removeNewOutputs(entry)) *failure += messages::kOutputRemoved;
+    failure->outputRemoved = removeNewOutputs(entry);
     settle(entry, entry.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
-           *failure);
+           {*failure});
     schedule();
     return;
   }
 
-  std::string reason;
+  std::vector<Reason> reasons;
   entry.file.lossy = entry.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
-  if (entry.lossy && entry.trashWhenDone) reason = messages::kLossyKept;
+  if (entry.lossy && entry.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
   if (entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
       !entry.stopRequested) {
     std::vector<std::string> sources{entry.file.source};
@@ -329,13 +319,14 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     for (const std::string& source : sources) {
       const Outcome trashed = shell_.moveToTrash(source);
       if (!trashed.ok) {
-        if (!reason.empty()) reason += "\n";
-        reason += "Could not move " + source + " to the trash: " + trashed.reason +
-                  "\nThe file was left where it is.";
+        Reason reason = Reason::of(Reason::Kind::NotTrashed);
+        reason.path = source;
+        reason.detail = trashed.reason;
+        reasons.push_back(std::move(reason));
       }
     }
   }
-  settle(entry, FileState::Done, reason);
+  settle(entry, FileState::Done, std::move(reasons));
   schedule();
 }
 
@@ -351,10 +342,10 @@ bool Batch::removeNewOutputs(Entry& entry) {
   return removed;
 }
 
-void Batch::settle(Entry& entry, FileState state, std::string reason) {
+void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
   entry.file.state = state;
-  entry.file.reason = std::move(reason);
-  view_.fileChanged(entry.file);
+  entry.file.reasons = std::move(reasons);
+  emit fileChanged(entry.file);
 }
 
 void Batch::cancel() {
@@ -365,7 +356,7 @@ void Batch::cancel() {
     for (FileId id : drops_[i].files) {
       Entry& entry = *entries_.at(id);
       if (entry.file.state == FileState::Waiting) {
-        settle(entry, FileState::Stopped, messages::kCancelled);
+        settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
       }
     }
   }
@@ -379,9 +370,9 @@ void Batch::stop(FileId id) {
   Entry& entry = *found->second;
   if (entry.file.state == FileState::Converting) {
     entry.stopRequested = true;
-    shell_.stop(id);
+    if (entry.run) entry.run->stop();
   } else if (entry.file.state == FileState::Waiting) {
-    settle(entry, FileState::Stopped, messages::kCancelled);
+    settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
     if (running_ == 0) schedule();
   }
 }
@@ -427,23 +418,8 @@ void Batch::endBatch() {
   batchFiles_.clear();
   entries_.clear();
   busyTargets_.clear();
-  view_.setIdle();
-  view_.batchEnded(summary);
-}
-
-std::string Batch::summaryText(const BatchSummary& summary) {
-  if (summary.failed == 0) return {};
-  if (summary.failed == 1) {
-    return summary.encoded ? messages::kEncodingFailed : messages::kDecodingFailed;
-  }
-  std::string text = std::to_string(summary.failed) + " files failed:";
-  for (std::size_t i = 0; i < summary.failures.size() && i < kNamesInNotice; ++i) {
-    text += "\n" + fileName(summary.failures[i]);
-  }
-  if (summary.failures.size() > kNamesInNotice) {
-    text += "\nand " + std::to_string(summary.failures.size() - kNamesInNotice) + " more";
-  }
-  return text;
+  emit idle();
+  emit ended(summary);
 }
 
 }  // namespace quillmere

@@ -1,8 +1,11 @@
 // Drop dispatch and the conversion batch: what a drop means, and its files through the encoder
 // or decoder, one at a time or one per core. Event-driven: a tool is started, and the batch goes
-// on when the shell reports that it ended.
+// on when its run reports that it ended. It publishes what happens as signals, the one road by
+// which a file's life reaches the windows; it asks nobody anything and never changes options.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -15,20 +18,23 @@
 #include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
+#include "engine/tool_run.h"
 
 namespace quillmere {
 
-class Batch final {
+class Batch final : public QObject {
+  Q_OBJECT
  public:
-  Batch(Options& options, ShellServices& shell, BatchView& view);
-  ~Batch();
+  Batch(Options& options, ShellServices& shell, QObject* parent = nullptr);
+  ~Batch() override;
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
 
   // Files and folders dropped on the window (or given on the command line), full paths in the
   // order delivered. A drop that arrives while a batch runs joins its list and starts when the
   // drops before it have ended; it never changes them. The paths are looked at first, which
-  // the shell may do elsewhere: the drop is then taken after this returns.
+  // the shell may do elsewhere: the drop is then taken after this returns. The Delete Source
+  // question has been asked by then: the batch reads the options as they are.
   void drop(const std::vector<std::string>& paths);
 
   // No new file starts, running ones finish, and the drops waiting behind are dropped.
@@ -48,8 +54,25 @@ class Batch final {
   // The batch's record of a file; null for an unknown id.
   const BatchFile* file(FileId id) const;
 
-  // Text of the notice at a batch's end; empty when nothing failed.
-  static std::string summaryText(const BatchSummary& summary);
+  // Questions for the user (Delete Source) are asked before a drop is handed over. Listeners
+  // must not wait in a nested event loop: the batch goes on after each signal returns.
+ signals:
+  // A batch begins: its window opens, minimized when asked.
+  void started(bool minimized);
+  // Busy: a drop's files are under way, so Cancel is offered. Idle: the batch has ended.
+  void busy();
+  void idle();
+  // The tool of a drop that is about to start is not there: none of its files start.
+  void toolMissing(quillmere::Conversion conversion);
+  // Files join the batch's list, a drop's all at once and in its order; each later changes
+  // state, always after the batch has taken its tool's end.
+  void filesAdded(const std::vector<quillmere::BatchFile>& files);
+  void fileChanged(const quillmere::BatchFile& file);
+  // A file's tool started: a console follows `run` (output, input, end) until it ends.
+  void toolStarted(quillmere::FileId id, quillmere::ToolRun* run,
+                   const quillmere::ToolCommand& command);
+  // Every file of the batch and of the drops behind it has ended.
+  void ended(const quillmere::BatchSummary& summary);
 
  private:
   struct Entry;
@@ -74,27 +97,22 @@ class Batch final {
   bool startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
   bool removeNewOutputs(Entry& entry);
-  void settle(Entry& entry, FileState state, std::string reason);
+  void settle(Entry& entry, FileState state, std::vector<Reason> reasons = {});
   void endBatch();
   std::size_t concurrency() const;
 
   Options& options_;
   ShellServices& shell_;
-  BatchView& view_;
 
   std::map<FileId, std::unique_ptr<Entry>> entries_;
   std::vector<FileId> batchFiles_;  // every file the batch's window lists, in order
   std::deque<Drop> drops_;          // the first is the one whose files start
   std::deque<Listing> listings_;    // drops not yet taken, in the order they came
   std::uint64_t nextTicket_ = 1;
-  bool accepting_ = false;
   std::multiset<std::string> busyTargets_;
   std::size_t running_ = 0;
   bool cancelled_ = false;
   FileId nextId_ = 1;
-  // Tool-end callbacks hold this weakly, so that one arriving after the batch is gone is
-  // ignored.
-  std::shared_ptr<Batch*> self_;
 };
 
 }  // namespace quillmere

@@ -11,21 +11,19 @@
 namespace quillmere {
 
 struct EncoderMode final {
-  std::string_view mode;     // the switch passed to the encoder
-  std::string_view item;     // the menu item's name
-  std::string_view caption;  // the menu item's caption
-  bool lossless;             // lossless modes clear Restore and DisableJS when chosen
+  std::string_view mode;  // the switch passed to the encoder
+  bool lossless;          // lossless modes clear Restore and DisableJS when chosen
 };
 
-// In the order in which a Mode is compared with them.
+// In the order in which a Mode is compared with them, which is also the menu's order.
 inline constexpr std::array<EncoderMode, 7> kEncoderModes{{
-    {"-h", "pmHigh", "High", true},
-    {"-f", "pmFast", "Fast", true},
-    {"-b256", "pm256", "256 kbps", false},
-    {"-b320", "pm320", "320 kbps", false},
-    {"-b384", "pm384", "384 kbps", false},
-    {"-b448", "pm448", "448 kbps", false},
-    {"-b512", "pm512", "512 kbps", false},
+    {"-h", true},
+    {"-f", true},
+    {"-b256", false},
+    {"-b320", false},
+    {"-b384", false},
+    {"-b448", false},
+    {"-b512", false},
 }};
 
 // The table row that `mode` checks: exact and case-sensitive; none for any other text.

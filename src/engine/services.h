@@ -1,34 +1,27 @@
-// What the batch needs from the platform and from the window. The real implementations live in
-// shell/ and window/; the engine's tests put recording fakes here.
+// What the batch needs from the platform, and what it tells of a file. The real implementation
+// lives in shell/; the engine's tests put recording fakes here.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/command_line.h"
+#include "engine/reason.h"
+#include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
 
 namespace quillmere {
 
-// Names one file of a batch for as long as the program runs: the window's rows, the shell's
-// running tools and the batch's own records all use it.
+class ToolRun;
+
+// Names one file of a batch for as long as the program runs: the window's rows, its consoles
+// and the batch's own records all use it.
 using FileId = std::uint64_t;
 
-// How a tool's process ended.
-struct ToolEnd final {
-  enum class Kind { Exited, Signalled };
-  Kind kind = Kind::Exited;
-  int code = 0;  // exit status, or the signal's number
-
-  bool ok() const { return kind == Kind::Exited && code == 0; }
-  static ToolEnd exit(int status) { return {Kind::Exited, status}; }
-  static ToolEnd signal(int number) { return {Kind::Signalled, number}; }
-  bool operator==(const ToolEnd&) const = default;
-};
-
+// What the launcher knows at once about a start.
 struct Launch final {
   bool started = false;
   std::string reason;  // why it did not start, in the system's words
@@ -46,8 +39,6 @@ struct PathInfo final {
   std::uint64_t size = 0;
 };
 
-using ToolEndHandler = std::function<void(const ToolEnd&)>;
-
 // One path of a drop as found: a dropped path itself, or a file below a dropped folder.
 struct DropEntry final {
   std::string path;
@@ -64,8 +55,11 @@ class ShellServices {
   virtual ~ShellServices() = default;
   // Whether `program` names a runnable file: a name with '/' as given, a bare name on PATH.
   virtual bool toolPresent(const std::string& program) = 0;
-  // Whether the tool's own help lists `option` (asked once per program path).
-  virtual bool toolOffers(const std::string& program, const std::string& option) = 0;
+  // Whether the tool's own help lists `option`, as far as known: nothing until the tool has
+  // answered. Asked once per program path, away from the event loop (a tool may take seconds
+  // to answer); `known` is called from the event loop once the answer is in, when it was not.
+  virtual std::optional<bool> toolOffers(const std::string& program, const std::string& option,
+                                         std::function<void()> known = {}) = 0;
   virtual PathInfo pathInfo(const std::string& path) = 0;
   // The files below `folder`, as paths relative to it: sub-folders too, sorted by name, hidden
   // entries skipped, links to folders not followed.
@@ -75,13 +69,11 @@ class ShellServices {
   virtual void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) = 0;
   // Creates the folder and its missing parents; throws Error for a path it cannot start from.
   virtual void createFolderPath(const std::string& path) = 0;
-  // Starts the tool and returns at once. When it started, `onEnd` is called exactly once,
-  // later, from the event loop; when it did not, never. A program that the system refuses only
-  // once it tries to run it ends as a shell reports that: exit status 127, the reason in the
-  // tool's output.
-  virtual Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) = 0;
-  // Asks the file's running tool to stop, and ends it when it does not.
-  virtual void stop(FileId id) = 0;
+  // Starts the tool and returns at once: its run, which the shell deletes some time after its
+  // finished(); or null when it did not start, `reason` then saying why. A program that the
+  // system refuses only once it tries to run it ends as a shell reports that: exit status
+  // 127, the reason in the tool's output.
+  virtual ToolRun* launch(const ToolCommand& command, std::string& reason) = 0;
   virtual Outcome removeFile(const std::string& path) = 0;
   // Moves the file to the desktop's trash, restorable from there.
   virtual Outcome moveToTrash(const std::string& path) = 0;
@@ -90,10 +82,6 @@ class ShellServices {
   // Processors online, at least 1.
   virtual int processorCount() = 0;
 };
-
-enum class Buttons { Ok, YesNoCancel };
-enum class Icon { None, Question, Information };
-enum class Answer { Ok, Yes, No, Cancel };
 
 enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };
 
@@ -104,7 +92,9 @@ struct BatchFile final {
   std::string target;  // known once the file starts
   std::uint64_t size = 0;
   FileState state = FileState::Waiting;
-  std::string reason;  // why it failed, stopped or was skipped; or what else happened to it
+  // Why it failed, stopped or was skipped; or what else happened to it (one source or
+  // correction file each that stayed out of the trash).
+  std::vector<Reason> reasons;
   bool lossy = false;  // restored from a hybrid file without its correction file
 };
 
@@ -115,28 +105,6 @@ struct BatchSummary final {
   int skipped = 0;
   bool encoded = true;  // the kind of the last file that failed, for the notice's words
   std::vector<std::string> failures;  // sources of the files that failed, in batch order
-};
-
-class BatchView {
- public:
-  virtual ~BatchView() = default;
-  // Busy: Cancel offered and the picture blinking. Idle: blinking off, picture shown, caption
-  // back to "Drop Files Here", Cancel hidden.
-  virtual void setBusy() = 0;
-  virtual void setIdle() = 0;
-  // A modal message box; returns the button pressed. Asked only before files start.
-  virtual Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                            Icon icon) = 0;
-  // The default error handler's box.
-  virtual void showError(const std::string& message) = 0;
-  // A batch begins: its window opens, minimized when asked.
-  virtual void batchStarted(bool minimized) = 0;
-  // Files join the batch's list, a drop's all at once and in its order; each later changes
-  // state.
-  virtual void filesAdded(std::span<const BatchFile* const> files) = 0;
-  virtual void fileChanged(const BatchFile& file) = 0;
-  // Every file of the batch and of the drops behind it has ended.
-  virtual void batchEnded(const BatchSummary& summary) = 0;
 };
 
 }  // namespace quillmere

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QFutureWatcher>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,14 +13,30 @@
 #include "engine/drop_listing.h"
 #include "engine/wavpack_header.h"
 #include "shell/file_services.h"
-#include "shell/tool_process.h"
+#include "shell/process_run.h"
 #include "shell/trash.h"
 
 namespace quillmere {
+namespace {
+
+// Hands the future's result to `done` on `owner`'s thread, and not at all once `owner` is gone.
+// (QFuture::then with a context asserts when the context goes first, in Qt 6.4.)
+template <typename T, typename Done>
+void whenDone(QFuture<T> future, QObject* owner, Done done) {
+  auto* watcher = new QFutureWatcher<T>(owner);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, owner,
+                   [watcher, done = std::move(done)]() mutable {
+                     done(watcher->result());
+                     watcher->deleteLater();
+                   });
+  watcher->setFuture(std::move(future));
+}
+
+}  // namespace
 
 DesktopShell::DesktopShell(QObject* parent) : QObject(parent) {}
 
-// Running tools are left to finish their files: the processes are only forgotten.
+// Running tools are left to finish their files: their processes are only forgotten.
 DesktopShell::~DesktopShell() = default;
 
 bool DesktopShell::toolPresent(const std::string& program) {
@@ -27,29 +44,44 @@ bool DesktopShell::toolPresent(const std::string& program) {
 }
 
 // The tool's own help is the only reliable word on what this build of it takes: WavPack 5 on
-// Linux has no self-extracting output and rejects -e.
-bool DesktopShell::toolOffers(const std::string& program, const std::string& option) {
+// Linux has no self-extracting output and rejects -e. Asked on a thread of the pool: an encoder
+// that took 6 s to answer held the window's first appearance, and the menu, for as long.
+std::optional<bool> DesktopShell::toolOffers(const std::string& program, const std::string& option,
+                                             std::function<void()> known) {
   const auto resolved = resolveProgram(program);
   if (!resolved) return false;
-  const auto key = std::make_pair(*resolved, option);
-  if (const auto known = offers_.find(key); known != offers_.end()) return known->second;
+  OfferKey key{*resolved, option};
+  if (const auto found = offers_.find(key); found != offers_.end()) return found->second;
+  const bool asked = asking_.count(key) > 0;
+  auto& waiting = asking_[key];
+  if (known) waiting.push_back(std::move(known));
+  if (!asked) {
+    whenDone(QtConcurrent::run([key] { return helpLists(key.first, key.second); }), this,
+             [this, key](bool offered) {
+               offers_[key] = offered;
+               const auto waiting = std::move(asking_[key]);
+               asking_.erase(key);
+               for (const auto& tell : waiting) tell();
+             });
+  }
+  return std::nullopt;
+}
+
+bool DesktopShell::helpLists(const std::string& program, const std::string& option) {
   QProcess help;
   help.setProcessChannelMode(QProcess::MergedChannels);
   help.setStandardInputFile(QProcess::nullDevice());
-  help.start(QString::fromLocal8Bit(resolved->c_str()), {QStringLiteral("--help")});
-  bool offered = false;
-  if (help.waitForFinished(5000)) {
-    const QRegularExpression line(
-        QStringLiteral("^\\s+%1(\\s|$)")
-            .arg(QRegularExpression::escape(QString::fromStdString(option))),
-        QRegularExpression::MultilineOption);
-    offered = line.match(QString::fromLocal8Bit(help.readAll())).hasMatch();
-  } else {
+  help.start(QString::fromLocal8Bit(program.c_str()), {QStringLiteral("--help")});
+  if (!help.waitForFinished(5000)) {
     help.kill();
     help.waitForFinished(1000);
+    return false;
   }
-  offers_[key] = offered;
-  return offered;
+  const QRegularExpression line(
+      QStringLiteral("^\\s+%1(\\s|$)")
+          .arg(QRegularExpression::escape(QString::fromStdString(option))),
+      QRegularExpression::MultilineOption);
+  return line.match(QString::fromLocal8Bit(help.readAll())).hasMatch();
 }
 
 PathInfo DesktopShell::pathInfo(const std::string& path) {
@@ -64,42 +96,29 @@ std::vector<std::string> DesktopShell::filesBelow(const std::string& folder) {
 // long to look at. The answer comes back on this object's thread, and not at all once it is
 // gone.
 void DesktopShell::listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) {
-  QtConcurrent::run([paths = std::move(paths)] {
-    return listDropPaths(
-        paths, [](const std::string& p) { return quillmere::pathInfo(p); },
-        [](const std::string& f) { return quillmere::filesBelow(f); });
-  }).then(this, [done = std::move(done)](DropListing listing) { done(std::move(listing)); });
+  whenDone(QtConcurrent::run([paths = std::move(paths)] {
+             return listDropPaths(
+                 paths, [](const std::string& p) { return quillmere::pathInfo(p); },
+                 [](const std::string& f) { return quillmere::filesBelow(f); });
+           }),
+           this, [done = std::move(done)](DropListing listing) { done(std::move(listing)); });
 }
 
 void DesktopShell::createFolderPath(const std::string& path) {
   quillmere::createFolderPath(path);
 }
 
-Launch DesktopShell::launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) {
-  auto* process = new ToolProcess(this);
-  const Launch launch = process->start(command);
+ToolRun* DesktopShell::launch(const ToolCommand& command, std::string& reason) {
+  auto* run = new ProcessRun(this);
+  const Launch launch = run->start(command);
   if (!launch.started) {
-    delete process;
-    return launch;
+    delete run;
+    reason = launch.reason;
+    return nullptr;
   }
-  running_[id] = process;
-  // The window hears of the end first, so that it shows the outcome while the batch reports it.
-  emit toolStarted(id, process, command);
-  connect(process, &ToolProcess::finished, this, [this, id, process, onEnd](const ToolEnd& end) {
-    running_.erase(id);
-    process->deleteLater();
-    onEnd(end);
-  });
-  return launch;
-}
-
-void DesktopShell::stop(FileId id) {
-  if (ToolProcess* p = process(id)) p->stop();
-}
-
-ToolProcess* DesktopShell::process(FileId id) const {
-  const auto found = running_.find(id);
-  return found == running_.end() ? nullptr : found->second;
+  // Later, not now: every listener of the end hears it first.
+  connect(run, &ToolRun::finished, run, &QObject::deleteLater);
+  return run;
 }
 
 Outcome DesktopShell::removeFile(const std::string& path) {

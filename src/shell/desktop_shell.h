@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/services.h"
-#include "shell/tool_process.h"
 
 namespace quillmere {
 
@@ -17,29 +18,27 @@ class DesktopShell final : public QObject, public ShellServices {
   ~DesktopShell() override;
 
   bool toolPresent(const std::string& program) override;
-  bool toolOffers(const std::string& program, const std::string& option) override;
+  std::optional<bool> toolOffers(const std::string& program, const std::string& option,
+                                 std::function<void()> known = {}) override;
   PathInfo pathInfo(const std::string& path) override;
   std::vector<std::string> filesBelow(const std::string& folder) override;
   void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override;
   void createFolderPath(const std::string& path) override;
-  Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) override;
-  void stop(FileId id) override;
+  // A ProcessRun, deleted after its finished() has been delivered.
+  ToolRun* launch(const ToolCommand& command, std::string& reason) override;
   Outcome removeFile(const std::string& path) override;
   Outcome moveToTrash(const std::string& path) override;
   WavPackInfo wavPackInfo(const std::string& path) override;
   int processorCount() override;
 
-  // The running tool of a file, or null.
-  ToolProcess* process(FileId id) const;
-
- signals:
-  // A file's tool started; the process lives until shortly after its finished() signal.
-  void toolStarted(quillmere::FileId id, quillmere::ToolProcess* process,
-                   const quillmere::ToolCommand& command);
+  // Whether `program`'s help lists `option`: runs it with --help and waits up to 5 s. For any
+  // thread.
+  static bool helpLists(const std::string& program, const std::string& option);
 
  private:
-  std::map<FileId, ToolProcess*> running_;
-  std::map<std::pair<std::string, std::string>, bool> offers_;
+  using OfferKey = std::pair<std::string, std::string>;  // resolved program, option
+  std::map<OfferKey, bool> offers_;
+  std::map<OfferKey, std::vector<std::function<void()>>> asking_;  // answers not yet in
 };
 
 }  // namespace quillmere

@@ -47,15 +47,4 @@ QuillmereApplication::QuillmereApplication(int& argc, char** argv) : QApplicatio
   }
 }
 
-bool QuillmereApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    showErrorBox(error.what());
-  } catch (...) {
-    showErrorBox("Unexpected error");
-  }
-  return false;
-}
-
 }  // namespace quillmere

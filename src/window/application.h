@@ -1,5 +1,6 @@
-// The application object: the program's name, the default error handler for anything that
-// escapes an event handler, and a clean end on the signals a desktop session sends.
+// The application object: the program's name and a clean end on the signals a desktop session
+// sends. Errors are caught where they are raised (see guarded()): Qt lets no exception pass
+// through its event loop.
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,6 @@ class QuillmereApplication final : public QApplication {
   Q_OBJECT
  public:
   QuillmereApplication(int& argc, char** argv);
-  bool notify(QObject* receiver, QEvent* event) override;
 
  signals:
   // SIGTERM, SIGINT or SIGHUP arrived: the program should end as if its window were closed,

@@ -1,14 +1,12 @@
 // The one window of a running batch: every file with its state, the overall progress and the
-// time left, and the console of the selected file. The engine tells it what happens; it asks the
-// engine to stop files, and never stops or kills a tool itself.
+// time left, and the console of the selected file. It shows the batch's model and follows each
+// started tool's run; it asks the engine to stop files, and never stops or kills a tool itself.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
-#include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/command_line.h"
@@ -26,28 +24,26 @@ class BatchModel;
 class ConsoleView;
 class StatusLine;
 class ToolConsole;
-class ToolProcess;
+class ToolRun;
 
 class BatchWindow final : public QWidget {
   Q_OBJECT
  public:
-  explicit BatchWindow(QWidget* parent = nullptr);
+  // Shows `model`, which outlives the window.
+  explicit BatchWindow(BatchModel& model, QWidget* parent = nullptr);
   ~BatchWindow() override;
 
-  // A batch begins: clears the rows of an earlier batch and shows the window, normally or
+  BatchModel& model() const { return model_; }
+
+  // A batch begins: lets the consoles of an earlier batch go and shows the window, normally or
   // minimized.
   void open(bool minimized);
   // Makes the native window and draws the window once, unseen, so that the first batch only
   // has to show it. For when the program is idle after its start.
   void prepare();
-  // Rows join (state Waiting, or Skipped with its reason), in one insertion however many.
-  void filesAdded(std::span<const BatchFile* const> files);
-  void fileAdded(const BatchFile& file) { filesAdded({std::array{&file}}); }
-  // New state, target, reason or lossy mark for a row.
-  void fileChanged(const BatchFile& file);
-  // A file's tool started: its console follows the process (output, progress, answers). The
-  // process may be deleted before the window is.
-  void toolStarted(FileId id, ToolProcess* process, const ToolCommand& command);
+  // A file's tool started: its console follows the run (output, progress, answers). The run
+  // may be deleted before the window is.
+  void toolStarted(FileId id, ToolRun* run, const ToolCommand& command);
   // Everything ended: hides itself and lets its rows go when every file is Done; otherwise
   // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
@@ -55,7 +51,7 @@ class BatchWindow final : public QWidget {
   // Selects the file's row, which shows its console.
   void selectFile(FileId id);
   std::optional<FileId> selectedFile() const;
-  bool hasEnded() const { return ended_; }
+  bool hasEnded() const;
 
   // The parts, for tests.
   int rowCount() const;
@@ -77,8 +73,6 @@ class BatchWindow final : public QWidget {
   // Following the newest file swaps the console at most this often: the swap repaints the
   // whole console, and short files start many times a second, faster than anyone reads.
   static constexpr int kFollowMs = 500;
-  // The share of the work after which the time left is estimated.
-  static constexpr double kEstimateAfter = 0.03;
 
  signals:
   void stopRequested(quillmere::FileId id);
@@ -90,7 +84,7 @@ class BatchWindow final : public QWidget {
 
  private:
   void clear();
-  void changed(int row);
+  void changed();
   void refresh();
   void currentChanged(const QModelIndex& current);
   void showSelected();
@@ -98,7 +92,7 @@ class BatchWindow final : public QWidget {
   void select(int row);
   void updateButtons();
 
-  BatchModel* model_;
+  BatchModel& model_;
   QHash<FileId, ToolConsole*> consoles_;
   StatusLine* overall_;
   StatusLine* timeLeft_;
@@ -108,10 +102,7 @@ class BatchWindow final : public QWidget {
   QPushButton* stop_;
   QPushButton* stopAll_;
   QTimer* refreshTimer_;
-  QElapsedTimer clock_;           // since the first tool started
-  bool touched_ = false;          // rows added or changed since the last refresh
-  std::vector<int> changedRows_;  // to be redrawn at the next refresh; may repeat
-  bool ended_ = false;
+  bool touched_ = false;      // rows added or changed since the last refresh
   bool followNewest_ = true;  // until the user picks a row
   int followRow_ = -1;        // the newest started row, shown at the next refresh
   QElapsedTimer followed_;    // since the console last followed

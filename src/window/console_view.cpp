@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/tool_process.h"
+#include "engine/tool_run.h"
 #include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
 #include "window/status_line.h"
@@ -45,15 +45,14 @@ QString signalName(int number) {
 
 }  // namespace
 
-ToolConsole::ToolConsole(FileId id, ToolProcess* process, const ToolCommand& command,
-                         QObject* parent)
+ToolConsole::ToolConsole(FileId id, ToolRun* run, const ToolCommand& command, QObject* parent)
     : QObject(parent),
       id_(id),
-      process_(process),
+      process_(run),
       commandLine_(QString::fromLocal8Bit(shellQuoted(command))) {
-  if (process) {
-    connect(process, &ToolProcess::outputRead, this, &ToolConsole::read);
-    connect(process, &ToolProcess::finished, this, &ToolConsole::toolEnded);
+  if (run) {
+    connect(run, &ToolRun::outputRead, this, &ToolConsole::read);
+    connect(run, &ToolRun::finished, this, &ToolConsole::toolEnded);
   }
 }
 
@@ -237,6 +236,14 @@ ConsoleView::ConsoleView(QWidget* parent)
       no_(new QPushButton(tr("No"), this)),
       all_(new QPushButton(tr("All"), this)),
       status_(new StatusLine(this)) {
+  command_->setObjectName(QStringLiteral("commandLabel"));
+  output_->setObjectName(QStringLiteral("outputView"));
+  progress_->setObjectName(QStringLiteral("toolProgressBar"));
+  input_->setObjectName(QStringLiteral("answerInput"));
+  yes_->setObjectName(QStringLiteral("yesButton"));
+  no_->setObjectName(QStringLiteral("noButton"));
+  all_->setObjectName(QStringLiteral("allButton"));
+  status_->setObjectName(QStringLiteral("statusLine"));
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);

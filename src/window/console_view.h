@@ -23,14 +23,13 @@ class QTextDocument;
 namespace quillmere {
 
 class StatusLine;
-class ToolProcess;
+class ToolRun;
 
 class ToolConsole final : public QObject {
   Q_OBJECT
  public:
-  // Follows `process` until it ends; the process may go away before the console does.
-  ToolConsole(FileId id, ToolProcess* process, const ToolCommand& command,
-              QObject* parent = nullptr);
+  // Follows `run` until it ends; the run may go away before the console does.
+  ToolConsole(FileId id, ToolRun* run, const ToolCommand& command, QObject* parent = nullptr);
 
   FileId id() const { return id_; }
   // The command as a shell would read it back.
@@ -90,7 +89,7 @@ class ToolConsole final : public QObject {
   void compact();
 
   FileId id_;
-  QPointer<ToolProcess> process_;
+  QPointer<ToolRun> process_;
   QString commandLine_;
   TerminalText terminal_;
   QByteArray unread_;  // read, not yet through the terminal

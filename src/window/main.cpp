@@ -13,10 +13,8 @@
 #include "engine/error.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_notification.h"
-#include "shell/desktop_shell.h"
 #include "shell/dialogs.h"
 #include "window/application.h"
-#include "window/batch_window.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
 
@@ -60,10 +58,6 @@ int main(int argc, char** argv) {
   MainWindow window(session, dialogs);
   AboutBox about;
   QObject::connect(&window, &MainWindow::aboutRequested, &about, [&about] { about.exec(); });
-  if (auto* shell = dynamic_cast<DesktopShell*>(&session.shell())) {
-    QObject::connect(shell, &DesktopShell::toolStarted, window.batchWindow(),
-                     &BatchWindow::toolStarted);
-  }
   QObject::connect(&instance, &SingleInstance::filesReceived, &window,
                    [&window](const std::vector<std::string>& files) {
                      if (!files.empty()) {

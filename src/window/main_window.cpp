@@ -11,17 +11,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "app/program_choice.h"
 #include "app/session.h"
 #include "engine/batch.h"
 #include "engine/formats.h"
-#include "engine/messages.h"
 #include "engine/modes.h"
-#include "engine/paths.h"
+#include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
 #include "shell/dialogs.h"
@@ -43,8 +44,24 @@ QFont windowFont(const QStringList& families, int pixels, bool bold) {
   return font;
 }
 
-QMenu* addSubmenu(QMenu* parent, const char* name, const char* caption) {
-  QMenu* sub = parent->addMenu(QString::fromLatin1(caption));
+// The menu's items for the engine's mode table, row by row.
+struct ModeItem final {
+  const char* name;
+  const char* caption;
+};
+constexpr ModeItem kModeItems[] = {
+    {"highModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "High")},
+    {"fastModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Fast")},
+    {"lossy256Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "256 kbps")},
+    {"lossy320Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "320 kbps")},
+    {"lossy384Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "384 kbps")},
+    {"lossy448Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "448 kbps")},
+    {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
+};
+static_assert(std::size(kModeItems) == kEncoderModes.size());
+
+QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
+  QMenu* sub = parent->addMenu(caption);
   sub->setObjectName(QString::fromLatin1(name));
   sub->menuAction()->setObjectName(QString::fromLatin1(name));
   sub->setToolTipsVisible(true);
@@ -65,7 +82,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
       session_(session),
       options_(session.options()),
       dialogs_(dialogs) {
-  setObjectName(QStringLiteral("frmMain"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setAccessibleName(tr("Quillmere drop target"));
   setAccessibleDescription(
@@ -73,7 +90,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
          "opens the menu."));
   buildLook();
   buildMenu();
-  batchWindow_ = new BatchWindow(this);
+  batchWindow_ = new BatchWindow(session_.model(), this);
   batchWindow_->setWindowFlag(Qt::Window);
   connect(batchWindow_, &BatchWindow::stopRequested, this,
           [this](FileId id) { session_.batch().stop(id); });
@@ -83,15 +100,27 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
-  session_.setView(this);
+  followBatch();
   // After the event loop the program closes its windows on its way out; that close is no
   // request to quit, and must not save again or show a box that nobody is there to answer.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitAsked_ = true; });
   applyStartUp();
 }
 
-MainWindow::~MainWindow() {
-  session_.setView(nullptr);
+MainWindow::~MainWindow() = default;
+
+// The batch tells; this window and the batch window show it. Rows and totals reach the batch
+// window through the session's model.
+void MainWindow::followBatch() {
+  const Batch& batch = session_.batch();
+  connect(&batch, &Batch::started, this, &MainWindow::batchStarted);
+  connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
+  connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
+  connect(&batch, &Batch::toolStarted, batchWindow_, &BatchWindow::toolStarted);
+  connect(&batch, &Batch::ended, batchWindow_, &BatchWindow::batchEnded);
+  connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
+  // Shown once the batch has gone on: a box's own event loop must not run inside it.
+  connect(&batch, &Batch::toolMissing, this, &MainWindow::showToolMissing, Qt::QueuedConnection);
 }
 
 void MainWindow::buildLook() {
@@ -105,7 +134,7 @@ void MainWindow::buildLook() {
   setPalette(white);
 
   panel_ = new QFrame(this);
-  panel_->setObjectName(QStringLiteral("pnlMain"));
+  panel_->setObjectName(QStringLiteral("dropPanel"));
   panel_->setGeometry(0, 0, kSide, kSide);
   panel_->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel_->setLineWidth(1);
@@ -115,8 +144,8 @@ void MainWindow::buildLook() {
   panel_->setAutoFillBackground(true);
   panel_->installEventFilter(this);
 
-  auto label = [this, &white](const char* name, const char* text, QRect geometry) {
-    auto* l = new QLabel(QString::fromLatin1(text), panel_);
+  auto label = [this, &white](const char* name, const QString& text, QRect geometry) {
+    auto* l = new QLabel(text, panel_);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignCenter);
@@ -125,11 +154,11 @@ void MainWindow::buildLook() {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
   };
-  caption_ = label("lbl1", messages::kIdleCaption, QRect(1, 9, 117, 16));
+  caption_ = label("captionLabel", tr("Drop Files Here"), QRect(1, 9, 117, 16));
   caption_->setWordWrap(true);
   caption_->setFont(windowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
-  picture_ = label("img1", "", QRect(35, 33, 48, 48));
-  footer_ = label("lbl2", "WavPack", QRect(1, 89, 117, 13));
+  picture_ = label("pictureLabel", QString(), QRect(35, 33, 48, 48));
+  footer_ = label("footerLabel", tr("WavPack"), QRect(1, 89, 117, 13));
   footer_->setFont(windowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
   showPicture(programIcon(devicePixelRatioF()));
 
@@ -138,9 +167,9 @@ void MainWindow::buildLook() {
   connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
                                 void (MainWindow::*handler)()) {
-  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   // Marks are set from the options after every command, never left to the click itself.
   connect(action, &QAction::triggered, this, [this, handler] {
@@ -150,9 +179,9 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* capti
   return action;
 }
 
-QAction* MainWindow::addToggle(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addToggle(QMenu* menu, const char* name, const QString& caption,
                                bool Options::*field) {
-  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(true);
   connect(action, &QAction::triggered, this, [this, field] {
@@ -166,22 +195,20 @@ QAction* MainWindow::addToggle(QMenu* menu, const char* name, const char* captio
 
 void MainWindow::buildMenu() {
   menu_ = new QMenu(this);
-  menu_->setObjectName(QStringLiteral("pmMenu"));
+  menu_->setObjectName(QStringLiteral("contextMenu"));
   menu_->setAccessibleName(tr("Quillmere menu"));
   menu_->setToolTipsVisible(true);
 
-  cancelItem_ = addCommand(menu_, "pmCancel", "Cancel", &MainWindow::cancel);
+  cancelItem_ = addCommand(menu_, "cancelAction", tr("Cancel"), &MainWindow::cancel);
   cancelItem_->setVisible(false);
-  addCommand(menu_, "pmAddFiles", "Add Files...", &MainWindow::addFiles);
-  QMenu* lossless = addSubmenu(menu_, "pmPreset", "Lossless Modes");
-  QMenu* lossy = addSubmenu(menu_, "pmLossy", "Lossy Modes");
+  addCommand(menu_, "addFilesAction", tr("Add Files..."), &MainWindow::addFiles);
+  QMenu* lossless = addSubmenu(menu_, "losslessMenu", tr("Lossless Modes"));
+  QMenu* lossy = addSubmenu(menu_, "lossyMenu", tr("Lossy Modes"));
   auto* modes = new QActionGroup(this);
   for (std::size_t row = 0; row < kEncoderModes.size(); ++row) {
-    const EncoderMode& mode = kEncoderModes[row];
-    QMenu* submenu = mode.lossless ? lossless : lossy;
-    QAction* item =
-        submenu->addAction(QString::fromUtf8(mode.caption.data(), qsizetype(mode.caption.size())));
-    item->setObjectName(QString::fromUtf8(mode.item.data(), qsizetype(mode.item.size())));
+    QMenu* submenu = kEncoderModes[row].lossless ? lossless : lossy;
+    QAction* item = submenu->addAction(tr(kModeItems[row].caption));
+    item->setObjectName(QString::fromLatin1(kModeItems[row].name));
     item->setCheckable(true);
     item->setData(qulonglong(row));
     asRadio(item, modes);
@@ -191,35 +218,37 @@ void MainWindow::buildMenu() {
     });
     modeItems_.push_back(item);
   }
-  lossy->addSeparator()->setObjectName(QStringLiteral("N1"));
-  addToggle(lossy, "pmDisableJS", "Disable Joint Stereo", &Options::disableJointStereo);
-  addToggle(lossy, "pmRestore", "Create Restore File", &Options::restoreFile);
+  lossy->addSeparator()->setObjectName(QStringLiteral("lossySeparator"));
+  addToggle(lossy, "disableJointStereoAction", tr("Disable Joint Stereo"),
+            &Options::disableJointStereo);
+  addToggle(lossy, "restoreFileAction", tr("Create Restore File"), &Options::restoreFile);
 
-  QMenu* options = addSubmenu(menu_, "pmOptions", "Options");
-  selfExtractingItem_ = addToggle(options, "pmSFX", "Self Extracting", &Options::selfExtracting);
-  addToggle(options, "pmParallel", "Parallel Conversions", &Options::parallel);
-  QMenu* mode = addSubmenu(options, "pmMode", "Mode");
-  addToggle(mode, "pmStayOnTop", "Stay On Top", &Options::stayOnTop);
-  addToggle(mode, "pmMinimizeDOS", "Minimize DOS Window", &Options::minimize);
-  addToggle(mode, "pmDeleteSource", "Delete Source Files", &Options::deleteSource);
-  QMenu* output = addSubmenu(options, "pmOutput", "Output");
-  addCommand(output, "pmSetOutputDirectory", "Set Output Directory...",
+  QMenu* options = addSubmenu(menu_, "optionsMenu", tr("Options"));
+  selfExtractingItem_ =
+      addToggle(options, "selfExtractingAction", tr("Self Extracting"), &Options::selfExtracting);
+  addToggle(options, "parallelAction", tr("Parallel Conversions"), &Options::parallel);
+  QMenu* mode = addSubmenu(options, "modeMenu", tr("Mode"));
+  addToggle(mode, "stayOnTopAction", tr("Stay On Top"), &Options::stayOnTop);
+  addToggle(mode, "minimizeAction", tr("Minimize DOS Window"), &Options::minimize);
+  addToggle(mode, "deleteSourceAction", tr("Delete Source Files"), &Options::deleteSource);
+  QMenu* output = addSubmenu(options, "outputMenu", tr("Output"));
+  addCommand(output, "setOutputFolderAction", tr("Set Output Directory..."),
              &MainWindow::chooseOutputFolder);
-  sourceFolderItem_ = asRadio(
-      addCommand(output, "pmSourceDir", "Use Default Directory", &MainWindow::useSourceFolder),
-      new QActionGroup(this));
+  sourceFolderItem_ = asRadio(addCommand(output, "sourceFolderAction", tr("Use Default Directory"),
+                                         &MainWindow::useSourceFolder),
+                              new QActionGroup(this));
   sourceFolderItem_->setCheckable(true);
-  QMenu* programs = addSubmenu(options, "pmPrograms", "Programs");
-  addCommand(programs, "pmSetEncoder", "Set Encoder...", &MainWindow::chooseEncoder);
-  addCommand(programs, "pmSetDecoder", "Set Decoder...", &MainWindow::chooseDecoder);
-  QMenu* image = addSubmenu(options, "pmImage", "Image");
-  addCommand(image, "pmSelectImage", "Select New Image...", &MainWindow::choosePicture);
-  defaultPictureItem_ = asRadio(
-      addCommand(image, "pmDefaultImage", "Use Default Image", &MainWindow::useDefaultPicture),
-      new QActionGroup(this));
+  QMenu* programs = addSubmenu(options, "programsMenu", tr("Programs"));
+  addCommand(programs, "setEncoderAction", tr("Set Encoder..."), &MainWindow::chooseEncoder);
+  addCommand(programs, "setDecoderAction", tr("Set Decoder..."), &MainWindow::chooseDecoder);
+  QMenu* image = addSubmenu(options, "imageMenu", tr("Image"));
+  addCommand(image, "selectImageAction", tr("Select New Image..."), &MainWindow::choosePicture);
+  defaultPictureItem_ = asRadio(addCommand(image, "defaultImageAction", tr("Use Default Image"),
+                                           &MainWindow::useDefaultPicture),
+                                new QActionGroup(this));
   defaultPictureItem_->setCheckable(true);
-  addCommand(menu_, "pmAbout", "About", &MainWindow::showAbout);
-  addCommand(menu_, "pmExit", "Exit", &MainWindow::exitProgram);
+  addCommand(menu_, "aboutAction", tr("About"), &MainWindow::showAbout);
+  addCommand(menu_, "exitAction", tr("Exit"), &MainWindow::exitProgram);
   connect(menu_, &QMenu::aboutToShow, this, &MainWindow::syncMarks);
 }
 
@@ -294,8 +323,16 @@ void MainWindow::convert(const std::vector<std::string>& files) {
   // Handled once the drag-and-drop exchange is over, so that the dragging program is never
   // held up behind a message box.
   QTimer::singleShot(0, this, [this, files] {
+    if (options_.deleteSource) {
+      const Answer answer = askUser(tr("Do you want to turn off the\nDelete Source option before\n"
+                                       "proceeding?"),
+                                    tr("Warning - Source Files Will Be Deleted"),
+                                    Buttons::YesNoCancel, Icon::Question);
+      if (answer == Answer::Cancel) return;
+      if (answer == Answer::Yes) options_.deleteSource = false;
+      syncMarks();
+    }
     guarded([&] { session_.batch().drop(files); });
-    syncMarks();  // the delete-source warning may have turned its option off
   });
 }
 
@@ -309,17 +346,20 @@ void MainWindow::setBusy() {
 void MainWindow::setIdle() {
   blinkTimer_->stop();
   picture_->setVisible(true);
-  caption_->setText(QString::fromLatin1(messages::kIdleCaption));
+  caption_->setText(tr("Drop Files Here"));
   cancelItem_->setVisible(false);
 }
 
-Answer MainWindow::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                              Icon icon) {
-  return askUser(text, caption, buttons, icon);
-}
-
-void MainWindow::showError(const std::string& message) {
-  showErrorBox(message);
+void MainWindow::showToolMissing(Conversion conversion) {
+  if (conversion == Conversion::Encode) {
+    askUser(tr("WavPack Encoder not found. Please use: \nOptions/Programs/Set Encoder...\nto set "
+               "the location of wavpack"),
+            tr("Encoder Not Available"), Buttons::Ok, Icon::Information);
+  } else {
+    askUser(tr("WavPack Decoder not found. Please use: \nOptions/Programs/Set Decoder...\nto set "
+               "the location of wvunpack"),
+            tr("Decoder Not Available"), Buttons::Ok, Icon::Information);
+  }
 }
 
 void MainWindow::batchStarted(bool minimized) {
@@ -359,20 +399,11 @@ void MainWindow::placeBatchWindow() {
   batchWindow_->move(clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap));
 }
 
-void MainWindow::filesAdded(std::span<const BatchFile* const> files) {
-  batchWindow_->filesAdded(files);
-}
-
-void MainWindow::fileChanged(const BatchFile& file) {
-  batchWindow_->fileChanged(file);
-}
-
 void MainWindow::batchEnded(const BatchSummary& summary) {
   const bool active = QApplication::activeWindow() != nullptr;
-  batchWindow_->batchEnded(summary);
   // One notice for the whole batch, after it: failures never held it up.
-  const std::string text = Batch::summaryText(summary);
-  if (!text.empty()) openNotice(text);
+  const QString text = ReasonText::summary(summary);
+  if (!text.isEmpty()) openNotice(text);
   emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }
 
@@ -388,7 +419,14 @@ void MainWindow::syncMarks() {
   defaultPictureItem_->setChecked(options_.image.empty());
   // An encoder without self-extracting output would fail every file with -e: the option is
   // kept, but cannot be chosen for it.
-  const bool offered = session_.shell().toolOffers(options_.encoder, "-e");
+  // The encoder is asked away from the event loop: until it answers, the item keeps its last
+  // state, and it follows the answer when that comes.
+  const std::optional<bool> answer =
+      session_.shell().toolOffers(options_.encoder, "-e", [self = QPointer<MainWindow>(this)] {
+        if (self) self->syncMarks();
+      });
+  if (!answer) return;
+  const bool offered = *answer;
   selfExtractingItem_->setEnabled(offered);
   selfExtractingItem_->setToolTip(
       offered ? QString()
@@ -450,7 +488,7 @@ void MainWindow::blink() {
 
 void MainWindow::cancel() {
   session_.batch().cancel();
-  caption_->setText(QStringLiteral("Cancel"));
+  caption_->setText(tr("Cancel"));
 }
 
 void MainWindow::chooseOutputFolder() {
@@ -463,40 +501,28 @@ void MainWindow::useSourceFolder() {
   options_.outputDir.clear();
 }
 
-void MainWindow::chooseProgram(std::string& field, const char* filterName, const char* toolName) {
+void MainWindow::chooseProgram(std::string& field, const QString& filterName,
+                               const char* toolName) {
   FileRequest request;
-  request.objectName = QStringLiteral("odProgram");
-  request.filter =
-      QStringLiteral("%1 (%2)").arg(QLatin1String(filterName), QLatin1String(toolName));
-  // A bare name is found on PATH: open where it is found, so that OK keeps a working path.
-  const auto resolved = dialogs_.resolveProgram(field);
-  const std::string current = resolved ? *resolved : field;
-  const std::string folder = folderPart(current);
-  const bool folderThere =
-      !folder.empty() && session_.shell().pathInfo(folder).kind == PathInfo::Kind::Folder;
-  // Where the stored folder is gone, the tool's bare name is offered, to be found on PATH.
-  request.folder = folderThere ? folder : dialogs_.desktopFolder();
-  request.name = current.empty() ? std::string(toolName) : fileName(current);
-  const auto chosen = dialogs_.chooseFile(this, request);
-  if (!chosen) return;
-  // Confirming the offered bare name keeps it bare, rather than pinning it to whatever folder
-  // the dialog happened to show.
-  const bool bareConfirmed = !folderThere && fileName(*chosen) == request.name &&
-                             session_.shell().pathInfo(*chosen).kind == PathInfo::Kind::Missing;
-  field = bareConfirmed ? request.name : *chosen;
+  request.objectName = QStringLiteral("programDialog");
+  request.filter = tr("%1 (%2)").arg(filterName, QLatin1String(toolName));
+  const ProgramChoice choice(field, toolName, dialogs_, session_.shell());
+  request.folder = choice.folder();
+  request.name = choice.name();
+  if (const auto chosen = dialogs_.chooseFile(this, request)) field = choice.stored(*chosen);
 }
 
 void MainWindow::chooseEncoder() {
-  chooseProgram(options_.encoder, "WavPack", "wavpack");
+  chooseProgram(options_.encoder, tr("WavPack"), "wavpack");
 }
 
 void MainWindow::chooseDecoder() {
-  chooseProgram(options_.decoder, "WavUnPack", "wvunpack");
+  chooseProgram(options_.decoder, tr("WavUnPack"), "wvunpack");
 }
 
 void MainWindow::choosePicture() {
   FileRequest request;
-  request.objectName = QStringLiteral("odImage");
+  request.objectName = QStringLiteral("pictureDialog");
   request.filter = pictureFilter();
   request.name = options_.image;
   const auto chosen = dialogs_.chooseFile(this, request);
@@ -512,7 +538,7 @@ void MainWindow::useDefaultPicture() {
 
 void MainWindow::addFiles() {
   FileRequest request;
-  request.objectName = QStringLiteral("odAddFiles");
+  request.objectName = QStringLiteral("addFilesDialog");
   request.title = tr("Add Files");
   QStringList patterns;
   for (std::string_view extension : kInputExtensions) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
 
@@ -24,7 +25,7 @@ class Dialogs;
 class FileDropReceiver;
 class Session;
 
-class MainWindow final : public QWidget, public BatchView {
+class MainWindow final : public QWidget {
   Q_OBJECT
  public:
   // Brings the window in line with the session's options and position, which the session has
@@ -35,19 +36,8 @@ class MainWindow final : public QWidget, public BatchView {
   QMenu* menu() const { return menu_; }
   BatchWindow* batchWindow() const { return batchWindow_; }
   // Converts `files` as one drop, from the event loop (also for the command line and for files
-  // handed over by a second start).
+  // handed over by a second start), once the Delete Source question has been answered.
   void convert(const std::vector<std::string>& files);
-
-  // The batch's view.
-  void setBusy() override;
-  void setIdle() override;
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                    Icon icon) override;
-  void showError(const std::string& message) override;
-  void batchStarted(bool minimized) override;
-  void filesAdded(std::span<const BatchFile* const> files) override;
-  void fileChanged(const BatchFile& file) override;
-  void batchEnded(const BatchSummary& summary) override;
 
   // Where a window at `frame` stays: kept when it is wholly on one of `screens`, else moved
   // onto the nearest of them.
@@ -69,9 +59,15 @@ class MainWindow final : public QWidget, public BatchView {
  private:
   void buildLook();
   void buildMenu();
-  QAction* addCommand(QMenu* menu, const char* name, const char* caption,
+  QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
                       void (MainWindow::*handler)());
-  QAction* addToggle(QMenu* menu, const char* name, const char* caption, bool Options::*field);
+  QAction* addToggle(QMenu* menu, const char* name, const QString& caption, bool Options::*field);
+  void followBatch();
+  void setBusy();
+  void setIdle();
+  void batchStarted(bool minimized);
+  void batchEnded(const BatchSummary& summary);
+  void showToolMissing(Conversion conversion);
   void applyStartUp();
   void applyStayOnTop(bool onTop);
   void placeBatchWindow();
@@ -88,7 +84,7 @@ class MainWindow final : public QWidget, public BatchView {
   void useSourceFolder();
   void chooseEncoder();
   void chooseDecoder();
-  void chooseProgram(std::string& field, const char* filterName, const char* toolName);
+  void chooseProgram(std::string& field, const QString& filterName, const char* toolName);
   void choosePicture();
   void useDefaultPicture();
   void addFiles();

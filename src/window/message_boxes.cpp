@@ -22,8 +22,8 @@ QMessageBox::Icon toQt(Icon icon) {
 
 }  // namespace
 
-Answer askUser(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  QMessageBox box(toQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
+Answer askUser(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+  QMessageBox box(toQt(icon), caption, text,
                   buttons == Buttons::Ok
                       ? QMessageBox::Ok
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -42,13 +42,9 @@ Answer askUser(const std::string& text, const std::string& caption, Buttons butt
   }
 }
 
-void showNotice(const std::string& text) {
-  askUser(text, kProgramTitle, Buttons::Ok, Icon::None);
-}
-
-void openNotice(const std::string& text) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle),
-                              QString::fromStdString(text), QMessageBox::Ok);
+void openNotice(const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
+                              QMessageBox::Ok);
   box->setObjectName(QStringLiteral("batchNotice"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);

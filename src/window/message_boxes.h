@@ -2,9 +2,8 @@
 // handler's box.
 #pragma once
 
+#include <QString>
 #include <string>
-
-#include "engine/services.h"
 
 class QWidget;
 
@@ -12,15 +11,16 @@ namespace quillmere {
 
 inline constexpr char kProgramTitle[] = "Quillmere";
 
+enum class Buttons { Ok, YesNoCancel };
+enum class Icon { None, Question, Information };
+enum class Answer { Ok, Yes, No, Cancel };
+
 // A modal box centred on the screen; returns the button pressed.
-Answer askUser(const std::string& text, const std::string& caption, Buttons buttons, Icon icon);
+Answer askUser(const QString& text, const QString& caption, Buttons buttons, Icon icon);
 
-// Titled "Quillmere", one OK button, no icon.
-void showNotice(const std::string& text);
-
-// The same box, without waiting for it: for what a batch has to say at its end, so that the
-// drops behind it go on.
-void openNotice(const std::string& text);
+// Titled "Quillmere", one OK button, no icon, without waiting for it: for what a batch has to
+// say at its end, so that the drops behind it go on.
+void openNotice(const QString& text);
 
 // The default error handler: an error icon, titled "Quillmere", the message with its final dot.
 void showErrorBox(const std::string& message);

@@ -1,19 +1,26 @@
-// Fakes for the batch's shell and window: each call that matters is written to one shared log,
-// so a test reads the whole sequence of what the batch asked for. The fake file system holds
-// what the test put there and what the fake tools wrote.
+// Fakes for the batch's shell, and a recorder of what the batch tells: each call and signal that
+// matters is written to one shared log, so a test reads the whole sequence of what the batch
+// asked for and said. The fake file system holds what the test put there and what the fake tools
+// wrote.
 #pragma once
 
 #include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/batch.h"
 #include "engine/drop_listing.h"
 #include "engine/error.h"
 #include "engine/services.h"
+#include "engine/tool_run.h"
+#include "model/reason_text.h"
 
 namespace quillmere::testing {
 
@@ -25,14 +32,37 @@ inline std::string joined(const ToolCommand& command) {
   return text;
 }
 
+// A tool that runs until the test ends it; what is written to it and a stop are logged.
+class FakeRun final : public ToolRun {
+ public:
+  FakeRun(Log& log, std::string target) : log_(log), target_(std::move(target)) {}
+
+  bool running = true;
+  bool inputOpen = true;
+  bool isRunning() const override { return running; }
+  bool isInputOpen() const override { return inputOpen; }
+  void writeInput(const QByteArray& bytes) override {
+    log_.push_back("input " + bytes.toStdString());
+  }
+  void closeInput() override { inputOpen = false; }
+  void stop() override { log_.push_back("stop " + target_); }
+  void end(const ToolEnd& how) {
+    running = false;
+    emit finished(how);
+  }
+
+ private:
+  Log& log_;
+  std::string target_;
+};
+
 class FakeShell final : public ShellServices {
  public:
   explicit FakeShell(Log& log) : log_(log) {}
 
   struct Run final {
-    FileId id;
     ToolCommand command;
-    ToolEndHandler onEnd;
+    FakeRun* run;
   };
 
   std::set<std::string> tools{"wavpack", "wvunpack"};
@@ -50,8 +80,21 @@ class FakeShell final : public ShellServices {
     log_.push_back("present " + program);
     return tools.count(program) > 0;
   }
-  bool toolOffers(const std::string& program, const std::string& option) override {
+  // With holdOffers, the encoder has not answered until the test calls answerOffers().
+  bool holdOffers = false;
+  std::vector<std::function<void()>> offerWaiters;
+  std::optional<bool> toolOffers(const std::string& program, const std::string& option,
+                                 std::function<void()> known) override {
+    if (holdOffers) {
+      log_.push_back("asked " + program + " " + option);
+      if (known) offerWaiters.push_back(std::move(known));
+      return std::nullopt;
+    }
     return !(option == "-e" && withoutSelfExtracting.count(program));
+  }
+  void answerOffers() {
+    holdOffers = false;
+    for (const auto& tell : std::exchange(offerWaiters, {})) tell();
   }
   PathInfo pathInfo(const std::string& path) override {
     const auto found = files.find(path);
@@ -80,16 +123,16 @@ class FakeShell final : public ShellServices {
     if (uncreatable.count(path)) throw Error("Unable to create directory");
     files[path] = {PathInfo::Kind::Folder, 0};
   }
-  Launch launch(FileId id, const ToolCommand& command, ToolEndHandler onEnd) override {
+  ToolRun* launch(const ToolCommand& command, std::string& reason) override {
     log_.push_back("run " + joined(command));
-    if (unstartable.count(command.program)) return {false, "No such file or directory"};
-    running.push_back({id, command, std::move(onEnd)});
-    return {true, {}};
-  }
-  void stop(FileId id) override {
-    const auto run =
-        std::find_if(running.begin(), running.end(), [id](const Run& r) { return r.id == id; });
-    log_.push_back("stop " + (run == running.end() ? std::string("?") : run->command.args.back()));
+    if (unstartable.count(command.program)) {
+      reason = "No such file or directory";
+      return nullptr;
+    }
+    // Kept for the shell's life: an end may come after the batch is gone.
+    runs_.push_back(std::make_unique<FakeRun>(log_, command.args.back()));
+    running.push_back({command, runs_.back().get()});
+    return runs_.back().get();
   }
   Outcome removeFile(const std::string& path) override {
     log_.push_back("remove " + path);
@@ -131,7 +174,7 @@ class FakeShell final : public ShellServices {
         files[target + "c"] = {PathInfo::Kind::Regular, size};
       }
     }
-    run.onEnd(end);
+    run.run->end(end);
   }
   // Ends the running tool whose target is `target`.
   void endTarget(const std::string& target, ToolEnd end = ToolEnd::exit(0)) {
@@ -143,6 +186,7 @@ class FakeShell final : public ShellServices {
 
  private:
   Log& log_;
+  std::vector<std::unique_ptr<FakeRun>> runs_;
 };
 
 // The files a batch window would list, as they are now, in the order they joined.
@@ -173,48 +217,43 @@ struct ListedFiles {
           namesOnly && slash != std::string::npos ? f.source.substr(slash + 1) : f.source;
       line += std::string(": ") + names[static_cast<int>(f.state)];
       if (f.lossy) line += " (lossy)";
-      if (!f.reason.empty()) line += ": " + f.reason;
+      if (!f.reasons.empty()) line += ": " + ReasonText::of(f.reasons).toStdString();
       out.push_back(line);
     }
     return out;
   }
 };
 
-class FakeView final : public BatchView {
+// What the batch tells, as a window would take it: the rows it lists, the ends, and the rest
+// in the log.
+class BatchRecorder final : public QObject {
  public:
-  explicit FakeView(Log& log) : log_(log) {}
+  BatchRecorder(Log& log, const Batch& batch) : log_(log) {
+    connect(&batch, &Batch::started, this, [this](bool minimized) {
+      log_.push_back(minimized ? "open minimized" : "open");
+      files.clear();
+    });
+    connect(&batch, &Batch::busy, this, [this] { log_.push_back("busy"); });
+    connect(&batch, &Batch::idle, this, [this] { log_.push_back("idle"); });
+    connect(&batch, &Batch::toolMissing, this, [this](Conversion conversion) {
+      log_.push_back(conversion == Conversion::Encode ? "missing encoder" : "missing decoder");
+    });
+    connect(&batch, &Batch::filesAdded, this, [this](const std::vector<BatchFile>& added) {
+      for (const BatchFile& file : added) files.add(file);
+    });
+    connect(&batch, &Batch::fileChanged, this,
+            [this](const BatchFile& file) { files.change(file); });
+    connect(&batch, &Batch::toolStarted, this,
+            [this](FileId, ToolRun* run, const ToolCommand&) { runs.push_back(run); });
+    connect(&batch, &Batch::ended, this, [this](const BatchSummary& summary) {
+      log_.push_back("end");
+      ends.push_back(summary);
+    });
+  }
 
-  std::deque<Answer> answers;  // for the Yes/No/Cancel boxes, in order
   ListedFiles files;
   std::vector<BatchSummary> ends;
-
-  void setBusy() override { log_.push_back("busy"); }
-  void setIdle() override { log_.push_back("idle"); }
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                    Icon icon) override {
-    log_.push_back("box " + caption + " | " + text + " | " +
-                   (buttons == Buttons::Ok ? "ok" : "yes-no-cancel") + " | " +
-                   (icon == Icon::Question      ? "question"
-                    : icon == Icon::Information ? "information"
-                                                : "none"));
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void showError(const std::string& message) override { log_.push_back("error " + message); }
-  void batchStarted(bool minimized) override {
-    log_.push_back(minimized ? "open minimized" : "open");
-    files.clear();
-  }
-  void filesAdded(std::span<const BatchFile* const> added) override {
-    for (const BatchFile* file : added) files.add(*file);
-  }
-  void fileChanged(const BatchFile& file) override { files.change(file); }
-  void batchEnded(const BatchSummary& summary) override {
-    log_.push_back("end");
-    ends.push_back(summary);
-  }
+  std::vector<ToolRun*> runs;  // in the order started
 
   std::vector<std::string> states() const { return files.stateLines(); }
 

@@ -10,12 +10,7 @@ using namespace quillmere::testing;
 
 namespace {
 
-constexpr char kWarning[] =
-    "box Warning - Source Files Will Be Deleted | Do you want to turn off the\nDelete Source "
-    "option before\nproceeding? | yes-no-cancel | question";
-constexpr char kEncoderMissing[] =
-    "box Encoder Not Available | WavPack Encoder not found. Please use: \nOptions/Programs/Set "
-    "Encoder...\nto set the location of wavpack | ok | information";
+constexpr char kEncoderMissing[] = "missing encoder";
 
 QStringList toList(const std::vector<std::string>& lines) {
   QStringList list;
@@ -27,8 +22,8 @@ struct Rig {
   Log log;
   Options options;
   FakeShell shell{log};
-  FakeView view{log};
-  Batch batch{options, shell, view};
+  Batch batch{options, shell};
+  BatchRecorder view{log, batch};
 
   // Drops paths that exist as regular files unless the test made them something else.
   void drop(const std::vector<std::string>& paths) {
@@ -129,38 +124,14 @@ class BatchTest : public QObject {
                                            "run wvunpack [-m] [/m/c.wv] [-o] [/m/c.wav]"}));
   }
 
-  void warningComesFirstEvenForIgnoredDrops() {
+  // The window asks about Delete Source before it hands a drop over: the batch asks nothing
+  // and takes the option as it is.
+  void deleteSourceVerifiesThenTrashes() {
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
-    r.drop({"/m/notes.txt"});
-    QCOMPARE(r.take(), QStringList{kWarning});
-  }
-
-  void warningAnswers() {
-    Rig r;
-    r.options.deleteSource = true;
-    // Cancel: nothing happens and the option stays.
-    r.view.answers = {Answer::Cancel};
-    r.drop({"/m/c.wav"});
-    QCOMPARE(r.take(), QStringList{kWarning});
-    QVERIFY(r.options.deleteSource && !r.batch.isRunning());
-
-    // Yes: the option goes off and the source stays.
-    r.view.answers = {Answer::Yes};
-    r.drop({"/m/c.wav"});
-    QVERIFY(!r.options.deleteSource);
-    r.shell.end();
-    QCOMPARE(r.take(), (QStringList{kWarning, "present wavpack", "open", "busy",
-                                    run("[-h] [-m] [/m/c.wav] [-o] [/m/c.wv]"), "idle", "end"}));
-
-    // No: the option stays on, the output is verified in the same run, and the source goes to
-    // the trash.
-    r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/d.wav"});
     r.shell.end();
-    QCOMPARE(r.take(), (QStringList{kWarning, "present wavpack", "open", "busy",
+    QCOMPARE(r.take(), (QStringList{"present wavpack", "open", "busy",
                                     run("[-h] [-v] [-m] [/m/d.wav] [-o] [/m/d.wv]"),
                                     "trash /m/d.wav", "idle", "end"}));
     QVERIFY(r.options.deleteSource);
@@ -175,7 +146,7 @@ class BatchTest : public QObject {
     r.drop({"/m/1.wv"});
     const QStringList decode = r.take();
     QCOMPARE(decode.size(), 2);
-    QVERIFY(decode[1].startsWith("box Decoder Not Available | WavPack Decoder not found."));
+    QCOMPARE(decode[1], "missing decoder");
   }
 
   // A failed file keeps its source, leaves no output of its own behind, and never holds the
@@ -216,7 +187,6 @@ class BatchTest : public QObject {
     QFETCH(QString, state);
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.options.encoder = "/opt/wavpack";
     r.shell.tools.insert("/opt/wavpack");
     if (!started) r.shell.unstartable.insert("/opt/wavpack");
@@ -228,7 +198,7 @@ class BatchTest : public QObject {
     const QStringList expected =
         QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/a.wav] [-o] [/m/a.wv]"} + afterRun +
         QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/b.wav] [-o] [/m/b.wv]"};
-    QCOMPARE(r.take({"run", "remove", "trash", "box", "error"}).mid(1), expected);
+    QCOMPARE(r.take({"run", "remove", "trash", "missing"}), expected);
     QCOMPARE(r.states().first(), state);
     r.endAll();
     QCOMPARE(r.view.ends.back().failed, state.contains("failed") ? (started ? 1 : 2) : 0);
@@ -253,7 +223,7 @@ class BatchTest : public QObject {
     const FakeShell::Run run = r.shell.running.front();
     r.shell.running.clear();
     r.shell.files["/m/a.wv"] = {PathInfo::Kind::Regular, 10};
-    run.onEnd(ToolEnd::exit(0));
+    run.run->end(ToolEnd::exit(0));
     QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: The tool ended without writing "
                                      "/m/a.wvc; the unfinished output was removed"});
     QCOMPARE(r.take({"remove"}), QStringList{"remove /m/a.wv"});
@@ -279,13 +249,12 @@ class BatchTest : public QObject {
     summary.failed = failed;
     summary.encoded = encoded;
     for (int i = 0; i < failed; ++i) summary.failures.push_back("/m/" + std::to_string(i) + ".wav");
-    QCOMPARE(QString::fromStdString(Batch::summaryText(summary)), text);
+    QCOMPARE(ReasonText::summary(summary), text);
   }
 
   void cancelDuringSecondOfFive() {
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
     r.shell.end();
     r.take();
@@ -340,6 +309,20 @@ class BatchTest : public QObject {
     QVERIFY(r.options.selfExtracting);  // kept for an encoder that has it
   }
 
+  // The encoder may take seconds to tell what it takes: the file waits for its answer.
+  void selfExtractingWaitsForTheEncodersAnswer() {
+    Rig r;
+    r.options.selfExtracting = true;
+    r.shell.holdOffers = true;
+    r.drop({"/m/1.wav"});
+    QCOMPARE(r.take({"asked", "run"}), QStringList{"asked wavpack -e"});
+    QVERIFY(r.batch.isRunning());
+    r.shell.answerOffers();
+    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-e] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
+    r.shell.end();
+    QVERIFY(!r.batch.isRunning());
+  }
+
   void outputFolderThatCannotBeCreatedFailsItsFiles() {
     Rig r;
     r.options.outputDir = "rel/out";
@@ -355,9 +338,7 @@ class BatchTest : public QObject {
   void dropDuringBatchJoinsTheList() {
     Rig r;
     r.drop({"/m/1.wav", "/m/2.wav"});
-    r.options.deleteSource = true;
-    r.view.answers = {Answer::Yes};
-    r.drop({"/m/9.wv"});  // the warning comes at once, the files later
+    r.drop({"/m/9.wv"});
     QCOMPARE(r.batch.queuedDrops(), std::size_t{1});
     r.drop({"/m/notes.txt"});
     r.drop({"/m/8.wav"});
@@ -366,12 +347,11 @@ class BatchTest : public QObject {
                                       "/m/9.wv: waiting", "/m/8.wav: waiting"}));
     r.endAll();
     QStringList seen;
-    for (const QString& line : r.take({"run", "box", "present", "open", "end"})) {
+    for (const QString& line : r.take({"run", "missing", "present", "open", "end"})) {
       seen << line.section(" |", 0, 0);
     }
     QCOMPARE(seen,
              (QStringList{"present wavpack", "open", run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
-                          "box Warning - Source Files Will Be Deleted",
                           run("[-h] [-m] [/m/2.wav] [-o] [/m/2.wv]"), "present wvunpack",
                           "run wvunpack [-m] [/m/9.wv] [-o] [/m/9.wav]", "present wavpack",
                           run("[-h] [-m] [/m/8.wav] [-o] [/m/8.wv]"), "end"}));
@@ -429,7 +409,6 @@ class BatchTest : public QObject {
   void trashFailureIsReported() {
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.shell.untrashable.insert("/ro/a.wav");
     r.drop({"/ro/a.wav", "/m/b.wav"});
     r.shell.end();
@@ -443,10 +422,9 @@ class BatchTest : public QObject {
     Log log;
     Options options;
     FakeShell shell{log};
-    FakeView view{log};
     shell.addSources({"/m/a.wav"});
     {
-      Batch batch{options, shell, view};
+      Batch batch{options, shell};
       batch.drop({"/m/a.wav"});
     }
     shell.end();  // must not touch the destroyed batch
@@ -459,7 +437,6 @@ class BatchTest : public QObject {
     Rig r;
     r.options.mode = "-b256";
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC"});
     r.endAll();
     QCOMPARE(r.take({"run", "trash"}),
@@ -580,7 +557,6 @@ class BatchTest : public QObject {
     Rig r;
     r.options.parallel = true;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/1.wav", "/m/2.wav"});
     r.shell.endTarget("/m/2.wv");
     QCOMPARE(r.take({"trash"}), QStringList{"trash /m/2.wav"});
@@ -593,7 +569,6 @@ class BatchTest : public QObject {
     Rig r;
     r.options.parallel = true;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
     r.batch.cancel();
     r.shell.end();
@@ -610,7 +585,6 @@ class BatchTest : public QObject {
     Rig r;
     r.options.parallel = true;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
     const FileId first = r.view.files.order[0];
     const FileId fourth = r.view.files.order[3];
@@ -636,7 +610,6 @@ class BatchTest : public QObject {
   void aStopTooLateKeepsTheFinishedOutput() {
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.drop({"/m/1.wav"});
     r.batch.stop(r.view.files.order[0]);
     r.shell.end();  // it had finished before the interrupt reached it
@@ -649,7 +622,6 @@ class BatchTest : public QObject {
   void correctionFilesTravelWithTheirWavPack() {
     Rig r;
     r.options.deleteSource = true;
-    r.view.answers = {Answer::No};
     r.shell.wavPacks["/m/a.wv"] = {"wav", true};
     r.shell.wavPacks["/m/b.wv"] = {"wav", true};
     r.shell.addSources({"/m/a.wvc"});

@@ -16,6 +16,7 @@
 #include "engine/paths.h"
 #include "engine/recording_fakes.h"
 #include "shell/desktop_shell.h"
+#include "shell/process_run.h"
 #include "shell/tool_process.h"
 #include "support/file_contents.h"
 #include "support/private_mount.h"
@@ -30,9 +31,6 @@ namespace {
 const QString kStandin = QStringLiteral(STANDIN_TOOL);
 // Real tools on a loaded machine: only a hang should ever reach this.
 constexpr int kToolMs = 120000;
-constexpr char kWarning[] =
-    "Warning - Source Files Will Be Deleted | Do you want to turn off the\nDelete Source option "
-    "before\nproceeding?";
 
 std::string bytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -47,17 +45,18 @@ struct Run {
   DesktopShell shell;
   std::optional<ToolEnd> end;
   Launch launch;
+  QPointer<ProcessRun> run;  // until the shell lets it go, after its end
   QByteArray output;
 
   explicit Run(std::vector<std::string> args, const QString& program = kStandin) {
-    QObject::connect(&shell, &DesktopShell::toolStarted, &shell,
-                     [this](FileId, ToolProcess* process, const ToolCommand&) {
-                       QObject::connect(process, &ToolProcess::outputRead, &shell,
-                                        [this](const QByteArray& b) { output += b; });
-                     });
-    launch =
-        shell.launch(1, {bytes(program), std::move(args)}, [this](const ToolEnd& e) { end = e; });
+    run = static_cast<ProcessRun*>(shell.launch({bytes(program), std::move(args)}, launch.reason));
+    launch.started = run != nullptr;
+    if (!run) return;
+    QObject::connect(run, &ToolRun::outputRead, &shell,
+                     [this](const QByteArray& b) { output += b; });
+    QObject::connect(run, &ToolRun::finished, &shell, [this](const ToolEnd& e) { end = e; });
   }
+  ToolProcess* process() const { return run ? run->process() : nullptr; }
   explicit Run(const QStringList& args, const QString& program = kStandin)
       : Run(toBytes(args), program) {}
   bool wait() {
@@ -80,50 +79,13 @@ bool verifies(const QString& wv) {
          check.exitCode() == 0;
 }
 
-// The batch's view: what the batch window would list, and the boxes it was asked for.
-class RecordingView final : public BatchView {
- public:
-  testing::ListedFiles files;
-  std::vector<BatchSummary> ends;
-  QStringList boxes;
-  std::deque<Answer> answers;  // for Yes/No/Cancel boxes; No when none is queued
-
-  void setBusy() override {}
-  void setIdle() override {}
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
-                    Icon) override {
-    boxes << QString::fromStdString(caption + " | " + text);
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    if (answers.empty()) return Answer::No;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void showError(const std::string& message) override {
-    boxes << QString::fromStdString("error " + message);
-  }
-  void batchStarted(bool) override { files.clear(); }
-  void filesAdded(std::span<const BatchFile* const> added) override {
-    for (const BatchFile* file : added) files.add(*file);
-  }
-  void fileChanged(const BatchFile& file) override { files.change(file); }
-  void batchEnded(const BatchSummary& summary) override { ends.push_back(summary); }
-
-  QStringList states() const {
-    QStringList out;
-    for (const std::string& line : files.stateLines(true)) {
-      out << QString::fromStdString(line);
-    }
-    return out;
-  }
-};
-
 // The engine's batch on the desktop's shell, with every tool it started in view.
 struct RealBatch {
   Options options;
-  RecordingView view;
   DesktopShell shell;
-  Batch batch{options, shell, view};
+  Batch batch{options, shell};
+  testing::Log log;
+  testing::BatchRecorder view{log, batch};
   std::vector<ToolCommand> commands;
   std::vector<ToolEnd> toolEnds;
   QPointer<ToolProcess> process;  // the last one started
@@ -132,20 +94,20 @@ struct RealBatch {
   QByteArray answer;  // written to the tool when it asks whether to overwrite
 
   RealBatch() {
-    QObject::connect(&shell, &DesktopShell::toolStarted, &shell,
-                     [this](FileId id, ToolProcess* p, const ToolCommand& command) {
+    QObject::connect(&batch, &Batch::toolStarted, &shell,
+                     [this](FileId id, ToolRun* run, const ToolCommand& command) {
                        commands.push_back(command);
-                       process = p;
+                       process = static_cast<ProcessRun*>(run)->process();
                        lastId = id;
                        QObject::connect(
-                           p, &ToolProcess::outputRead, &shell, [this, p](const QByteArray& b) {
+                           run, &ToolRun::outputRead, &shell, [this, run](const QByteArray& b) {
                              output += b;
                              if (!answer.isEmpty() && output.contains("(yes/no/all)? ")) {
-                               p->writeInput(answer);
+                               run->writeInput(answer);
                                answer.clear();
                              }
                            });
-                       QObject::connect(p, &ToolProcess::finished, &shell,
+                       QObject::connect(run, &ToolRun::finished, &shell,
                                         [this](const ToolEnd& end) { toolEnds.push_back(end); });
                      });
   }
@@ -154,6 +116,16 @@ struct RealBatch {
     const std::size_t before = view.ends.size();
     batch.drop(paths);
     return QTest::qWaitFor([&] { return view.ends.size() > before; }, kToolMs);
+  }
+  QStringList states() const {
+    QStringList out;
+    for (const std::string& line : view.files.stateLines(true)) out << QString::fromStdString(line);
+    return out;
+  }
+  // A drop whose tool was not found.
+  bool refused() const {
+    return std::any_of(log.begin(), log.end(),
+                       [](const std::string& line) { return line.starts_with("missing"); });
   }
 };
 
@@ -230,7 +202,7 @@ class LauncherTest : public QObject {
     Run run(QStringList{}, program);
     QVERIFY(!run.launch.started);
     QCOMPARE(QString::fromStdString(run.launch.reason), reason);
-    QVERIFY(!run.shell.process(1));
+    QTRY_VERIFY(!run.run);
   }
 
   // Executable, but no program the system can run: that is only known once the spawn has tried.
@@ -248,7 +220,7 @@ class LauncherTest : public QObject {
     QCOMPARE(*run.end, ToolEnd::exit(127));
     QCOMPARE(run.output,
              "Cannot start " + garbage.fileName().toLocal8Bit() + ": Exec format error\n");
-    QVERIFY(!run.shell.process(1));
+    QTRY_VERIFY(!run.run);
   }
 
   void argumentsArriveUnchanged() {
@@ -280,7 +252,7 @@ class LauncherTest : public QObject {
     // stdout and stderr share one pipe, in the order written; the tool waits for its answer.
     QTRY_COMPARE(run.output, QByteArray("hello\noverwrite a.wv (yes/no/all)? "));
     QVERIFY(!run.end);
-    ToolProcess* process = run.shell.process(1);
+    ToolProcess* process = run.process();
     QVERIFY(process && process->isInputOpen());
     if (answer.isEmpty()) {
       process->closeInput();
@@ -342,7 +314,7 @@ class LauncherTest : public QObject {
     Run run(QStringList{"--print", "hello", "--ask", "overwrite a.wv (yes/no/all)? "});
     const bool asked =
         QTest::qWaitFor([&] { return run.output.endsWith("? ") || run.end; }, kToolMs);
-    if (ToolProcess* process = run.shell.process(1)) process->writeInput("yes\n");
+    if (ToolProcess* process = run.process()) process->writeInput("yes\n");
     const bool ended = run.wait();
     ::dup2(savedIn, STDIN_FILENO);
     ::dup2(savedOut, STDOUT_FILENO);
@@ -386,7 +358,7 @@ class LauncherTest : public QObject {
   void stopInterruptsTheTool() {
     Run run(QStringList{"--sleep-ms", "60000"});
     QVERIFY(run.launch.started);
-    run.shell.stop(1);
+    run.run->stop();
     QVERIFY(run.wait());
     QCOMPARE(*run.end, ToolEnd::signal(SIGINT));
   }
@@ -438,12 +410,12 @@ class LauncherTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(wav), 1.5));
     RealBatch rig;
     QVERIFY(rig.run({bytes(wav)}));
-    QCOMPARE(rig.view.states(), QStringList{"round trip.wav: done"});
+    QCOMPARE(rig.states(), QStringList{"round trip.wav: done"});
     QVERIFY(QFileInfo::exists(wv));
     rig.options.outputDir = bytes(path("trip/restored"));
     QVERIFY(rig.run({bytes(wv)}));
-    QCOMPARE(rig.view.states(), QStringList{"round trip.wv: done"});
-    QCOMPARE(rig.view.boxes, QStringList{});
+    QCOMPARE(rig.states(), QStringList{"round trip.wv: done"});
+    QVERIFY(!rig.refused());
     QVERIFY(!FileBytes(wav).isEmpty());
     QVERIFY(FileBytes(wav) == FileBytes(path("trip/restored/round trip.wav")));
 
@@ -454,10 +426,8 @@ class LauncherTest : public QObject {
     rig.options.deleteSource = true;
     rig.answer = "no\n";
     QVERIFY(rig.run({bytes(wav)}));
-    QCOMPARE(rig.view.boxes, QStringList{kWarning});
     QVERIFY(rig.answer.isEmpty());  // it was asked
-    QCOMPARE(rig.view.states(),
-             QStringList{"round trip.wav: failed: The tool failed: exit status 1"});
+    QCOMPARE(rig.states(), QStringList{"round trip.wav: failed: The tool failed: exit status 1"});
     QVERIFY(QFileInfo::exists(wav));
     QVERIFY(FileBytes(wv) == before);
     QVERIFY(trashed().isEmpty());
@@ -489,7 +459,7 @@ class LauncherTest : public QObject {
       rig.batch.stop(rig.lastId);
     }
     QTRY_COMPARE_WITH_TIMEOUT(rig.view.ends.size(), std::size_t{1}, kToolMs);
-    QCOMPARE(rig.view.states(), QStringList{state});
+    QCOMPARE(rig.states(), QStringList{state});
     QCOMPARE(rig.toolEnds.size(), std::size_t{1});
     QCOMPARE(rig.toolEnds[0].kind, kill ? ToolEnd::Kind::Signalled : ToolEnd::Kind::Exited);
     QVERIFY(!QFileInfo::exists(wv));
@@ -505,7 +475,7 @@ class LauncherTest : public QObject {
     QVERIFY(rig.run({bytes(wav)}));
     QCOMPARE(rig.commands.size(), std::size_t{1});
     QCOMPARE(rig.toolEnds, std::vector<ToolEnd>{ToolEnd::exit(0)});
-    QCOMPARE(rig.view.states(),
+    QCOMPARE(rig.states(),
              QStringList{"a.wav: failed: The tool ended without writing " + path("true/a.wv")});
     QVERIFY(!QFileInfo::exists(path("true/a.wv")));
     QVERIFY(QFileInfo::exists(wav));
@@ -518,7 +488,7 @@ class LauncherTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(here + "/a.wav"), 0.3));
     RealBatch rig;
     QVERIFY(rig.run({bytes(here + "/fifo.wav"), bytes(here + "/a.wav")}));
-    QCOMPARE(rig.view.states(),
+    QCOMPARE(rig.states(),
              (QStringList{"fifo.wav: skipped: Not a regular file (a folder, FIFO, device or "
                           "socket)",
                           "a.wav: done"}));
@@ -560,7 +530,7 @@ class LauncherTest : public QObject {
     rig.answer = "no\n";  // asked only about the existing target
     QVERIFY(rig.run({bytes(wv)}));
     QCOMPARE(rig.toolEnds, std::vector<ToolEnd>{ToolEnd::exit(1)});
-    QCOMPARE(rig.view.states(),
+    QCOMPARE(rig.states(),
              QStringList{"a.wv: failed: The tool failed: exit status 1" +
                          QString(existing ? "" : "; the unfinished output was removed")});
     if (existing) {
@@ -578,10 +548,9 @@ class LauncherTest : public QObject {
     RealBatch rig;
     rig.options.deleteSource = true;
     QVERIFY(rig.run({bytes(wav)}));
-    QCOMPARE(rig.view.boxes, QStringList{kWarning});
     QCOMPARE(rig.commands.size(), std::size_t{1});
     QVERIFY(hasArg(rig.commands[0], "-v"));
-    QCOMPARE(rig.view.states(), QStringList{"trash me.wav: done"});
+    QCOMPARE(rig.states(), QStringList{"trash me.wav: done"});
     QVERIFY(!QFileInfo::exists(wav));
     QCOMPARE(trashed(), QStringList{"trash me.wav"});
     QVERIFY(FileBytes(path("data/Trash/files/trash me.wav")) == original);
@@ -604,7 +573,7 @@ class LauncherTest : public QObject {
     rig.options.deleteSource = true;
     QVERIFY(rig.run({bytes(wav)}));
     QCOMPARE(rig.commands.size(), std::size_t{1});
-    QCOMPARE(rig.view.states(), QStringList{"a.wav: failed: The tool failed: exit status 1"});
+    QCOMPARE(rig.states(), QStringList{"a.wav: failed: The tool failed: exit status 1"});
     QVERIFY(QFileInfo::exists(wav));
     QVERIFY(trashed().isEmpty());
     QVERIFY(QDir(out).isEmpty());

@@ -11,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "shell/tool_process.h"
+#include "model/batch_model.h"
+#include "shell/process_run.h"
 #include "support/file_contents.h"
 #include "support/wav_writer.h"
 #include "window/batch_window.h"
@@ -27,31 +28,38 @@ namespace {
 
 const QString kStandin = QStringLiteral(STANDIN_TOOL);
 
+Reason Why(Reason::Kind kind, int status = 0) {
+  Reason reason = Reason::of(kind);
+  reason.end = ToolEnd::exit(status);
+  return reason;
+}
+
 BatchFile File(FileId id, const std::string& source, std::uint64_t size = 0,
-               FileState state = FileState::Waiting, const std::string& reason = {}) {
+               FileState state = FileState::Waiting, std::vector<Reason> reasons = {}) {
   BatchFile file;
   file.id = id;
   file.source = source;
   file.size = size;
   file.state = state;
-  file.reason = reason;
+  file.reasons = std::move(reasons);
   return file;
 }
 
 // A real tool process, started as the shell starts one.
 struct Tool {
   ToolCommand command;
-  ToolProcess process;
+  ProcessRun process;
   std::optional<ToolEnd> end;
 
   explicit Tool(const QStringList& args, const QString& program = kStandin) {
     command.program = program.toStdString();
     for (const QString& a : args) command.args.push_back(a.toStdString());
-    QObject::connect(&process, &ToolProcess::finished, [this](const ToolEnd& e) { end = e; });
+    QObject::connect(&process, &ToolRun::finished, [this](const ToolEnd& e) { end = e; });
   }
-  // Starts it and hands it to the window, as the engine does.
+  // Starts it and hands it to the window and its model, as the batch does.
   bool startIn(BatchWindow& window, FileId id) {
     if (!process.start(command).started) return false;
+    window.model().toolStarted(id);
     window.toolStarted(id, &process, command);
     return true;
   }
@@ -67,98 +75,108 @@ class BatchWindowTest : public QObject {
  private slots:
   void rows_data() {
     QTest::addColumn<FileState>("state");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("reason");  // a Reason::Kind; -1 none
     QTest::addColumn<bool>("lossy");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("waiting") << FileState::Waiting << "" << false << "Waiting";
+    using K = Reason::Kind;
+    QTest::newRow("waiting") << FileState::Waiting << -1 << false << "Waiting";
     QTest::newRow("converting before any progress")
-        << FileState::Converting << "" << false << "Converting";
-    QTest::newRow("done") << FileState::Done << "" << false << "Done";
-    QTest::newRow("done lossy") << FileState::Done << "" << true << "Done (lossy)";
-    QTest::newRow("failed") << FileState::Failed << "The tool failed: exit status 1" << false
+        << FileState::Converting << -1 << false << "Converting";
+    QTest::newRow("done") << FileState::Done << -1 << false << "Done";
+    QTest::newRow("done lossy") << FileState::Done << int(K::LossyKept) << true << "Done (lossy)";
+    QTest::newRow("failed") << FileState::Failed << int(K::ToolFailed) << false
                             << "Failed: The tool failed: exit status 1";
-    QTest::newRow("stopped") << FileState::Stopped << "Stopped by the user" << false << "Stopped";
-    QTest::newRow("skipped") << FileState::Skipped << "Not a WAV file" << false
-                             << "Skipped: Not a WAV file";
+    QTest::newRow("stopped") << FileState::Stopped << int(K::Stopped) << false << "Stopped";
+    QTest::newRow("skipped") << FileState::Skipped << int(K::NotRegular) << false
+                             << "Skipped: Not a regular file (a folder, FIFO, device or socket)";
   }
   void rows() {
     QFETCH(FileState, state);
-    QFETCH(QString, reason);
+    QFETCH(int, reason);
     QFETCH(bool, lossy);
     QFETCH(QString, shown);
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), QString("Quillmere – Converting"));
-    window.fileAdded(File(1, "/music/some dir/first.wav", 10));
+    model.fileChanged(File(1, "/music/some dir/first.wav", 10));
     BatchFile file = File(2, "/music/other/sécond.wav", 20);
-    window.fileAdded(file);
+    model.fileChanged(file);
     file.state = state;
-    file.reason = reason.toStdString();
+    if (reason >= 0) file.reasons = {Why(Reason::Kind(reason), 1)};
     file.lossy = lossy;
     file.target = "/out/sécond.wv";
-    window.fileChanged(file);
+    model.fileChanged(file);
     QCOMPARE(window.rowCount(), 2);
     QCOMPARE(window.rowText(0), QString("first.wav: Waiting"));
     QCOMPARE(window.rowText(1), QString::fromUtf8("sécond.wav: ") + shown);
     // What the list shows, once its next tick has passed.
-    const QAbstractItemModel* model = window.fileList()->model();
-    QTRY_COMPARE(model->index(1, 1).data().toString(), shown);
-    QCOMPARE(model->index(1, 0).data().toString(), QString::fromUtf8("sécond.wav"));
-    QCOMPARE(model->index(1, 0).data(Qt::ToolTipRole).toString(),
+    const QAbstractItemModel* listed = window.fileList()->model();
+    QTRY_COMPARE(listed->index(1, 1).data().toString(), shown);
+    QCOMPARE(listed->index(1, 0).data().toString(), QString::fromUtf8("sécond.wav"));
+    QCOMPARE(listed->index(1, 0).data(Qt::ToolTipRole).toString(),
              QString::fromUtf8("/music/other/sécond.wav\n→ /out/sécond.wv"));
     // A waiting or skipped file has no console yet: the pane says why.
     window.selectFile(2);
     if (state != FileState::Converting) QCOMPARE(window.consoleView()->statusText(), shown);
 
     // The next batch starts with no rows of this one.
+    model.batchStarted();
     window.open(false);
     QCOMPARE(window.rowCount(), 0);
     QCOMPARE(window.overallText(), QString("0 of 0 files done"));
   }
 
   void overallProgressWeighsSizes() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
     // A drop's files come at once, in its order, and the first one is selected.
     const BatchFile a = File(1, "/m/a.wav", 100), b = File(2, "/m/b.wav", 300),
                     c = File(3, "/m/c.wav", 600);
-    window.filesAdded(std::array{&a, &b, &c});
+    model.filesAdded({a, b, c});
     QCOMPARE(window.rowText(2), QString("c.wav: Waiting"));
     QCOMPARE(window.selectedFile(), std::optional<FileId>(1));
     QTRY_COMPARE(window.overallText(), QString("0 of 3 files done"));
     QCOMPARE(window.overallProgress(), 0);
     QVERIFY(window.timeLeftText().isEmpty());
 
-    window.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
+    model.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
     QTRY_COMPARE(window.overallText(), QString("1 of 3 files done"));
     QCOMPARE(window.overallProgress(), 100);
 
     // A running file counts with its share done; the stand-in then waits for its input.
     Tool tool({"--stderr", "creating b.wv,  50% done...", "--ask", ""});
-    window.fileChanged(File(2, "/m/b.wav", 300, FileState::Converting));
+    model.fileChanged(File(2, "/m/b.wav", 300, FileState::Converting));
     QVERIFY(tool.startIn(window, 2));
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting 50%"));
     QTRY_COMPARE(window.overallProgress(), 250);
     QTRY_VERIFY2(window.timeLeftText().startsWith("About "), qPrintable(window.timeLeftText()));
 
     // A skipped file is no work at all.
-    window.fileChanged(File(3, "/m/c.wav", 600, FileState::Skipped, "Not a WAV file"));
+    model.fileChanged(
+        File(3, "/m/c.wav", 600, FileState::Skipped, {Why(Reason::Kind::NotRegular)}));
     QTRY_COMPARE(window.overallProgress(), 625);
     QCOMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
 
     window.console(2)->closeInput();
     QTRY_VERIFY(tool.end);
-    window.fileChanged(File(2, "/m/b.wav", 300, FileState::Failed, "exit status 1"));
+    model.fileChanged(
+        File(2, "/m/b.wav", 300, FileState::Failed, {Why(Reason::Kind::ToolFailed, 1)}));
     QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 failed, 1 skipped"));
     QCOMPARE(window.overallProgress(), 1000);
     QVERIFY(window.timeLeftText().isEmpty());
   }
 
   void consoleFollowsTheTool() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav"));
+    model.fileChanged(File(1, "/m/a.wav"));
     Tool tool(
         {"--print", "hello", "--progress", "--spam-ms", "300", "--stderr", "bye\n", "--exit", "3"});
     QVERIFY(tool.startIn(window, 1));
@@ -203,10 +221,12 @@ class BatchWindowTest : public QObject {
 
   // An ended console out of view lets its document go; shown again, it has all its output.
   void endedConsoleOutOfViewKeepsItsOutput() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav"));
-    window.fileAdded(File(2, "/m/b.wav"));
+    model.fileChanged(File(1, "/m/a.wav"));
+    model.fileChanged(File(2, "/m/b.wav"));
     Tool first({"--print", "first output", "--wait-for", Path("release-first")});
     Tool second({"--print", "second output", "--wait-for", Path("release-second")});
     QVERIFY(first.startIn(window, 1));
@@ -236,9 +256,11 @@ class BatchWindowTest : public QObject {
   void toolEndShown() {
     QFETCH(QStringList, args);
     QFETCH(QString, status);
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav"));
+    model.fileChanged(File(1, "/m/a.wav"));
     Tool tool(args);
     QVERIFY(tool.startIn(window, 1));
     QTRY_VERIFY(tool.end);
@@ -246,11 +268,13 @@ class BatchWindowTest : public QObject {
   }
 
   void questionBringsTheWindowForward() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(/*minimized=*/true);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
-    window.fileAdded(File(1, "/m/a.wav"));
-    window.fileAdded(File(2, "/m/b.wav"));
+    model.fileChanged(File(1, "/m/a.wav"));
+    model.fileChanged(File(2, "/m/b.wav"));
     // A tool that sits on its progress line is not asking anything.
     Tool busy({"--stderr", "creating a.wv,  40% done...", "--ask", ""});
     QVERIFY(busy.startIn(window, 1));
@@ -300,9 +324,11 @@ class BatchWindowTest : public QObject {
       QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
       old.write("an older file");
     }
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, wav.toStdString()));
+    model.fileChanged(File(1, wav.toStdString()));
     Tool tool({wav, "-o", wv}, "wavpack");
     QVERIFY(tool.startIn(window, 1));
     ConsoleView* view = window.consoleView();
@@ -326,10 +352,12 @@ class BatchWindowTest : public QObject {
   }
 
   void closingEndsInputNotTheTool() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav"));
-    window.fileAdded(File(2, "/m/b.wav"));
+    model.fileChanged(File(1, "/m/a.wav"));
+    model.fileChanged(File(2, "/m/b.wav"));
     Tool asking({"--ask", "overwrite? ", "--exit", "0"});
     Tool waiting({"--ask", ""});
     QVERIFY(asking.startIn(window, 1));
@@ -348,11 +376,13 @@ class BatchWindowTest : public QObject {
   }
 
   void stopButtons() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
-    window.fileAdded(File(1, "/m/a.wav", 1, FileState::Done));
-    window.fileAdded(File(2, "/m/b.wav", 1, FileState::Converting));
-    window.fileAdded(File(3, "/m/c.wav"));
+    model.fileChanged(File(1, "/m/a.wav", 1, FileState::Done));
+    model.fileChanged(File(2, "/m/b.wav", 1, FileState::Converting));
+    model.fileChanged(File(3, "/m/c.wav"));
     QSignalSpy stop(&window, &BatchWindow::stopRequested);
     QSignalSpy stopAll(&window, &BatchWindow::stopAllRequested);
 
@@ -369,8 +399,8 @@ class BatchWindowTest : public QObject {
     QTest::mouseClick(window.stopAllButton(), Qt::LeftButton);
     QCOMPARE(stopAll.size(), 1);
 
-    window.fileChanged(File(2, "/m/b.wav", 1, FileState::Stopped));
-    window.fileChanged(File(3, "/m/c.wav", 1, FileState::Stopped));
+    model.fileChanged(File(2, "/m/b.wav", 1, FileState::Stopped));
+    model.fileChanged(File(3, "/m/c.wav", 1, FileState::Stopped));
     QTRY_VERIFY(!window.stopAllButton()->isEnabled());
     QVERIFY(!window.stopButton()->isEnabled());
   }
@@ -393,16 +423,19 @@ class BatchWindowTest : public QObject {
     QFETCH(bool, minimized);
     QFETCH(QList<FileState>, states);
     QFETCH(int, shownRow);
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(minimized);
     std::vector<std::unique_ptr<Tool>> tools;
     BatchSummary summary;
     for (int i = 0; i < states.size(); ++i) {
       const FileId id = i + 1;
       const std::string source = "/m/" + std::to_string(i) + ".wav";
-      window.fileAdded(File(id, source, 10));
+      model.fileChanged(File(id, source, 10));
       if (states[i] == FileState::Skipped) {
-        window.fileChanged(File(id, source, 10, FileState::Skipped, "Not a WAV file"));
+        model.fileChanged(
+            File(id, source, 10, FileState::Skipped, {Why(Reason::Kind::NotRegular)}));
         ++summary.skipped;
         continue;
       }
@@ -412,11 +445,14 @@ class BatchWindowTest : public QObject {
                                         : QStringList{"--print", "fine"}));
       QVERIFY(tools.back()->startIn(window, id));
       QTRY_VERIFY(tools.back()->end);
-      window.fileChanged(File(id, source, 10, states[i], failed ? "exit status 2" : ""));
+      model.fileChanged(
+          File(id, source, 10, states[i],
+               failed ? std::vector{Why(Reason::Kind::ToolFailed, 2)} : std::vector<Reason>{}));
       summary.done += states[i] == FileState::Done;
       summary.failed += failed;
       summary.stopped += states[i] == FileState::Stopped;
     }
+    model.batchEnded();
     window.batchEnded(summary);
     if (shownRow < 0) {
       QVERIFY(!window.isVisible());
@@ -437,16 +473,18 @@ class BatchWindowTest : public QObject {
 
   // A long batch is rows of one model, not widgets.
   void thousandsOfFiles() {
-    BatchWindow window;
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
     window.open(false);
     const int widgets = window.findChildren<QWidget*>().size();
     constexpr int kFiles = 2000;
     for (int i = 1; i <= kFiles; ++i) {
-      window.fileAdded(File(i, "/m/" + std::to_string(i) + ".wav", 1000));
+      model.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000));
     }
     for (int i = 1; i <= kFiles; ++i) {
-      window.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Converting));
-      window.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Done));
+      model.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Converting));
+      model.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Done));
       if (i == kFiles / 2) {
         QTRY_COMPARE(window.overallText(), QString("1000 of 2000 files done"));
         QCOMPARE(window.overallProgress(), 500);

@@ -159,7 +159,7 @@ class WindowTest : public QObject {
   // What the program does on quit: the window hands over its position, the session saves.
   void quitAndSave() {
     connect(window_.get(), &MainWindow::quitRequested, session_.get(), &Session::save);
-    click("pmExit");
+    click("exitAction");
     window_.reset();
     session_.reset();
   }
@@ -171,7 +171,7 @@ class WindowTest : public QObject {
     action->trigger();
   }
   QLabel* label(const char* name) { return window_->findChild<QLabel*>(name); }
-  QWidget* panel() { return window_->findChild<QWidget*>("pnlMain"); }
+  QWidget* panel() { return window_->findChild<QWidget*>("dropPanel"); }
   QStringList checked() {
     QStringList names;
     for (QAction* a : window_->findChildren<QAction*>()) {
@@ -295,18 +295,19 @@ class WindowTest : public QObject {
     QCOMPARE(w->size(), QSize(119, 119));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(checked(), (QStringList{"pmDefaultImage", "pmHigh", "pmSourceDir", "pmStayOnTop"}));
-    QVERIFY(!item("pmCancel")->isVisible());
-    QCOMPARE(label("lbl1")->text(), QString("Drop Files Here"));
-    QCOMPARE(label("lbl2")->text(), QString("WavPack"));
-    QCOMPARE(label("lbl1")->geometry(), QRect(1, 9, 117, 16));
-    QCOMPARE(label("img1")->geometry(), QRect(35, 33, 48, 48));
-    QCOMPARE(label("lbl2")->geometry(), QRect(1, 89, 117, 13));
-    QVERIFY(label("lbl1")->font().bold());
-    QCOMPARE(label("lbl1")->font().pixelSize(), 13);
-    QCOMPARE(label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "highModeAction", "sourceFolderAction",
+                                     "stayOnTopAction"}));
+    QVERIFY(!item("cancelAction")->isVisible());
+    QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
+    QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
+    QCOMPARE(label("captionLabel")->geometry(), QRect(1, 9, 117, 16));
+    QCOMPARE(label("pictureLabel")->geometry(), QRect(35, 33, 48, 48));
+    QCOMPARE(label("footerLabel")->geometry(), QRect(1, 89, 117, 13));
+    QVERIFY(label("captionLabel")->font().bold());
+    QCOMPARE(label("captionLabel")->font().pixelSize(), 13);
+    QCOMPARE(label("captionLabel")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     // The built-in picture is there, centred.
-    const QImage picture = label("img1")->pixmap().toImage();
+    const QImage picture = label("pictureLabel")->pixmap().toImage();
     QVERIFY(picture.pixelColor(24, 24).alpha() > 0);
     QCOMPARE(picture.pixelColor(2, 2).alpha(), 0);
   }
@@ -316,38 +317,38 @@ class WindowTest : public QObject {
     QStringList tree;
     dump(window_->menu(), "", tree);
     QCOMPARE(tree, (QStringList{
-                       "pmCancel \"Cancel\" command",
-                       "pmAddFiles \"Add Files...\" command",
-                       "pmPreset \"Lossless Modes\" submenu",
-                       "- pmHigh \"High\" radio",
-                       "- pmFast \"Fast\" radio",
-                       "pmLossy \"Lossy Modes\" submenu",
-                       "- pm256 \"256 kbps\" radio",
-                       "- pm320 \"320 kbps\" radio",
-                       "- pm384 \"384 kbps\" radio",
-                       "- pm448 \"448 kbps\" radio",
-                       "- pm512 \"512 kbps\" radio",
-                       "- N1 \"-\" separator",
-                       "- pmDisableJS \"Disable Joint Stereo\" check",
-                       "- pmRestore \"Create Restore File\" check",
-                       "pmOptions \"Options\" submenu",
-                       "- pmSFX \"Self Extracting\" check",
-                       "- pmParallel \"Parallel Conversions\" check",
-                       "- pmMode \"Mode\" submenu",
-                       "- - pmStayOnTop \"Stay On Top\" check",
-                       "- - pmMinimizeDOS \"Minimize DOS Window\" check",
-                       "- - pmDeleteSource \"Delete Source Files\" check",
-                       "- pmOutput \"Output\" submenu",
-                       "- - pmSetOutputDirectory \"Set Output Directory...\" command",
-                       "- - pmSourceDir \"Use Default Directory\" radio",
-                       "- pmPrograms \"Programs\" submenu",
-                       "- - pmSetEncoder \"Set Encoder...\" command",
-                       "- - pmSetDecoder \"Set Decoder...\" command",
-                       "- pmImage \"Image\" submenu",
-                       "- - pmSelectImage \"Select New Image...\" command",
-                       "- - pmDefaultImage \"Use Default Image\" radio",
-                       "pmAbout \"About\" command",
-                       "pmExit \"Exit\" command",
+                       "cancelAction \"Cancel\" command",
+                       "addFilesAction \"Add Files...\" command",
+                       "losslessMenu \"Lossless Modes\" submenu",
+                       "- highModeAction \"High\" radio",
+                       "- fastModeAction \"Fast\" radio",
+                       "lossyMenu \"Lossy Modes\" submenu",
+                       "- lossy256Action \"256 kbps\" radio",
+                       "- lossy320Action \"320 kbps\" radio",
+                       "- lossy384Action \"384 kbps\" radio",
+                       "- lossy448Action \"448 kbps\" radio",
+                       "- lossy512Action \"512 kbps\" radio",
+                       "- lossySeparator \"-\" separator",
+                       "- disableJointStereoAction \"Disable Joint Stereo\" check",
+                       "- restoreFileAction \"Create Restore File\" check",
+                       "optionsMenu \"Options\" submenu",
+                       "- selfExtractingAction \"Self Extracting\" check",
+                       "- parallelAction \"Parallel Conversions\" check",
+                       "- modeMenu \"Mode\" submenu",
+                       "- - stayOnTopAction \"Stay On Top\" check",
+                       "- - minimizeAction \"Minimize DOS Window\" check",
+                       "- - deleteSourceAction \"Delete Source Files\" check",
+                       "- outputMenu \"Output\" submenu",
+                       "- - setOutputFolderAction \"Set Output Directory...\" command",
+                       "- - sourceFolderAction \"Use Default Directory\" radio",
+                       "- programsMenu \"Programs\" submenu",
+                       "- - setEncoderAction \"Set Encoder...\" command",
+                       "- - setDecoderAction \"Set Decoder...\" command",
+                       "- imageMenu \"Image\" submenu",
+                       "- - selectImageAction \"Select New Image...\" command",
+                       "- - defaultImageAction \"Use Default Image\" radio",
+                       "aboutAction \"About\" command",
+                       "exitAction \"Exit\" command",
                    }));
   }
 
@@ -356,40 +357,46 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("checked");
-    const QStringList base{"pmDefaultImage", "pmSourceDir", "pmStayOnTop"};
+    const QStringList base{"defaultImageAction", "sourceFolderAction", "stayOnTopAction"};
     auto with = [&](QStringList extra) {
       extra += base;
       extra.sort();
       return extra;
     };
     const QString sfxEncoder = "Encoder=@sfx-encoder";
-    QTest::newRow("448 then High")
-        << "" << QStringList{"pm448", "pmHigh"} << "-h" << with({"pmHigh"});
-    QTest::newRow("320 keeps Restore")
-        << "" << QStringList{"pmRestore", "pm320"} << "-b320" << with({"pm320", "pmRestore"});
+    QTest::newRow("448 then High") << "" << QStringList{"lossy448Action", "highModeAction"} << "-h"
+                                   << with({"highModeAction"});
+    QTest::newRow("320 keeps Restore") << "" << QStringList{"restoreFileAction", "lossy320Action"}
+                                       << "-b320" << with({"lossy320Action", "restoreFileAction"});
     QTest::newRow("Fast clears Restore and its mark")
-        << "" << QStringList{"pmRestore", "pmDisableJS", "pm320", "pmFast"} << "-f"
-        << with({"pmFast"});
+        << ""
+        << QStringList{"restoreFileAction", "disableJointStereoAction", "lossy320Action",
+                       "fastModeAction"}
+        << "-f" << with({"fastModeAction"});
     QTest::newRow("unknown mode checks none") << "Mode=-H" << QStringList{} << "-H" << base;
     QTest::newRow("unknown mode until a choice")
-        << "Mode=-H" << QStringList{"pm512"} << "-b512" << with({"pm512"});
-    QTest::newRow("stored mode") << "Mode=-b384" << QStringList{} << "-b384" << with({"pm384"});
+        << "Mode=-H" << QStringList{"lossy512Action"} << "-b512" << with({"lossy512Action"});
+    QTest::newRow("stored mode") << "Mode=-b384" << QStringList{} << "-b384"
+                                 << with({"lossy384Action"});
     QTest::newRow("switches flip")
         << sfxEncoder
-        << QStringList{"pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS", "pmParallel"}
+        << QStringList{"selfExtractingAction", "minimizeAction", "deleteSourceAction",
+                       "disableJointStereoAction", "parallelAction"}
         << "-h"
-        << with(
-               {"pmHigh", "pmSFX", "pmMinimizeDOS", "pmDeleteSource", "pmDisableJS", "pmParallel"});
-    QTest::newRow("switches twice")
-        << sfxEncoder << QStringList{"pmSFX", "pmParallel", "pmSFX", "pmParallel"} << "-h"
-        << with({"pmHigh"});
+        << with({"highModeAction", "selfExtractingAction", "minimizeAction", "deleteSourceAction",
+                 "disableJointStereoAction", "parallelAction"});
+    QTest::newRow("switches twice") << sfxEncoder
+                                    << QStringList{"selfExtractingAction", "parallelAction",
+                                                   "selfExtractingAction", "parallelAction"}
+                                    << "-h" << with({"highModeAction"});
     QTest::newRow("stored parallel")
-        << "Parallel=1" << QStringList{} << "-h" << with({"pmHigh", "pmParallel"});
+        << "Parallel=1" << QStringList{} << "-h" << with({"highModeAction", "parallelAction"});
     QTest::newRow("default directory clears the folder")
-        << "OutputDir=/tmp/out" << QStringList{"pmSourceDir"} << "-h" << with({"pmHigh"});
+        << "OutputDir=/tmp/out" << QStringList{"sourceFolderAction"} << "-h"
+        << with({"highModeAction"});
     QTest::newRow("stored folder unchecks default")
         << "OutputDir=/tmp/out" << QStringList{} << "-h"
-        << QStringList{"pmDefaultImage", "pmHigh", "pmStayOnTop"};
+        << QStringList{"defaultImageAction", "highModeAction", "stayOnTopAction"};
   }
   void menuCommands() {
     QFETCH(QString, settings);
@@ -402,11 +409,11 @@ class WindowTest : public QObject {
     QCOMPARE(QString::fromStdString(options().mode), mode);
     QCOMPARE(this->checked(), checked);
     // Flags follow the marks they drive.
-    QCOMPARE(options().restoreFile, item("pmRestore")->isChecked());
-    QCOMPARE(options().disableJointStereo, item("pmDisableJS")->isChecked());
-    QCOMPARE(options().selfExtracting, item("pmSFX")->isChecked());
-    QCOMPARE(options().parallel, item("pmParallel")->isChecked());
-    QCOMPARE(options().outputDir.empty(), item("pmSourceDir")->isChecked());
+    QCOMPARE(options().restoreFile, item("restoreFileAction")->isChecked());
+    QCOMPARE(options().disableJointStereo, item("disableJointStereoAction")->isChecked());
+    QCOMPARE(options().selfExtracting, item("selfExtractingAction")->isChecked());
+    QCOMPARE(options().parallel, item("parallelAction")->isChecked());
+    QCOMPARE(options().outputDir.empty(), item("sourceFolderAction")->isChecked());
   }
 
   void selfExtractingFollowsTheEncoder_data() {
@@ -421,25 +428,48 @@ class WindowTest : public QObject {
     QFETCH(bool, offered);
     writeIni("Encoder=" + encoder + "\nSFX=1");
     open();
-    QAction* sfx = item("pmSFX");
-    QCOMPARE(sfx->isEnabled(), offered);
+    QAction* sfx = item("selfExtractingAction");
+    // The encoder is asked away from the event loop; the item follows its answer.
+    QTRY_COMPARE(sfx->isEnabled(), offered);
     QCOMPARE(sfx->toolTip().contains("-e"), !offered);
     // The stored choice is shown either way, and kept for an encoder that has it.
     QVERIFY(sfx->isChecked());
-    click("pmSFX");
+    click("selfExtractingAction");
     QCOMPARE(options().selfExtracting, !offered);
     QCOMPARE(sfx->isChecked(), !offered);
   }
 
+  // Asked away from the event loop: an encoder slow to answer holds neither the start nor the
+  // menu, and the item follows the answer once it comes.
+  void slowEncoderNeverHoldsTheWindow() {
+    const QString gate = path("help-gate");
+    QFile slow(path("slow-encoder"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.write(("#!/bin/sh\n[ \"$1\" = --help ] && while [ ! -e '" + gate +
+                "' ]; do sleep 0.05; done\n"
+                "echo '  -h   high quality'\nexit 0\n")
+                   .toUtf8());
+    slow.close();
+    QVERIFY(::chmod(QFile::encodeName(slow.fileName()).constData(), 0755) == 0);
+    writeIni("Encoder=" + slow.fileName() + "\nSFX=1");
+    MainWindow* w = open();
+    QVERIFY(w->isVisible());
+    QAction* sfx = item("selfExtractingAction");
+    QVERIFY(sfx->isEnabled());  // nothing known yet
+    QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+    QTRY_VERIFY(!sfx->isEnabled());
+    QVERIFY(sfx->isChecked());
+  }
+
   void stayOnTopTwice() {
     MainWindow* w = open();
-    click("pmStayOnTop");
+    click("stayOnTopAction");
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!options().stayOnTop && !item("pmStayOnTop")->isChecked());
+    QVERIFY(!options().stayOnTop && !item("stayOnTopAction")->isChecked());
     QVERIFY(w->isVisible());
-    click("pmStayOnTop");
+    click("stayOnTopAction");
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(options().stayOnTop && item("pmStayOnTop")->isChecked());
+    QVERIFY(options().stayOnTop && item("stayOnTopAction")->isChecked());
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), QPoint(204, 115));
   }
@@ -497,7 +527,7 @@ class WindowTest : public QObject {
     QVERIFY(QFileInfo::exists(path("w/a.wv")));
     QVERIFY(!QFileInfo::exists(a));
     QVERIFY(QFileInfo::exists(path("data/Trash/files/a.wav")));
-    QVERIFY(options().deleteSource && item("pmDeleteSource")->isChecked());
+    QVERIFY(options().deleteSource && item("deleteSourceAction")->isChecked());
 
     // Yes: the option and its mark go off, and the source stays.
     QVERIFY(QFile::rename(path("w/a.wv"), path("w/b.wv")));
@@ -508,8 +538,29 @@ class WindowTest : public QObject {
     QVERIFY(QFileInfo::exists(path("w/b.wav")));
     QVERIFY(QFileInfo::exists(path("w/b.wv")));
     QVERIFY(!options().deleteSource);
-    QVERIFY(!item("pmDeleteSource")->isChecked());
+    QVERIFY(!item("deleteSourceAction")->isChecked());
     QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning, kWarning}));
+
+    // Asked before the drop is looked at: a drop that converts nothing is asked about too.
+    click("deleteSourceAction");
+    pilot.buttons = {QMessageBox::No};
+    QVERIFY(drop(w, sources({"notes.txt"})));
+    QTRY_COMPARE(pilot.seen.size(), 4);
+    QCOMPARE(pilot.seen.last(), kWarning);
+  }
+
+  // Told once per drop, not once per file, and nothing starts.
+  void missingEncoderIsShownOnce() {
+    writeIni("Encoder=" + path("no-such-encoder"));
+    MainWindow* w = open();
+    ModalPilot pilot;
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE(pilot.seen,
+                 QStringList{"Encoder Not Available | WavPack Encoder not found. Please use: "
+                             "\nOptions/Programs/Set Encoder...\nto set the location of wavpack"});
+    QVERIFY(!session_->batch().isRunning());
+    QVERIFY(!item("cancelAction")->isVisible());
+    QVERIFY(ends_.empty());
   }
 
   void cancelDuringABatch() {
@@ -517,14 +568,14 @@ class WindowTest : public QObject {
     MainWindow* w = open();
     QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
     QTRY_COMPARE(runs("runs.log").size(), 1);
-    QVERIFY(item("pmCancel")->isVisible());
-    click("pmCancel");
-    QCOMPARE(label("lbl1")->text(), QString("Cancel"));
+    QVERIFY(item("cancelAction")->isVisible());
+    click("cancelAction");
+    QCOMPARE(label("captionLabel")->text(), QString("Cancel"));
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
-    QCOMPARE(label("lbl1")->text(), QString("Drop Files Here"));
-    QVERIFY(!item("pmCancel")->isVisible());
-    QVERIFY(label("img1")->isVisible());
+    QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
+    QVERIFY(!item("cancelAction")->isVisible());
+    QVERIFY(label("pictureLabel")->isVisible());
     // The running file finished its work; the two behind it never started.
     QCOMPARE(ends_[0].done, 1);
     QCOMPARE(ends_[0].stopped, 2);
@@ -577,11 +628,11 @@ class WindowTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(a), 0.3, 1));
     QVERIFY(testing::WriteWav(bytes(b), 0.3, 2));
     dialogs_.fileLists = {{bytes(a), bytes(b)}};
-    click("pmAddFiles");
+    click("addFilesAction");
     QCOMPARE(dialogs_.calls.size(), std::size_t{1});
     const FileRequest& request = dialogs_.calls[0].request;
     QCOMPARE(dialogs_.calls[0].kind, std::string("files"));
-    QCOMPARE(request.objectName, QString("odAddFiles"));
+    QCOMPARE(request.objectName, QString("addFilesDialog"));
     QVERIFY2(request.filter.contains("*.wav") && request.filter.contains("*.wv"),
              qPrintable(request.filter));
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
@@ -591,10 +642,10 @@ class WindowTest : public QObject {
 
   void settingsSurviveARestart() {
     MainWindow* w = open();
-    click("pm448");
-    click("pmDisableJS");
-    click("pmMinimizeDOS");
-    click("pmStayOnTop");
+    click("lossy448Action");
+    click("disableJointStereoAction");
+    click("minimizeAction");
+    click("stayOnTopAction");
     w->move(40, 32);
     quitAndSave();
     QCOMPARE(FileText(ini()),
@@ -604,8 +655,8 @@ class WindowTest : public QObject {
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(), (QStringList{"pm448", "pmDefaultImage", "pmDisableJS", "pmMinimizeDOS",
-                                     "pmSourceDir"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
+                                     "lossy448Action", "minimizeAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
@@ -718,7 +769,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(runs("quit.log").size(), 1);
     w->move(50, 60);
     if (request == "close") w->close();
-    if (request == "Exit") click("pmExit");
+    if (request == "Exit") click("exitAction");
     if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
     QCOMPARE(quit.size(), 1);
     QVERIFY(session_->batch().isCancelled());
@@ -755,11 +806,11 @@ class WindowTest : public QObject {
     open();
     const auto wavpack = resolveProgram("wavpack");
     QVERIFY(wavpack);
-    click("pmSetEncoder");
+    click("setEncoderAction");
     QCOMPARE(dialogs_.calls.size(), std::size_t{1});
     const FileRequest& request = dialogs_.calls[0].request;
     QCOMPARE(dialogs_.calls[0].kind, std::string("file"));
-    QCOMPARE(request.objectName, QString("odProgram"));
+    QCOMPARE(request.objectName, QString("programDialog"));
     QCOMPARE(request.filter, QString("WavPack (wavpack)"));
     QCOMPARE(request.folder, folderPart(*wavpack));
     QCOMPARE(request.name, std::string("wavpack"));
@@ -767,7 +818,7 @@ class WindowTest : public QObject {
     QCOMPARE(options().encoder, *wavpack);
 
     dialogs_.answers = {std::nullopt};
-    click("pmSetDecoder");  // cancelled: nothing changes
+    click("setDecoderAction");  // cancelled: nothing changes
     QCOMPARE(dialogs_.calls.back().request.filter, QString("WavUnPack (wvunpack)"));
     QCOMPARE(options().decoder, std::string("wvunpack"));
   }
@@ -788,7 +839,7 @@ class WindowTest : public QObject {
     writeIni("Encoder=/gone/dir/wavpack");
     open();
     if (!answer.isEmpty()) dialogs_.answers = {bytes(answer)};
-    click("pmSetEncoder");
+    click("setEncoderAction");
     QCOMPARE(dialogs_.calls.size(), std::size_t{1});
     const FileRequest& request = dialogs_.calls[0].request;
     QCOMPARE(request.name, std::string("wavpack"));
@@ -829,14 +880,14 @@ class WindowTest : public QObject {
     open();
     if (answer == "cancel") dialogs_.answers = {std::nullopt};
     if (!answer.isEmpty() && answer != "cancel") dialogs_.answers = {bytes(answer)};
-    click("pmSetOutputDirectory");
+    click("setOutputFolderAction");
     QCOMPARE(dialogs_.calls.size(), std::size_t{1});
     QCOMPARE(dialogs_.calls[0].kind, std::string("folder"));
     QCOMPARE(QString::fromStdString(dialogs_.calls[0].request.folder), start);
     QCOMPARE(QString::fromStdString(options().outputDir), stored);
-    QVERIFY(!item("pmSourceDir")->isChecked());
-    click("pmSourceDir");
-    QVERIFY(options().outputDir.empty() && item("pmSourceDir")->isChecked());
+    QVERIFY(!item("sourceFolderAction")->isChecked());
+    click("sourceFolderAction");
+    QVERIFY(options().outputDir.empty() && item("sourceFolderAction")->isChecked());
   }
 
   void pictureFromTheMenu() {
@@ -847,29 +898,29 @@ class WindowTest : public QObject {
     QVERIFY(red.save(path("red.png")));
     auto choose = [&](const QString& file) {
       dialogs_.answers = {bytes(file)};
-      click("pmSelectImage");
+      click("selectImageAction");
     };
     choose(path("red.png"));
     const FileRequest& request = dialogs_.calls.back().request;
-    QCOMPARE(request.objectName, QString("odImage"));
+    QCOMPARE(request.objectName, QString("pictureDialog"));
     QCOMPARE(request.filter, pictureFilter());
-    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
-    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 10).alpha(), 0);  // centred
-    QVERIFY(!item("pmDefaultImage")->isChecked());
+    QCOMPARE(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
+    QCOMPARE(label("pictureLabel")->pixmap().toImage().pixelColor(24, 10).alpha(), 0);  // centred
+    QVERIFY(!item("defaultImageAction")->isChecked());
 
     // A name with an unknown extension: the path is kept, the picture stays.
     choose(path("notes.xyz"));
     QCOMPARE(dialogs_.calls.back().request.name, bytes(path("red.png")));  // opens on the last
     QCOMPARE(pilot.seen.last(), QString("Quillmere | Unknown picture file extension (.xyz)"));
     QCOMPARE(QString::fromStdString(options().image), path("notes.xyz"));
-    QCOMPARE(label("img1")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
+    QCOMPARE(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
     choose(path("missing.bmp"));
     QCOMPARE(pilot.seen.last(), "Quillmere | Cannot open file " + path("missing.bmp") + ".");
     QCOMPARE(pilot.seen.size(), 2);
 
-    click("pmDefaultImage");
-    QVERIFY(options().image.empty() && item("pmDefaultImage")->isChecked());
-    QVERIFY(label("img1")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
+    click("defaultImageAction");
+    QVERIFY(options().image.empty() && item("defaultImageAction")->isChecked());
+    QVERIFY(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24) != QColor(Qt::red));
   }
 
   void storedPictureThatIsGone() {
@@ -877,8 +928,8 @@ class WindowTest : public QObject {
     writeIni("Image=" + path("gone.bmp"));
     ModalPilot pilot;
     MainWindow* w = open();
-    QVERIFY(!item("pmDefaultImage")->isChecked());
-    QVERIFY(label("img1")->pixmap().toImage().pixelColor(24, 24).alpha() > 0);
+    QVERIFY(!item("defaultImageAction")->isChecked());
+    QVERIFY(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24).alpha() > 0);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(pilot.seen, QStringList{});  // the start-up is over, and with it any box
     quitAndSave();

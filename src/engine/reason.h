@@ -1,0 +1,37 @@
+// Why a file of a batch failed, stopped or was skipped, or what else happened to it: a kind and
+// its facts. The engine never words them; the window does, in the user's language.
+#pragma once
+
+#include <string>
+
+#include "engine/tool_end.h"
+
+namespace quillmere {
+
+struct Reason final {
+  enum class Kind {
+    AlreadyWavPack,  // skipped: compressing it again could only lose quality
+    Missing,         // skipped: the source is not there
+    NotRegular,      // skipped: a folder, FIFO, device or socket
+    NoEncoder,       // skipped: the drop's tool was not found
+    NoDecoder,
+    Cancelled,         // stopped before it started
+    Stopped,           // stopped while its tool ran
+    NotStarted,        // failed: `detail` is the launcher's account, in the system's words
+    ToolFailed,        // failed: `end` says how; `detail` the tool's last error line, if known
+    NoOutput,          // failed: `path` is the output that is missing or empty
+    FolderNotCreated,  // failed: `path` is the output folder
+    LossyKept,         // done: restored without its correction file, the source kept
+    NotTrashed,        // done: `path` stayed where it is; `detail` is the system's words
+  };
+  Kind kind = Kind::Missing;
+  ToolEnd end;
+  std::string path;
+  std::string detail;
+  bool outputRemoved = false;  // an unfinished output of the file's tool was removed
+
+  static Reason of(Kind kind) { return Reason{kind, {}, {}, {}, false}; }
+  bool operator==(const Reason&) const = default;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,105 @@
+// The rows of a running batch, its overall progress and the time left: a table model outside
+// the widgets, fed by the batch's signals (and by each file's console with its tool's own
+// percentage). The batch window and any other view only read it.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/services.h"
+
+namespace quillmere {
+
+class Batch;
+
+class BatchModel final : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  struct Row final {
+    BatchFile file;
+    QString name;       // the source's file name, as shown
+    int progress = -1;  // the tool's last "NN% done", while it converts
+  };
+
+  struct Totals final {
+    int files = 0;
+    int done = 0;
+    int failed = 0;
+    int stopped = 0;
+    int skipped = 0;
+    // The work done, each file weighted by its size (an empty one a little); skipped files are
+    // no work. 0 to 1.
+    double fraction = 0;
+  };
+
+  // Milliseconds of a steady clock.
+  using Clock = std::function<qint64()>;
+
+  explicit BatchModel(QObject* parent = nullptr, Clock clock = {});
+
+  // Feeds this model from `batch` for as long as both live.
+  void follow(const Batch& batch);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The state column's text: "Failed: <why>" and the like.
+  static QString stateText(const Row& row);
+
+  int rowOf(FileId id) const { return rowOf_.value(id, -1); }
+  const Row& at(int row) const { return rows_[std::size_t(row)]; }
+  const std::vector<Row>& rows() const { return rows_; }
+  bool hasEnded() const { return ended_; }
+  // Some file is still waiting or converting.
+  bool hasOpenFiles() const;
+  static bool isOpen(FileState state);
+
+  Totals totals() const;
+  // An estimate from the time since the first tool started and the work done; none before
+  // kEstimateAfter of the work, at the end, or when the batch is over.
+  std::optional<double> secondsLeft() const;
+
+  // Rows changed since the last call get their dataChanged now: a view calls this at most once
+  // per tick, so that a busy batch costs one repaint per tick, not one per change.
+  void publishChanges();
+  // Lets the rows go, with the memory they took (a batch of thousands of files takes a lot).
+  void release();
+
+  // The share of the work after which the time left is estimated.
+  static constexpr double kEstimateAfter = 0.03;
+  // Past a screenful of changed rows one range is cheaper than a signal per row.
+  static constexpr std::size_t kRowsRedrawnOneByOne = 64;
+
+ public slots:
+  // What the batch tells, in its order.
+  void batchStarted();
+  void filesAdded(const std::vector<quillmere::BatchFile>& files);
+  void fileChanged(const quillmere::BatchFile& file);
+  void toolStarted(quillmere::FileId id);
+  void batchEnded();
+  // The tool's own percentage, from its output.
+  void setProgress(quillmere::FileId id, int percent);
+
+ signals:
+  // A row or the totals changed; publishChanges() tells the rows.
+  void touched();
+
+ private:
+  void changed(int row);
+  void clear();
+
+  Clock clock_;
+  std::vector<Row> rows_;
+  QHash<FileId, int> rowOf_;
+  std::vector<int> changedRows_;  // may repeat
+  std::optional<qint64> startedAt_;
+  bool ended_ = false;
+};
+
+}  // namespace quillmere

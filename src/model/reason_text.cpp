@@ -1,0 +1,80 @@
+#include "model/reason_text.h"
+
+#include <QStringList>
+
+#include "model/path_text.h"
+
+namespace quillmere {
+namespace {
+
+constexpr std::size_t kNamesInNotice = 10;
+
+}  // namespace
+
+QString ReasonText::of(const Reason& reason) {
+  const bool removed = reason.outputRemoved;
+  switch (reason.kind) {
+    case Reason::Kind::AlreadyWavPack:
+      return tr("Already a WavPack file: compressing it again could only lose quality");
+    case Reason::Kind::Missing:
+      return tr("The file is not there");
+    case Reason::Kind::NotRegular:
+      return tr("Not a regular file (a folder, FIFO, device or socket)");
+    case Reason::Kind::NoEncoder:
+      return tr("The encoder was not found");
+    case Reason::Kind::NoDecoder:
+      return tr("The decoder was not found");
+    case Reason::Kind::Cancelled:
+      return tr("Cancelled before it started");
+    case Reason::Kind::Stopped:
+      return removed ? tr("Stopped; the unfinished output was removed") : tr("Stopped");
+    case Reason::Kind::NotStarted:
+      // The launcher's own account, which names the program.
+      return QString::fromLocal8Bit(reason.detail);
+    case Reason::Kind::ToolFailed:
+      if (reason.end.kind == ToolEnd::Kind::Signalled) {
+        return (removed ? tr("The tool failed: killed by signal %1; the unfinished output was "
+                             "removed")
+                        : tr("The tool failed: killed by signal %1"))
+            .arg(reason.end.code);
+      }
+      return (removed ? tr("The tool failed: exit status %1; the unfinished output was removed")
+                      : tr("The tool failed: exit status %1"))
+          .arg(reason.end.code);
+    case Reason::Kind::NoOutput:
+      return (removed ? tr("The tool ended without writing %1; the unfinished output was removed")
+                      : tr("The tool ended without writing %1"))
+          .arg(pathText(reason.path));
+    case Reason::Kind::FolderNotCreated:
+      return tr("Unable to create directory");
+    case Reason::Kind::LossyKept:
+      return tr(
+          "Restored without its correction file (.wvc), so not lossless: the source was "
+          "kept");
+    case Reason::Kind::NotTrashed:
+      return tr("Could not move %1 to the trash: %2\nThe file was left where it is.")
+          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+  }
+  return {};
+}
+
+QString ReasonText::of(const std::vector<Reason>& reasons) {
+  QStringList lines;
+  for (const Reason& reason : reasons) lines << of(reason);
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString ReasonText::summary(const BatchSummary& summary) {
+  if (summary.failed == 0) return {};
+  if (summary.failed == 1) return summary.encoded ? tr("Encoding failed!") : tr("Decoding failed!");
+  QStringList lines{tr("%n files failed:", nullptr, summary.failed)};
+  for (std::size_t i = 0; i < summary.failures.size() && i < kNamesInNotice; ++i) {
+    lines << fileNameText(summary.failures[i]);
+  }
+  if (summary.failures.size() > kNamesInNotice) {
+    lines << tr("and %n more", nullptr, int(summary.failures.size() - kNamesInNotice));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace quillmere

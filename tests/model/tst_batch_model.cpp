@@ -1,0 +1,135 @@
+// The batch's model without a window: fed by a real batch on the recording shell, with a clock of
+// the test's own.
+#include <QtTest>
+
+#include "engine/batch.h"
+#include "model/batch_model.h"
+#include "recording_fakes.h"
+
+using namespace quillmere;
+using namespace quillmere::testing;
+
+namespace {
+
+struct Rig {
+  Log log;
+  Options options;
+  FakeShell shell{log};
+  Batch batch{options, shell};
+  qint64 now = 0;
+  BatchModel model{nullptr, [this] { return now; }};
+
+  Rig() { model.follow(batch); }
+
+  FileId id(int row) const { return model.at(row).file.id; }
+  QString state(int row) const { return model.index(row, 1).data().toString(); }
+};
+
+}  // namespace
+
+class BatchModelTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each file weighs its size; a running one counts with its share done; skipped files are no
+  // work at all.
+  void progressIsWeightedBySize() {
+    Rig r;
+    r.shell.addSources({"/m/a.wav"}, 100);
+    r.shell.addSources({"/m/b.wav"}, 300);
+    r.shell.addSources({"/m/c.wav"}, 600);
+    r.shell.addSources({"/m/old.wv"}, 5000);
+    r.batch.drop({"/m/a.wav", "/m/old.wv", "/m/b.wav", "/m/c.wav"});
+    QCOMPARE(r.model.rowCount(), 4);
+    QCOMPARE(r.state(1),
+             "Skipped: Already a WavPack file: compressing it again could only lose quality");
+    QCOMPARE(r.model.totals().fraction, 0.0);
+    r.model.setProgress(r.id(0), 50);
+    QCOMPARE(r.state(0), "Converting 50%");
+    QCOMPARE(r.model.totals().fraction, 0.05);
+    r.shell.end();
+    QCOMPARE(r.model.totals().fraction, 0.1);
+    r.model.setProgress(r.id(2), 50);
+    QCOMPARE(r.model.totals().fraction, 0.25);
+    r.shell.end(ToolEnd::exit(1));
+    QCOMPARE(r.state(2),
+             "Failed: The tool failed: exit status 1; the unfinished output was removed");
+    const BatchModel::Totals totals = r.model.totals();
+    QCOMPARE(totals.fraction, 0.4);
+    QCOMPARE(totals.files, 4);
+    QCOMPARE(totals.done, 1);
+    QCOMPARE(totals.failed, 1);
+    QCOMPARE(totals.skipped, 1);
+    QVERIFY(r.model.hasOpenFiles());
+    r.shell.end();
+    QCOMPARE(r.model.totals().fraction, 1.0);
+    QVERIFY(r.model.hasEnded() && !r.model.hasOpenFiles());
+  }
+
+  // From the first tool's start, by the work done so far; none too early, none at the end.
+  void timeLeft() {
+    Rig r;
+    r.now = 5000;
+    r.shell.addSources({"/m/a.wav", "/m/b.wav", "/m/c.wav", "/m/d.wav"}, 100);
+    r.batch.drop({"/m/a.wav", "/m/b.wav", "/m/c.wav", "/m/d.wav"});
+    QCOMPARE(r.model.secondsLeft(), std::nullopt);
+    r.now = 6000;
+    r.model.setProgress(r.id(0), 2);  // half a percent of the batch: too soon to tell
+    QCOMPARE(r.model.secondsLeft(), std::nullopt);
+    r.now = 15000;
+    r.shell.end();  // a quarter in ten seconds
+    QCOMPARE(r.model.secondsLeft(), std::optional<double>(30.0));
+    r.now = 25000;
+    r.model.setProgress(r.id(1), 100);  // half in twenty
+    QCOMPARE(r.model.secondsLeft(), std::optional<double>(20.0));
+    r.batch.cancel();
+    r.shell.end();
+    QVERIFY(r.model.hasEnded());
+    QCOMPARE(r.model.secondsLeft(), std::nullopt);
+  }
+
+  // A drop that joins a running batch adds its rows behind the others, in one insertion; the
+  // next batch starts with none of them.
+  void dropJoiningARunningBatch() {
+    Rig r;
+    QSignalSpy inserted(&r.model, &QAbstractItemModel::rowsInserted);
+    r.shell.addSources({"/m/1.wav", "/m/2.wav", "/m/x.wv", "/m/y.wv"});
+    r.batch.drop({"/m/1.wav", "/m/2.wav"});
+    r.batch.drop({"/m/x.wv", "/m/y.wv"});
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted[1].at(1).toInt(), 2);
+    QCOMPARE(inserted[1].at(2).toInt(), 3);
+    QStringList rows;
+    for (int row = 0; row < r.model.rowCount(); ++row) {
+      rows << r.model.index(row, 0).data().toString() + " " + r.state(row);
+    }
+    QCOMPARE(rows,
+             (QStringList{"1.wav Converting", "2.wav Waiting", "x.wv Waiting", "y.wv Waiting"}));
+    while (!r.shell.running.empty()) r.shell.end();
+    QCOMPARE(r.model.totals().done, 4);
+    QVERIFY(r.model.hasEnded());
+    QCOMPARE(r.model.index(2, 0).data(Qt::ToolTipRole).toString(), "/m/x.wv\n→ /m/x.wav");
+
+    r.batch.drop({"/m/1.wav"});
+    QCOMPARE(r.model.rowCount(), 1);
+    QVERIFY(!r.model.hasEnded());
+  }
+
+  // Changes reach views once per publish, one signal per changed row.
+  void changesArePublishedTogether() {
+    Rig r;
+    r.options.parallel = true;
+    r.shell.addSources({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    r.batch.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    r.model.publishChanges();
+    QSignalSpy changed(&r.model, &QAbstractItemModel::dataChanged);
+    r.model.setProgress(r.id(0), 10);
+    r.model.setProgress(r.id(0), 20);
+    r.model.setProgress(r.id(1), 10);
+    QCOMPARE(changed.size(), 0);
+    r.model.publishChanges();
+    QCOMPARE(changed.size(), 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(BatchModelTest)
+#include "tst_batch_model.moc"
