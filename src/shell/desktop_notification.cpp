@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "version.h"
+
 namespace quillmere {
 
 // lupdate reads the context of each text from the call, so it is spelt out in every one.
@@ -34,10 +36,10 @@ void notifyBatchDone(int converted, int failed) {
                                                        "org.freedesktop.Notifications", "Notify");
   const BatchDoneTexts texts = batchDoneTexts(converted, failed);
   QVariantMap hints;
-  hints.insert("desktop-entry", QStringLiteral("quillmere"));
+  hints.insert("desktop-entry", QString::fromLatin1(kAppId));
   // Urgency: 1 normal, 2 critical; failures stay until the user has seen them.
   hints.insert("urgency", QVariant::fromValue<uchar>(failed == 0 ? 1 : 2));
-  notify << QStringLiteral("Quillmere") << 0u << QStringLiteral("quillmere") << texts.summary
+  notify << QStringLiteral("Quillmere") << 0u << QString::fromLatin1(kAppId) << texts.summary
          << texts.body << QStringList() << hints << -1;
   // No reply is waited for: the answer (or the bus's error when no server runs) is dropped.
   notify.setAutoStartService(true);

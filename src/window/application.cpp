@@ -26,7 +26,7 @@ void OnTerminationSignal(int) {
 QuillmereApplication::QuillmereApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kProgramTitle));
   setApplicationVersion(QString::fromLatin1(kVersion));
-  setDesktopFileName(QStringLiteral("quillmere"));
+  setDesktopFileName(QString::fromLatin1(kAppId));
   setWindowIcon(QIcon(QStringLiteral(":/quillmere/icon.svg")));
   // Console windows of failed tools may stay open; the program ends with its drop window.
   setQuitOnLastWindowClosed(false);

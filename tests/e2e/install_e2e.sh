@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs Quillmere into a temporary prefix, checks the desktop files, and starts the installed
-# program from a read-only folder under Xvfb: it must open, and keep its settings in the
-# user's config folder when it quits.
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs Quillmere into a temporary prefix, checks the desktop files, the manual page and the
+# desktop's caches (refreshed by a live install, left alone by a staged one: then GIO offers
+# the program for WAV files at once), and starts the installed program from a read-only folder
+# under Xvfb: it must open, and keep its settings in the user's config folder when it quits.
 #   install_e2e.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -13,14 +18,16 @@ fail() {
 }
 
 prefix=$work/prefix
+id=io.github.quillmere.Quillmere
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/quillmere share/applications/quillmere.desktop share/metainfo/quillmere.metainfo.xml \
-  share/icons/hicolor/scalable/apps/quillmere.svg share/icons/hicolor/48x48/apps/quillmere.png \
-  share/icons/hicolor/16x16/apps/quillmere.png share/icons/hicolor/256x256/apps/quillmere.png; do
+for f in bin/quillmere share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
+  share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
+  share/man/man1/quillmere.1.gz share/doc/quillmere/copyright; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
-desktop-file-validate "$prefix/share/applications/quillmere.desktop" || fail "invalid desktop entry"
-entry=$prefix/share/applications/quillmere.desktop
+entry=$prefix/share/applications/$id.desktop
+desktop-file-validate "$entry" || fail "invalid desktop entry"
 grep -qx 'Categories=AudioVideo;Audio;' "$entry" || fail "categories"
 # The file manager hands over the files (%F), the program finds itself on PATH.
 grep -qx 'Exec=quillmere %F' "$entry" || fail "Exec line"
@@ -31,22 +38,52 @@ for type in audio/x-wav audio/x-aiff audio/x-dff audio/x-dsf audio/x-wavpack; do
   [ -f "/usr/share/mime/$type.xml" ] || fail "$type is not a known MIME type"
 done
 [[ ";$mime" != *";inode/directory;"* ]] || fail "the entry must not claim folders"
+grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id"
+# The translated name and summary, in every language the program speaks.
+for lang in de fr es it pt_BR nl pl ru ja zh_CN; do
+  grep -q "^GenericName\[$lang\]=" "$entry" && grep -q "^Comment\[$lang\]=" "$entry" ||
+    fail "the entry lacks the $lang texts"
+done
 
-# The entry's established name quillmere.desktop is the component id, which AppStream would
-# rather see in reverse-DNS form: that one hint is told, not failed on.
-metainfo=$prefix/share/metainfo/quillmere.metainfo.xml
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" ||
-  fail "invalid AppStream metainfo"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "invalid AppStream metainfo"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
-grep -q '<launchable type="desktop-id">quillmere.desktop</launchable>' "$metainfo" ||
-  fail "metainfo does not launch quillmere.desktop"
-echo "install: files in place, desktop entry and metainfo valid"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo does not launch $id.desktop"
+homepage=$(sed -n 's/^QUILLMERE_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+grep -q "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo lacks the homepage"
+grep -q "<image type=\"source\" [^>]*>$homepage/.*\.png</image>" "$metainfo" ||
+  fail "metainfo lacks a screenshot below the homepage"
+for lang in de fr es it pt_BR nl pl ru ja zh_CN; do
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "metainfo lacks the $lang summary"
+done
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+  "$prefix/share/man/man1/quillmere.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "manual page: $warnings"
+echo "install: files in place, desktop entry, metainfo and manual page valid"
+
+# A live install refreshed the desktop's caches; a staged one (a package's) leaves them to
+# the system it lands on.
+[ -f "$prefix/share/applications/mimeinfo.cache" ] || fail "no desktop database after install"
+grep -q "^audio/x-wav=.*$id.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the desktop database does not offer $id for audio/x-wav"
+[ -f "$prefix/share/icons/hicolor/icon-theme.cache" ] || fail "no icon cache after install"
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
+[ -f "$work/stage/usr/bin/quillmere" ] || fail "nothing staged below DESTDIR"
+[ -z "$(find "$work/stage" -name mimeinfo.cache -o -name icon-theme.cache)" ] ||
+  fail "a staged install wrote a cache"
+echo "install: caches refreshed by a live install, not by a staged one"
 
 # Root may write anywhere: a read-only bind mount in a private namespace stands for a system
 # folder the user cannot write.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 mkdir -p "$HOME"
+# "Open With": GIO, as file managers ask it, offers the installed program for a WAV file (it
+# lists only programs that it finds on PATH).
+PATH=$prefix/bin:$PATH XDG_DATA_DIRS=$prefix/share:/usr/share gio mime audio/x-wav | grep -qx "[[:space:]]*$id.desktop" ||
+  fail "GIO does not offer Quillmere for audio/x-wav"
+echo "install: GIO offers $id.desktop for audio/x-wav"
 cat >"$work/inner.sh" <<INNER
 set -euo pipefail
 mount --make-rprivate /

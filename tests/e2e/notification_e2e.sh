@@ -94,8 +94,8 @@ echo "notification: dunst received both notices"
 # Notify(app_name, replaces_id, app_icon, ...): the icon is the program's themed icon; a batch
 # with failures is critical (it stays until seen), one without is normal.
 [ "$(grep -A1 -c 'uint32 0' "$work/monitor.txt")" -ge 2 ] || fail "no Notify calls seen on the bus"
-[ "$(grep -A1 'uint32 0' "$work/monitor.txt" | grep -c 'string "quillmere"')" -eq 2 ] ||
-  fail "icon is not quillmere: $(cat "$work/monitor.txt")"
+[ "$(grep -A1 'uint32 0' "$work/monitor.txt" | grep -c 'string "io.github.quillmere.Quillmere"')" -eq 2 ] ||
+  fail "icon is not io.github.quillmere.Quillmere: $(cat "$work/monitor.txt")"
 grep -A1 '"urgency"' "$work/monitor.txt" | grep -q 'byte 1' || fail "no normal urgency"
 grep -A1 '"urgency"' "$work/monitor.txt" | grep -q 'byte 2' || fail "no critical urgency"
 echo "1 passed, 0 failed"
