@@ -11,6 +11,14 @@
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
 #     source waited for the drop, and ping answer times during the drop.
+#   window_batch.sh BUILD_DIR --library [FOLDERS [FILES_PER_FOLDER]]
+#     A library: one folder of FOLDERS (200) sub-folders of FILES_PER_FOLDER (100) small WAVs,
+#     dropped as that one folder, with the stand-in encoder. Resident memory (VmRSS, Pss) before,
+#     at its peak (VmHWM) and 1 s after the batch, sampled every 0.2 s in between against the
+#     outputs made by then; the time per file of the last 2,000 outputs against the first 2,000
+#     (from the outputs' mtimes); how long the drag source waited; ping answer times over the
+#     whole batch in 5 s slices. WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts
+#     the program under that command (the figures then include the profiler's own memory).
 # BUILD_DIR holds a Release build with tests (quillmere, tools, bench). The ping probe is built
 # from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
 # over the root window's window-manager part, so the X server is private and has no window
@@ -22,11 +30,16 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 shift
-big=0
+big=0 library=0
 if [ "${1:-}" = --big-drop ]; then
   big=1
   shift
   count=${1:-2000}
+elif [ "${1:-}" = --library ]; then
+  big=1 library=1
+  shift
+  folders=${1:-200} per_folder=${2:-100}
+  count=$((folders * per_folder))
 else
   count=${1:-100} clip=${2:-0.2} rounds=${3:-5}
 fi
@@ -153,6 +166,95 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Nanoseconds on a CPU, all threads of the process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
+
+if [ $library = 1 ]; then
+  # Hard links: 20,000 files cost one file's blocks and a few hundred processes to make.
+  mkdir -p "$work/lib/d000"
+  "$build/tools/make_wav" "$work/lib/d000/t000.wav" 0.01
+  for ((i = 1; i < per_folder; i++)); do ln "$work/lib/d000/t000.wav" "$(printf '%s/lib/d000/t%03d.wav' "$work" $i)"; done
+  for ((d = 1; d < folders; d++)); do cp -al "$work/lib/d000" "$(printf '%s/lib/d%03d' "$work" $d)"; done
+  sleep 1
+  echo 5 >"/proc/$app/clear_refs" # the peak from here on
+  before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
+  pss_before=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  # Samples of the resident memory; builtins only, so that the sampler costs no processes.
+  (
+    exec {nothing}< <(sleep infinity) # a read from it only times out: a sleep without a process
+    sleeper=$!
+    while [ ! -e "$work/stop" ]; do
+      while read -r key value _; do
+        [ "$key" = VmRSS: ] && printf '%s %s\n' "$EPOCHREALTIME" "$value" && break
+      done <"/proc/$app/status"
+      read -rt 0.2 -u $nothing || true
+    done
+    kill $sleeper
+  ) >"$work/rss.txt" 2>/dev/null &
+  sampler=$!
+  # The probe in slices, each printing its own line, until the batch has ended.
+  (
+    while [ ! -e "$work/stop" ]; do
+      printf '%s ' "$(date +%s.%N)"
+      "$probe" "$window" 5 2>&1 || true
+    done
+  ) >"$work/pings.txt" &
+  slices=$!
+  drag_files "$work/lib"
+  found=0
+  for ((i = 0; i < 900; i++)); do
+    found=$(find "$work/lib" -name '*.wv' | wc -l)
+    [ "$found" -ge "$count" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    sleep 1
+  done
+  [ "$found" -ge "$count" ] || fail "only $found of $count outputs after 15 minutes"
+  wait_for 60 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
+    fail "the batch window stayed open"
+  ended=$EPOCHREALTIME
+  sleep 1
+  peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
+  pss_after=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+  touch "$work/stop"
+  wait $sampler $slices || true
+  find "$work/lib" -name '*.wv' -printf '%T@\n' | sort -g >"$work/mtimes.txt"
+  printf 'files: %d small WAVs in %d folders of %d, dropped as one folder, stand-in encoder\n' \
+    "$count" "$folders" "$per_folder"
+  printf 'load average %s before, %s after\n' "$load_before" "$load_after"
+  printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
+    "$(calc "($answered - $released) * 1000")"
+  printf 'release to first output %.2f s, batch span %s s, last output to batch window closed %.2f s; the program'"'"'s CPU time %s s\n' \
+    "$(calc "$(head -n 1 "$work/mtimes.txt") - $released")" "$(span "$work/lib")" \
+    "$(calc "$ended - $(tail -n 1 "$work/mtimes.txt")")" \
+    "$(calc "($cpu_after - $cpu_before) / $(getconf CLK_TCK)")"
+  awk -v n=2000 '{ t[NR] = $1 } END {
+      if (NR < 2 * n) { print "per file: too few outputs for the first and last " n; exit }
+      first = (t[n] - t[1]) / (n - 1); last = (t[NR] - t[NR - n + 1]) / (n - 1)
+      printf "per file: first %d %.3f ms, last %d %.3f ms, last/first %.3f\n", n, first * 1e3, n, last * 1e3, last / first }' \
+    "$work/mtimes.txt"
+  printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB, %.0f B a file), after %d KiB (+%.1f MiB, %.0f B a file)\n' \
+    "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$(calc "($peak - $before) * 1024 / $count")" \
+    "$after" "$(calc "($after - $before) / 1024")" "$(calc "($after - $before) * 1024 / $count")"
+  printf 'Pss before %d KiB, after %d KiB (+%.1f MiB)\n' "$pss_before" "$pss_after" \
+    "$(calc "($pss_after - $pss_before) / 1024")"
+  # The memory against the outputs made by then: where in the batch it grows.
+  echo 'RSS during the batch (sample time: outputs made, RSS):'
+  awk -v released="$released" -v count="$count" 'NR == FNR { m[NR] = $1; n = NR; next }
+    { while (j < n && m[j + 1] <= $1) j++
+      if ($1 < released) next
+      if ($2 > top) { top = $2; top_at = $1 - released; top_j = j }
+      if (j >= next_at) {
+        printf "  %+7.2f s: %6d outputs, %7d KiB\n", $1 - released, j, $2
+        next_at = (int(j / (count / 10)) + 1) * (count / 10)
+      } }
+    END { printf "  highest sample %d KiB at %+.2f s, %d outputs\n", top, top_at, top_j }' \
+    "$work/mtimes.txt" "$work/rss.txt"
+  echo 'ping answers in 5 s slices (start, seconds after the release):'
+  while read -r at rest; do
+    printf '  %+7.2f s: %s\n' "$(calc "$at - $released")" "$rest"
+  done <"$work/pings.txt"
+  exit 0
+fi
 
 if [ $big = 1 ]; then
   mkdir -p "$work/src"
