@@ -12,39 +12,12 @@
 # measures another build.
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
+bench_setup startup "$1" src/window/quillmere bench/bench_hello_label bench/bench_time_to_map
 rounds=${2:-7} settle=${3:-1000}
-for f in src/window/quillmere bench/bench_hello_label bench/bench_time_to_map; do
-  [ -x "$build/$f" ] || {
-    echo "startup: $build/$f is missing; build it first" >&2
-    exit 2
-  }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  local p
-  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "startup: $*" >&2
-  exit 1
-}
-
-exec 3>"$work/display"
-# -noreset: the server would start over whenever its last client left; -br: a black root, so
-# that a window's first drawing shows.
-Xvfb -displayfd 3 -noreset -br -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-exec 3>&-
-for ((i = 0; i < 500; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.02
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+# -br: a black root, so that a window's first drawing shows.
+start_xvfb -br
 mkdir -p "$work/app" "$work/hello"
 cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
 cp "$build/bench/bench_hello_label" "$work/hello/hello"

@@ -28,7 +28,10 @@
 # otherwise).
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
+bench_setup window_batch "$1" src/window/quillmere tools/drag_source tools/make_wav \
+  tools/standin_tool bench/bench_bare_loop
 shift
 big=0 library=0
 if [ "${1:-}" = --big-drop ]; then
@@ -49,27 +52,6 @@ probe=$build/bench/pingprobe
 if [ ! -x "$probe" ] || [ "$probe_src" -nt "$probe" ]; then
   gcc -O2 -o "$probe" "$probe_src" -lX11
 fi
-for f in src/window/quillmere tools/drag_source tools/make_wav tools/standin_tool \
-  bench/bench_bare_loop; do
-  [ -x "$build/$f" ] || {
-    echo "window_batch: $build/$f is missing; build it first" >&2
-    exit 2
-  }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  local p
-  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "window_batch: $*" >&2
-  [ -f "$work/quillmere.log" ] && tail -n 20 "$work/quillmere.log" >&2
-  exit 1
-}
 wait_for() {  # seconds, then a command that must come true
   local tries=$(($1 * 50))
   shift
@@ -95,13 +77,7 @@ wait_outputs() {  # seconds dir count
 }
 
 # A private X server, no window manager.
-exec 3>"$work/display"
-# -noreset: the server would start over whenever its last client left (see tests/e2e/xserver.sh).
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb
 
 mkdir -p "$work/app"
 cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
