@@ -90,10 +90,13 @@ if [ $big = 1 ]; then
   printf '[Options]\nEncoder=%s\nMode=--write-output\n' "$build/tools/standin_tool" \
     >"$work/app/Quillmere.ini"
 fi
-"$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
+# shellcheck disable=SC2086
+${WINDOW_BATCH_WRAP:-} "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
 app=$!
-wait_for 10 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
+wait_for 60 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
 window=$(xdotool search --onlyvisible --name '^Quillmere$' | head -n 1)
+# Under a wrapper the program is not the process started here.
+[ -z "${WINDOW_BATCH_WRAP:-}" ] || app=$(xdotool getwindowpid "$window")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 drop_x=$((X + WIDTH / 2)) drop_y=$((Y + HEIGHT / 2))
