@@ -156,6 +156,7 @@ if [ $library = 1 ]; then
   echo 5 >"/proc/$app/clear_refs" # the peak from here on
   before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
   pss_before=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  split_before="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   # Samples of the resident memory; builtins only, so that the sampler costs no processes.
   (
@@ -193,6 +194,7 @@ if [ $library = 1 ]; then
   sleep 1
   peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
   pss_after=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  split_after="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   touch "$work/stop"
   wait $sampler $slices || true
@@ -202,7 +204,7 @@ if [ $library = 1 ]; then
   printf 'load average %s before, %s after\n' "$load_before" "$load_after"
   printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
     "$(calc "($answered - $released) * 1000")"
-  printf 'release to first output %.2f s, batch span %s s, last output to batch window closed %.2f s; the program'"'"'s CPU time %s s\n' \
+  printf 'release to first output %.2f s, batch span %s s, last output to the batch window seen closed %.2f s; the program'"'"'s CPU time %s s\n' \
     "$(calc "$(head -n 1 "$work/mtimes.txt") - $released")" "$(span "$work/lib")" \
     "$(calc "$ended - $(tail -n 1 "$work/mtimes.txt")")" \
     "$(calc "($cpu_after - $cpu_before) / $(getconf CLK_TCK)")"
@@ -216,6 +218,7 @@ if [ $library = 1 ]; then
     "$after" "$(calc "($after - $before) / 1024")" "$(calc "($after - $before) * 1024 / $count")"
   printf 'Pss before %d KiB, after %d KiB (+%.1f MiB)\n' "$pss_before" "$pss_after" \
     "$(calc "($pss_after - $pss_before) / 1024")"
+  printf 'RSS before: %s; after: %s\n' "$split_before" "$split_after"
   # The memory against the outputs made by then: where in the batch it grows.
   echo 'RSS during the batch (sample time: outputs made, RSS):'
   awk -v released="$released" -v count="$count" 'NR == FNR { m[NR] = $1; n = NR; next }
