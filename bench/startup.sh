@@ -7,10 +7,16 @@
 # its first drawing in it, then VmRSS and Pss SETTLE_MS (1000) after the map (bench_time_to_map
 # says how); medians over
 # ROUNDS (7) after one start of each that is not counted, and the ratios program/hello. The
-# program starts with default options from its own INI beside a copy of it, in a private HOME.
+# program starts with default options from its own INI beside a copy of it, in a private HOME,
+# on a private session bus.
 # STARTUP_ENV='NAME=value ...' is set for both (QT_LOGGING_RULES, say); QUILLMERE=PROGRAM
 # measures another build.
 set -euo pipefail
+# A desktop has a session bus, and without one Qt tries to start one (dbus-launch) in both
+# programs at start: each run gets a private bus of its own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 
 # shellcheck source=bench/common.sh
 . "$(dirname "$0")/common.sh"
