@@ -5,10 +5,10 @@
 #   startup.sh BUILD_DIR [ROUNDS [SETTLE_MS]]
 # Per start: milliseconds from the fork to the MapNotify of its first top-level window and to
 # its first drawing in it, then VmRSS and Pss SETTLE_MS (1000) after the map (bench_time_to_map
-# says how); medians over
-# ROUNDS (7) after one start of each that is not counted, and the ratios program/hello. The
-# program starts with default options from its own INI beside a copy of it, in a private HOME,
-# on a private session bus.
+# says how); medians over ROUNDS (7) after one start of each that is not counted, and the
+# ratios program/hello. The program starts with default options from its own INI beside a copy
+# of it, in a private HOME, on a private session bus. Pss moves with whatever else on the
+# machine shares the libraries; VmRSS does not.
 # STARTUP_ENV='NAME=value ...' is set for both (QT_LOGGING_RULES, say); QUILLMERE=PROGRAM
 # measures another build.
 set -euo pipefail
