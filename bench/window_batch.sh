@@ -11,6 +11,14 @@
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
 #     source waited for the drop, and ping answer times during the drop.
+#   window_batch.sh BUILD_DIR --library [FOLDERS [FILES_PER_FOLDER]]
+#     A library: one folder of FOLDERS (200) sub-folders of FILES_PER_FOLDER (100) small WAVs,
+#     dropped as that one folder, with the stand-in encoder. Resident memory (VmRSS, Pss) before,
+#     at its peak (VmHWM) and 1 s after the batch, sampled every 0.2 s in between against the
+#     outputs made by then; the time per file of the last 2,000 outputs against the first 2,000
+#     (from the outputs' mtimes); how long the drag source waited; ping answer times over the
+#     whole batch in 5 s slices. WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts
+#     the program under that command (the figures then include the profiler's own memory).
 # BUILD_DIR holds a Release build with tests (quillmere, tools, bench). The ping probe is built
 # from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
 # over the root window's window-manager part, so the X server is private and has no window
@@ -20,13 +28,21 @@
 # otherwise).
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
+bench_setup window_batch "$1" src/window/quillmere tools/drag_source tools/make_wav \
+  tools/standin_tool bench/bench_bare_loop
 shift
-big=0
+big=0 library=0
 if [ "${1:-}" = --big-drop ]; then
   big=1
   shift
   count=${1:-2000}
+elif [ "${1:-}" = --library ]; then
+  big=1 library=1
+  shift
+  folders=${1:-200} per_folder=${2:-100}
+  count=$((folders * per_folder))
 else
   count=${1:-100} clip=${2:-0.2} rounds=${3:-5}
 fi
@@ -36,27 +52,6 @@ probe=$build/bench/pingprobe
 if [ ! -x "$probe" ] || [ "$probe_src" -nt "$probe" ]; then
   gcc -O2 -o "$probe" "$probe_src" -lX11
 fi
-for f in src/window/quillmere tools/drag_source tools/make_wav tools/standin_tool \
-  bench/bench_bare_loop; do
-  [ -x "$build/$f" ] || {
-    echo "window_batch: $build/$f is missing; build it first" >&2
-    exit 2
-  }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  local p
-  for p in $(jobs -p); do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "window_batch: $*" >&2
-  [ -f "$work/quillmere.log" ] && tail -n 20 "$work/quillmere.log" >&2
-  exit 1
-}
 wait_for() {  # seconds, then a command that must come true
   local tries=$(($1 * 50))
   shift
@@ -82,13 +77,7 @@ wait_outputs() {  # seconds dir count
 }
 
 # A private X server, no window manager.
-exec 3>"$work/display"
-# -noreset: the server would start over whenever its last client left (see tests/e2e/xserver.sh).
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb
 
 mkdir -p "$work/app"
 cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
@@ -101,10 +90,13 @@ if [ $big = 1 ]; then
   printf '[Options]\nEncoder=%s\nMode=--write-output\n' "$build/tools/standin_tool" \
     >"$work/app/Quillmere.ini"
 fi
-"$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
+# shellcheck disable=SC2086
+${WINDOW_BATCH_WRAP:-} "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
 app=$!
-wait_for 10 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
+wait_for 60 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
 window=$(xdotool search --onlyvisible --name '^Quillmere$' | head -n 1)
+# Under a wrapper the program is not the process started here.
+[ -z "${WINDOW_BATCH_WRAP:-}" ] || app=$(xdotool getwindowpid "$window")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 drop_x=$((X + WIDTH / 2)) drop_y=$((Y + HEIGHT / 2))
@@ -153,6 +145,98 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Nanoseconds on a CPU, all threads of the process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
+
+if [ $library = 1 ]; then
+  # Hard links: 20,000 files cost one file's blocks and a few hundred processes to make.
+  mkdir -p "$work/lib/d000"
+  "$build/tools/make_wav" "$work/lib/d000/t000.wav" 0.01
+  for ((i = 1; i < per_folder; i++)); do ln "$work/lib/d000/t000.wav" "$(printf '%s/lib/d000/t%03d.wav' "$work" $i)"; done
+  for ((d = 1; d < folders; d++)); do cp -al "$work/lib/d000" "$(printf '%s/lib/d%03d' "$work" $d)"; done
+  sleep 1
+  echo 5 >"/proc/$app/clear_refs" # the peak from here on
+  before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
+  pss_before=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  split_before="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  # Samples of the resident memory; builtins only, so that the sampler costs no processes.
+  (
+    exec {nothing}< <(sleep infinity) # a read from it only times out: a sleep without a process
+    sleeper=$!
+    while [ ! -e "$work/stop" ]; do
+      while read -r key value _; do
+        [ "$key" = VmRSS: ] && printf '%s %s\n' "$EPOCHREALTIME" "$value" && break
+      done <"/proc/$app/status"
+      read -rt 0.2 -u $nothing || true
+    done
+    kill $sleeper
+  ) >"$work/rss.txt" 2>/dev/null &
+  sampler=$!
+  # The probe in slices, each printing its own line, until the batch has ended.
+  (
+    while [ ! -e "$work/stop" ]; do
+      printf '%s ' "$(date +%s.%N)"
+      "$probe" "$window" 5 2>&1 || true
+    done
+  ) >"$work/pings.txt" &
+  slices=$!
+  drag_files "$work/lib"
+  found=0
+  for ((i = 0; i < 900; i++)); do
+    found=$(find "$work/lib" -name '*.wv' | wc -l)
+    [ "$found" -ge "$count" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    sleep 1
+  done
+  [ "$found" -ge "$count" ] || fail "only $found of $count outputs after 15 minutes"
+  wait_for 60 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
+    fail "the batch window stayed open"
+  ended=$EPOCHREALTIME
+  sleep 1
+  peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
+  pss_after=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  split_after="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
+  load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+  touch "$work/stop"
+  wait $sampler $slices || true
+  find "$work/lib" -name '*.wv' -printf '%T@\n' | sort -g >"$work/mtimes.txt"
+  printf 'files: %d small WAVs in %d folders of %d, dropped as one folder, stand-in encoder\n' \
+    "$count" "$folders" "$per_folder"
+  printf 'load average %s before, %s after\n' "$load_before" "$load_after"
+  printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
+    "$(calc "($answered - $released) * 1000")"
+  printf 'release to first output %.2f s, batch span %s s, last output to the batch window seen closed %.2f s; the program'"'"'s CPU time %s s\n' \
+    "$(calc "$(head -n 1 "$work/mtimes.txt") - $released")" "$(span "$work/lib")" \
+    "$(calc "$ended - $(tail -n 1 "$work/mtimes.txt")")" \
+    "$(calc "($cpu_after - $cpu_before) / $(getconf CLK_TCK)")"
+  awk -v n=2000 '{ t[NR] = $1 } END {
+      if (NR < 2 * n) { print "per file: too few outputs for the first and last " n; exit }
+      first = (t[n] - t[1]) / (n - 1); last = (t[NR] - t[NR - n + 1]) / (n - 1)
+      printf "per file: first %d %.3f ms, last %d %.3f ms, last/first %.3f\n", n, first * 1e3, n, last * 1e3, last / first }' \
+    "$work/mtimes.txt"
+  printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB, %.0f B a file), after %d KiB (+%.1f MiB, %.0f B a file)\n' \
+    "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$(calc "($peak - $before) * 1024 / $count")" \
+    "$after" "$(calc "($after - $before) / 1024")" "$(calc "($after - $before) * 1024 / $count")"
+  printf 'Pss before %d KiB, after %d KiB (+%.1f MiB)\n' "$pss_before" "$pss_after" \
+    "$(calc "($pss_after - $pss_before) / 1024")"
+  printf 'RSS before: %s; after: %s\n' "$split_before" "$split_after"
+  # The memory against the outputs made by then: where in the batch it grows.
+  echo 'RSS during the batch (sample time: outputs made, RSS):'
+  awk -v released="$released" -v count="$count" 'NR == FNR { m[NR] = $1; n = NR; next }
+    { while (j < n && m[j + 1] <= $1) j++
+      if ($1 < released) next
+      if ($2 > top) { top = $2; top_at = $1 - released; top_j = j }
+      if (j >= next_at) {
+        printf "  %+7.2f s: %6d outputs, %7d KiB\n", $1 - released, j, $2
+        next_at = (int(j / (count / 10)) + 1) * (count / 10)
+      } }
+    END { printf "  highest sample %d KiB at %+.2f s, %d outputs\n", top, top_at, top_j }' \
+    "$work/mtimes.txt" "$work/rss.txt"
+  echo 'ping answers in 5 s slices (start, seconds after the release):'
+  while read -r at rest; do
+    printf '  %+7.2f s: %s\n' "$(calc "$at - $released")" "$rest"
+  done <"$work/pings.txt"
+  exit 0
+fi
 
 if [ $big = 1 ]; then
   mkdir -p "$work/src"
