@@ -15,7 +15,7 @@
 //   --wait-for FILE   blocks until FILE exists, so that a test decides when the tool goes on
 //   --ignore-sigint   ignores SIGINT from here on (a tool that will not stop when asked)
 //   --helper FILE     starts a helper process in the tool's group that ignores SIGINT and
-//                     sleeps for a minute; its process id and a newline go to FILE
+//                     sleeps for ten minutes; its process id and a newline go to FILE
 //   --priority        "nice N io CLASS/LEVEL" on stdout: the CPU and I/O priority it runs at
 //   --write-output    writes "stand-in output" to the name after -o, as a tool's target
 //   --exec PROGRAM ARGS...
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
       const auto previous = ::signal(SIGINT, SIG_IGN);
       const pid_t helper = ::fork();
       if (helper == 0) {
-        std::this_thread::sleep_for(std::chrono::seconds(60));
+        std::this_thread::sleep_for(std::chrono::minutes(10));
         ::_exit(0);
       }
       ::signal(SIGINT, previous);

@@ -45,7 +45,8 @@ void killGroup(pid_t group) {
   if (found == due.end()) return;
   due.erase(found);
   ::kill(-group, SIGKILL);
-  // The leader has ended (or ends now, killed): it is reaped here, without waiting for it.
+  // A leader that has ended is reaped here, without waiting; one still running (its process
+  // object went first, as when Quillmere quits) is this process's child until Quillmere ends.
   int status = 0;
   while (::waitpid(group, &status, WNOHANG) < 0 && errno == EINTR) {
   }

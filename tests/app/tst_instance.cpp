@@ -416,7 +416,8 @@ class InstanceTest : public QObject {
     Peer crowd({INSTANCE_PEER, "idle", name.toUtf8(), "200"}, dir_.filePath("idle.out"));
     QVERIFY(crowd.started());
     QTRY_COMPARE_WITH_TIMEOUT(crowd.lines("connected ").size(), 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.lines("closed ").size() >= 200 - 32, 30000);
+    // Sooner than a connection's own idle time (30 s) would end any of them.
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.lines("closed ").size() >= 200 - 32, 20000);
     Handover real(name, {"/m/a.wav"});
     QTRY_COMPARE(real.result(), 1);
     QCOMPARE(received.size(), 1);
@@ -446,7 +447,8 @@ class InstanceTest : public QObject {
                 QByteArray::number(sent), QByteArray::number(claim)},
                dir_.filePath("flood.out"));
     QVERIFY(flood.started());
-    QTRY_VERIFY_WITH_TIMEOUT(flood.lines("closed ").size() >= closed, 60000);
+    // Sooner than a connection's own idle time (30 s) would end any of them.
+    QTRY_VERIFY_WITH_TIMEOUT(flood.lines("closed ").size() >= closed, 20000);
     // Each was let go by the time it passed the bound of one message (a read's worth more).
     for (const QByteArray& after : flood.lines("closed ")) {
       QVERIFY2(after.toLongLong() <= 33 * 1024 * 1024, after.constData());

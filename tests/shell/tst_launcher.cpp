@@ -436,10 +436,12 @@ class LauncherTest : public QObject {
     const pid_t tool = process->pid();
     const pid_t helper = FileBytes(helperFile).trimmed().toInt();
     QVERIFY(tool > 0 && helper > 0);
+    const auto noLeftover = qScopeGuard([helper] { ::kill(helper, SIGKILL); });
     process->stop(200);
     QVERIFY(run.wait());
     QCOMPARE(*run.end, ToolEnd::signal(toolIgnores ? SIGKILL : SIGINT));
-    QTRY_VERIFY_WITH_TIMEOUT(processGone(helper), kToolMs);
+    // The helper would sleep for ten minutes.
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(helper), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(tool, 0) != 0 && errno == ESRCH, kToolMs);
   }
 
