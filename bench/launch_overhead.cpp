@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir.filePath("warm"));
   bareRun(sources("warmsrc"), dir.filePath("warm").toStdString());
   const int kRounds = clip > 1 ? 3 : 9;
-  std::vector<double> engine, bare, ratios, serial, parallelRatios, bareLoopsRatios;
+  std::vector<double> engine, bare, ratios, serial, parallelRatios, bareLoopsRatios, loops,
+      engineLoopsRatios;
   const int cores = quillmere::DesktopShell().processorCount();
   for (int round = 0; round < kRounds; ++round) {
     const QString e = dir.filePath(QString("engine%1").arg(round));
@@ -180,9 +181,9 @@ int main(int argc, char** argv) {
       parallelRatios.push_back(engine.back() / serial.back());
       const QString l = dir.filePath(QString("loops%1").arg(round));
       QDir().mkpath(l);
-      bareLoopsRatios.push_back(
-          bareLoopsRun(sources(QString("lsrc%1").arg(round)), l.toStdString(), cores) /
-          bare.back());
+      loops.push_back(bareLoopsRun(sources(QString("lsrc%1").arg(round)), l.toStdString(), cores));
+      bareLoopsRatios.push_back(loops.back() / bare.back());
+      engineLoopsRatios.push_back(engine.back() / loops.back());
     }
   }
   const auto median = [](std::vector<double> v) {
@@ -208,6 +209,12 @@ int main(int argc, char** argv) {
                     *std::min_element(serial.begin(), serial.end()));
     std::printf("the machine's own: %d bare loops at once over one, median of rounds: %.3f\n",
                 cores, median(bareLoopsRatios));
+    // The figure for a parallel batch: against what the machine gives as many bare loops.
+    std::printf("ratio parallel engine/%d bare loops at once, median of rounds: %.3f\n", cores,
+                median(engineLoopsRatios));
+    std::printf("ratio parallel engine/%d bare loops at once, best rounds: %.3f\n", cores,
+                *std::min_element(engine.begin(), engine.end()) /
+                    *std::min_element(loops.begin(), loops.end()));
   }
   return 0;
 }

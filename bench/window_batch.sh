@@ -25,7 +25,8 @@
 # manager; the probe maps windows while it runs. WINDOW_BATCH_PERF=FILE records a perf profile
 # of the program over the timed rounds; QUILLMERE=PROGRAM measures another build of it;
 # WINDOW_BATCH_OPTIONS='Key=value' starts it with that line in its INI (default options
-# otherwise).
+# otherwise; lines apart for more keys); its Mode is the bare loop's too, and with Parallel=1
+# the bare loop is one loop per core.
 set -euo pipefail
 
 # shellcheck source=bench/common.sh
@@ -288,9 +289,23 @@ window_round() {  # folder
   wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
     fail "the batch window stayed open (a file failed?)"
 }
+# The bare loop runs the program's mode, and with Parallel on one loop per core, each over
+# every n-th file: what the machine itself gives that many encoders at once.
+bare_mode=$(printf '%s\n' "${WINDOW_BATCH_OPTIONS:-}" | sed -n 's/^Mode=//p' | tail -n 1)
+bare_mode=${bare_mode:--h}
+bare_loops=1
+if printf '%s\n' "${WINDOW_BATCH_OPTIONS:-}" | grep -qx 'Parallel=1'; then bare_loops=$(nproc); fi
 bare_round() {  # folder
   mapfile -t files < <(fresh "$1")
-  "$build/bench/bench_bare_loop" wavpack -h "${files[@]}" || fail "the bare loop failed"
+  local i j loops=()
+  for ((i = 0; i < bare_loops; i++)); do
+    local share=()
+    for ((j = i; j < ${#files[@]}; j += bare_loops)); do share+=("${files[j]}"); done
+    ((${#share[@]})) || continue
+    "$build/bench/bench_bare_loop" wavpack "$bare_mode" "${share[@]}" &
+    loops+=($!)
+  done
+  for i in "${loops[@]}"; do wait "$i" || fail "the bare loop failed"; done
 }
 
 bare_round warm

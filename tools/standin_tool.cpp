@@ -14,6 +14,9 @@
 //   --exit N          exits with status N
 //   --wait-for FILE   blocks until FILE exists, so that a test decides when the tool goes on
 //   --ignore-sigint   ignores SIGINT from here on (a tool that will not stop when asked)
+//   --helper FILE     starts a helper process in the tool's group that ignores SIGINT and
+//                     sleeps for ten minutes; its process id and a newline go to FILE
+//   --priority        "nice N io CLASS/LEVEL" on stdout: the CPU and I/O priority it runs at
 //   --write-output    writes "stand-in output" to the name after -o, as a tool's target
 //   --exec PROGRAM ARGS...
 //                     replaces itself with PROGRAM (found on PATH) and the rest of the command
@@ -21,6 +24,8 @@
 // Anything else (the source, -o, the target that the program appends) is passed over.
 // Ends with status 0 when no action ended it before.
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -50,6 +55,12 @@ int main(int argc, char** argv) {
       for (int a = 1; a + 1 < argc; ++a) {
         if (std::strcmp(argv[a], "-o") == 0) std::ofstream(argv[a + 1]) << "stand-in output";
       }
+      continue;
+    }
+    if (action == "--priority") {
+      const long io = ::syscall(SYS_ioprio_get, 1 /* IOPRIO_WHO_PROCESS */, 0);
+      std::printf("nice %d io %ld/%ld\n", ::getpriority(PRIO_PROCESS, 0), io >> 13, io & 0xff);
+      std::fflush(stdout);
       continue;
     }
     if (action == "--progress") {
@@ -91,6 +102,19 @@ int main(int argc, char** argv) {
       while (::access(value, F_OK) != 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
+    } else if (action == "--helper") {
+      // Ignored before the fork: the helper never has a moment of taking the interrupt.
+      const auto previous = ::signal(SIGINT, SIG_IGN);
+      const pid_t helper = ::fork();
+      if (helper == 0) {
+        std::this_thread::sleep_for(std::chrono::minutes(10));
+        ::_exit(0);
+      }
+      ::signal(SIGINT, previous);
+      // Whole or not at all: the test reads the number as soon as the file is there.
+      const std::string temp = std::string(value) + ".part";
+      std::ofstream(temp) << helper << '\n';
+      std::rename(temp.c_str(), value);
     } else if (action == "--touch") {
       std::ofstream(value) << "done";
     } else if (action == "--args-to") {

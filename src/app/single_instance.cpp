@@ -1,15 +1,19 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <QByteArray>
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace quillmere {
 namespace {
@@ -19,11 +23,21 @@ namespace {
 // and none is re-encoded on the way.
 constexpr char kMagic[4] = {'Q', 'M', 'I', '1'};
 constexpr char kAck = '\x06';
-// Far beyond any real drop, small enough that a broken peer cannot make us hoard memory.
+// Far beyond any real start, small enough that no peer can make us hoard memory. A command
+// line holds at most 6 MiB (the kernel's bound on arguments), and a relative name grows by its
+// folder on the way: a message of 32 MiB is hundreds of thousands of files. At most this many
+// connections are heard at once, holding at most this much in all; a real hand-over is one
+// connection of a few milliseconds.
 constexpr quint32 kMaxFiles = 1'000'000;
-constexpr qsizetype kMaxMessage = 256 * 1024 * 1024;
+constexpr qsizetype kMaxMessage = 32 * 1024 * 1024;
+constexpr qsizetype kMaxBuffered = 64 * 1024 * 1024;
+constexpr std::size_t kMaxPeers = 32;
+// What Qt reads ahead of us per connection: the caps above see everything else.
+constexpr qsizetype kReadAhead = 64 * 1024;
 // A peer that connects and then says nothing is dropped after this.
 constexpr int kIdleMs = 30'000;
+// After a failure to accept that making room did not mend, the next try.
+constexpr int kAcceptRetryMs = 500;
 
 void putLength(QByteArray& out, quint32 value) {
   char bytes[4];
@@ -87,12 +101,13 @@ QString displayPart() {
 }
 
 // A folder only this user can enter: the runtime folder, or /tmp/quillmere-UID made 0700.
-// A /tmp folder of that name that another user made, or that is open to others, is refused.
+// Either is refused when another user owns it or others may enter it: a socket there could be
+// another user's, or be replaced by one.
 QString privateFolder() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   struct stat st {};
   if (!runtime.isEmpty() && runtime.startsWith('/') && stat(runtime.constData(), &st) == 0 &&
-      S_ISDIR(st.st_mode) && st.st_uid == geteuid()) {
+      S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0) {
     return QString::fromLocal8Bit(runtime);
   }
   const QByteArray folder = "/tmp/quillmere-" + QByteArray::number(geteuid());
@@ -104,12 +119,43 @@ QString privateFolder() {
   return QString::fromLocal8Bit(folder);
 }
 
+// Whether the process at the other end of a connected local socket runs as this user.
+bool sameUser(int fd) {
+  struct ucred peer {};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+         peer.uid == geteuid();
+}
+
+// A listening socket bound to `path`, or -1 with errno set (EADDRINUSE: the name is taken).
+int bindSocket(const QByteArray& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof address.sun_path)) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(fd, SOMAXCONN) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
     : QObject(parent), name_(std::move(name)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  closeServer();
+}
 
 QString SingleInstance::defaultName() {
   const QString folder = privateFolder();
@@ -121,6 +167,8 @@ bool SingleInstance::handToRunning(const std::vector<std::string>& files, int ti
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (!socket.waitForConnected(timeoutMs)) return false;
+  // The paths go to no one but this user's own instance.
+  if (!sameUser(int(socket.socketDescriptor()))) return false;
   socket.write(encode(files));
   if (!socket.waitForBytesWritten(timeoutMs)) return false;
   // Taken only when the running instance says so: a hung one must not swallow the files.
@@ -133,50 +181,147 @@ bool SingleInstance::handToRunning(const std::vector<std::string>& files, int ti
 
 bool SingleInstance::listen() {
   if (name_.isEmpty()) return false;
-  if (server_) return server_->isListening();
-  server_ = new QLocalServer(this);
-  // No socket options: with them Qt binds elsewhere and renames over the name, which would
-  // take the socket from a running instance. The folder is private to the user instead.
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
-  if (server_->listen(name_)) return true;
-  if (server_->serverError() == QAbstractSocket::AddressInUseError) {
+  if (listener_ >= 0) return true;
+  // Bound to the name itself, never renamed over it: a running instance keeps its socket.
+  const QByteArray path = QFile::encodeName(name_);
+  int fd = bindSocket(path);
+  if (fd < 0 && errno == EADDRINUSE) {
     // Someone answering means a live instance; no one means a crashed one left its socket.
     QLocalSocket probe;
     probe.connectToServer(name_);
     if (probe.waitForConnected(1000)) {
       probe.abort();
-    } else {
-      QLocalServer::removeServer(name_);
-      if (server_->listen(name_)) return true;
+      return false;
     }
+    ::unlink(path.constData());
+    fd = bindSocket(path);
   }
-  delete server_;
-  server_ = nullptr;
-  return false;
+  if (fd < 0) return false;
+  struct stat made {};
+  if (::lstat(path.constData(), &made) == 0) {
+    socketDevice_ = made.st_dev;
+    socketInode_ = made.st_ino;
+  }
+  listener_ = fd;
+  spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  listenNotifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(listenNotifier_, &QSocketNotifier::activated, this, &SingleInstance::accept);
+  return true;
+}
+
+void SingleInstance::closeServer() {
+  const std::list<Peer> peers = std::move(peers_);
+  peers_.clear();
+  buffered_ = 0;
+  for (const Peer& peer : peers) {
+    peer.socket->disconnect(this);
+    peer.socket->abort();
+    delete peer.socket;
+  }
+  delete listenNotifier_;
+  listenNotifier_ = nullptr;
+  if (listener_ < 0) return;
+  ::close(listener_);
+  listener_ = -1;
+  if (spare_ >= 0) ::close(spare_);
+  spare_ = -1;
+  // Only the socket file this instance made: a later instance may have taken the name.
+  const QByteArray path = QFile::encodeName(name_);
+  struct stat now {};
+  if (::lstat(path.constData(), &now) == 0 && now.st_dev == socketDevice_ &&
+      now.st_ino == socketInode_) {
+    ::unlink(path.constData());
+  }
 }
 
 void SingleInstance::accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // The message may come in pieces: what has come so far is kept with the connection.
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this,
-            [this, socket, buffer] { read(socket, *buffer); });
-    QTimer::singleShot(kIdleMs, socket, [socket] { socket->abort(); });
-    read(socket, *buffer);
+  for (;;) {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      if (sameUser(fd)) {
+        adopt(fd);
+      } else {
+        ::close(fd);
+      }
+      continue;
+    }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+    // Out of descriptors (or another failure): the connection waits in the queue and would
+    // wake this again at once. Room is made, else the queue rests for a moment; the socket
+    // goes on listening either way.
+    if ((errno == EMFILE || errno == ENFILE) && makeRoom()) continue;
+    listenNotifier_->setEnabled(false);
+    QTimer::singleShot(kAcceptRetryMs, this, [this] {
+      if (listenNotifier_) listenNotifier_->setEnabled(true);
+    });
+    return;
   }
 }
 
-void SingleInstance::read(QLocalSocket* socket, QByteArray& buffer) {
-  buffer += socket->readAll();
+// The oldest connection goes first: a real hand-over takes milliseconds. Without one, the
+// spare descriptor takes the waiting connection, which is refused.
+bool SingleInstance::makeRoom() {
+  if (!peers_.empty()) {
+    drop(peers_.front().socket);
+    return true;
+  }
+  if (spare_ < 0) return false;
+  ::close(spare_);
+  const int refused = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (refused >= 0) ::close(refused);
+  spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  return refused >= 0 && spare_ >= 0;
+}
+
+void SingleInstance::adopt(int fd) {
+  if (peers_.size() >= kMaxPeers) drop(peers_.front().socket);
+  auto* socket = new QLocalSocket(this);
+  if (!socket->setSocketDescriptor(fd)) {
+    ::close(fd);
+    delete socket;
+    return;
+  }
+  socket->setReadBufferSize(kReadAhead);
+  peers_.push_back({socket, {}});
+  connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+  QTimer::singleShot(kIdleMs, socket, [this, socket] { drop(socket); });
+  read(socket);
+}
+
+void SingleInstance::drop(QLocalSocket* socket) {
+  const auto found = std::find_if(peers_.begin(), peers_.end(),
+                                  [socket](const Peer& peer) { return peer.socket == socket; });
+  if (found == peers_.end()) return;
+  buffered_ -= found->buffer.size();
+  peers_.erase(found);
+  socket->abort();
+  socket->deleteLater();
+}
+
+void SingleInstance::read(QLocalSocket* socket) {
+  const auto found = std::find_if(peers_.begin(), peers_.end(),
+                                  [socket](const Peer& peer) { return peer.socket == socket; });
+  if (found == peers_.end()) return;
+  QByteArray& buffer = found->buffer;
+  // A read takes at most what the kernel holds for the connection and Qt's read-ahead.
+  const QByteArray incoming = socket->readAll();
+  if (buffer.size() + incoming.size() > kMaxMessage || buffered_ + incoming.size() > kMaxBuffered) {
+    drop(socket);
+    return;
+  }
+  buffer += incoming;
+  buffered_ += incoming.size();
   std::vector<std::string> files;
   switch (decode(buffer, files)) {
     case Decoded::Incomplete:
       return;
     case Decoded::Malformed:
-      socket->abort();
+      drop(socket);
       return;
     case Decoded::Complete:
+      buffered_ -= buffer.size();
       buffer.clear();
       socket->write(&kAck, 1);
       socket->flush();

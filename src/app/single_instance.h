@@ -3,14 +3,17 @@
 // lands in the one window and its one batch.
 #pragma once
 
+#include <sys/types.h>
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <list>
 #include <string>
 #include <vector>
 
-class QByteArray;
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace quillmere {
 
@@ -22,17 +25,20 @@ class SingleInstance final : public QObject {
   explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // The socket in $XDG_RUNTIME_DIR (else in a private 0700 folder under /tmp named for the
-  // uid), named for the display, so that each display has its own instance.
+  // The socket in $XDG_RUNTIME_DIR when that folder is the user's and closed to others (mode
+  // 0700), else in a private 0700 folder under /tmp named for the uid; named for the display,
+  // so that each display has its own instance.
   static QString defaultName();
 
-  // Hands `files` (paths as the file system's bytes) to a running instance; true when one took
-  // them. An empty list asks the running window to come forward.
+  // Hands `files` (paths as the file system's bytes) to a running instance of this user; true
+  // when one took them. An empty list asks the running window to come forward.
   bool handToRunning(const std::vector<std::string>& files, int timeoutMs = 2000);
 
   // Becomes the running instance; false when it cannot listen, also when another instance
   // answers on the socket (a second start racing this one: hand the files to it instead).
-  // A socket left by an instance that crashed is removed.
+  // A socket left by an instance that crashed is removed. Only this user's own processes are
+  // heard; what they may hold open at once is bounded, and running out of descriptors
+  // never ends the listening.
   bool listen();
 
   QString name() const { return name_; }
@@ -42,11 +48,26 @@ class SingleInstance final : public QObject {
   void filesReceived(const std::vector<std::string>& files);
 
  private:
+  struct Peer final {
+    QLocalSocket* socket = nullptr;
+    QByteArray buffer;  // the message so far
+  };
+
   void accept();
-  void read(QLocalSocket* socket, QByteArray& buffer);
+  bool makeRoom();
+  void adopt(int fd);
+  void read(QLocalSocket* socket);
+  void drop(QLocalSocket* socket);
+  void closeServer();
 
   QString name_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
+  QSocketNotifier* listenNotifier_ = nullptr;
+  dev_t socketDevice_ = 0;  // the socket file this instance made, to remove only that one
+  ino_t socketInode_ = 0;
+  int spare_ = -1;         // given up for a moment when descriptors run out
+  std::list<Peer> peers_;  // oldest first
+  qsizetype buffered_ = 0;
 };
 
 }  // namespace quillmere

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,8 +97,9 @@ bool isTempSuffix(std::string_view text) {
 }
 
 // A save that was killed before its rename leaves its temporary file behind, and each such
-// kill would add one. Removes the regular files named like this file's temporaries; nothing
-// else, and no link, is touched.
+// kill would add one. Removes the regular files named like this file's temporaries that no save
+// holds locked: a save of another process running at this moment holds its own. Nothing else,
+// and no link, is touched.
 void removeLeftoverTemps(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "."
@@ -113,13 +115,39 @@ void removeLeftoverTemps(const std::string& path) {
         !isTempSuffix(name.substr(prefix.size()))) {
       continue;
     }
-    struct stat info {};
-    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode)) {
+    const int fd =
+        ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {
+    }, named{};
+    // Removed only while this holds the lock and the name is still the file that was locked.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        S_ISREG(opened.st_mode) &&
+        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
       ::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
+    ::close(fd);
   }
   ::closedir(folder);
+}
+
+// A new temporary file beside `path`, locked for as long as it is open. One that another
+// save's clean-up removed between its creation and the lock is given up for a new one.
+int lockedTemp(const std::string& path, std::string& temp) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return -1;
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat info {};
+    // Where the file system has no locks the save still goes ahead, unguarded.
+    if (::fstat(fd, &info) == 0 && (info.st_nlink > 0 || locked != 0)) return fd;
+    ::close(fd);
+  }
+  return -1;
 }
 
 }  // namespace
@@ -225,27 +253,25 @@ void IniFile::save(const std::string& settingsPath) const {
     if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) throw failure;
     mode = existing.st_mode & 07777;
   }
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = lockedTemp(path, temp);
   if (fd < 0) throw failure;
+  // The temporary file stays open, and so locked, until it has its final name: another save's
+  // clean-up must not take it for a leftover in between.
+  const auto giveUp = [&] {
+    ::unlink(temp.c_str());
+    ::close(fd);
+    return failure;
+  };
   try {
     writeAll(fd, text());
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw std::runtime_error("sync");
-    if (::close(fd) != 0) {
-      ::unlink(temp.c_str());
-      throw failure;
-    }
-  } catch (const Error&) {
-    throw;
   } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw failure;
+    throw giveUp();
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    throw failure;
-  }
+  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw giveUp();
+  if (::rename(temp.c_str(), path.c_str()) != 0) throw giveUp();
+  // Written and synced: what close might still report has reached the disk already.
+  ::close(fd);
   removeLeftoverTemps(path);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/error.h"
 #include "settings/ini_file.h"
@@ -60,12 +61,42 @@ void makeDirs(const std::string& dir) {
   }
 }
 
+// Whether `dir` lies in the build tree that made this program. The tree is the folder CMake
+// built in, known when this was compiled, as long as it still holds its CMakeCache.txt: a
+// package built on another machine, an install into any prefix outside the tree or a copy of
+// the program elsewhere is never below it. Real paths on both sides, so that a link to the
+// tree counts as the tree.
+bool inBuildTree(const std::string& dir) {
+#ifdef QUILLMERE_BUILD_DIR
+  const std::unique_ptr<char, decltype(&std::free)> tree(::realpath(QUILLMERE_BUILD_DIR, nullptr),
+                                                         &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> here(::realpath(dir.c_str(), nullptr),
+                                                         &std::free);
+  if (!tree || !here) return false;
+  const std::string root = tree.get();
+  const std::string path = here.get();
+  const bool below = path == root || path.starts_with(root == "/" ? root : root + "/");
+  return below && ::access((root + "/CMakeCache.txt").c_str(), F_OK) == 0;
+#else
+  (void)dir;
+  return false;
+#endif
+}
+
 }  // namespace
 
 std::string settingsPath(const std::string& exeDir) {
   std::string dir = exeDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  if (::access(dir.c_str(), W_OK) == 0) return dir + kFileName;
+  // A program beside its own settings file is a portable copy and keeps it there (a link of
+  // that name counts: the user made it); a program in its build tree is a developer's. Any
+  // other is an installed program, whose folder is not the place for a user's file even when
+  // it can be written (root's /usr/local/bin).
+  struct stat info {};
+  const bool portable = ::lstat((dir + kFileName).c_str(), &info) == 0;
+  if ((portable || inBuildTree(exeDir)) && ::access(dir.c_str(), W_OK) == 0) {
+    return dir + kFileName;
+  }
   std::string config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
     config = xdg;

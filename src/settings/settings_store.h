@@ -13,8 +13,9 @@ struct WindowPosition final {
   bool operator==(const WindowPosition&) const = default;
 };
 
-// The settings file for a program in `exeDir`: beside the program when that folder is
-// writable, else in $XDG_CONFIG_HOME/Quillmere (by default ~/.config/Quillmere).
+// The settings file for a program in `exeDir`: beside the program when a Quillmere.ini is
+// already there (a portable copy) or the program runs from its build tree, and that folder is
+// writable; else in $XDG_CONFIG_HOME/Quillmere (by default ~/.config/Quillmere).
 std::string settingsPath(const std::string& exeDir);
 
 class SettingsStore final {

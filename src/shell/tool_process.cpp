@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "shell/file_services.h"
 #include "shell/tool_spawner.h"
@@ -28,11 +31,53 @@ std::string reason(const std::string& program, int error) {
   return "Cannot start " + program + ": " + std::strerror(error);
 }
 
+// Stopped tools whose group is still to be killed after the process object has gone (it goes
+// as soon as the tool has ended). Their leader is left unreaped until then: while it is, its
+// number cannot pass to another process, so the kill reaches nothing but the tool's own group.
+std::vector<pid_t>& dueGroups() {
+  static std::vector<pid_t> groups;
+  return groups;
+}
+
+void killGroup(pid_t group) {
+  auto& due = dueGroups();
+  const auto found = std::find(due.begin(), due.end(), group);
+  if (found == due.end()) return;
+  due.erase(found);
+  ::kill(-group, SIGKILL);
+  // A leader that has ended is reaped here, without waiting; one still running (its process
+  // object went first, as when Quillmere quits) is this process's child until Quillmere ends.
+  int status = 0;
+  while (::waitpid(group, &status, WNOHANG) < 0 && errno == EINTR) {
+  }
+}
+
+// A program that quits before a kill is due still ends what the user stopped.
+void killDueGroups() {
+  while (!dueGroups().empty()) killGroup(dueGroups().back());
+}
+
+void killGroupLater(pid_t group, int delayMs) {
+  QCoreApplication* app = QCoreApplication::instance();
+  static const bool atExit = app ? (qAddPostRoutine(killDueGroups), true) : false;
+  (void)atExit;
+  dueGroups().push_back(group);
+  if (!app || delayMs <= 0) {
+    killGroup(group);
+    return;
+  }
+  QTimer::singleShot(delayMs, app, [group] { killGroup(group); });
+}
+
 }  // namespace
 
 ToolProcess::ToolProcess(QObject* parent) : QObject(parent) {}
 
 ToolProcess::~ToolProcess() {
+  // A stop asked for is still carried out; a tool that was not stopped is left to finish.
+  if (killTimer_.isActive() && pid_ > 0) {
+    killGroupLater(pid_, int(killDeadline_.remainingTime()));
+  }
   closeAll();
 }
 
@@ -160,6 +205,12 @@ void ToolProcess::pauseOutput() {
 }
 
 void ToolProcess::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == killTimer_.timerId()) {
+    killTimer_.stop();
+    // Not yet reaped, so the group is still the tool's.
+    if (pid_ > 0) ::kill(-pid_, SIGKILL);
+    return;
+  }
   if (event->timerId() != pauseTimer_.timerId()) {
     QObject::timerEvent(event);
     return;
@@ -184,14 +235,26 @@ void ToolProcess::drainOutput() {
 
 void ToolProcess::reap() {
   if (pid_ <= 0) return;
-  int status = 0;
-  const pid_t done = ::waitpid(pid_, &status, exitFd_ >= 0 ? WNOHANG : 0);
-  if (done == 0) return;  // woken before the end
+  // After a stop, the tool's end is read but the tool is left unreaped until its group's kill.
+  const bool killDue = killTimer_.isActive();
+  siginfo_t info{};
+  const int flags = WEXITED | (exitFd_ >= 0 ? WNOHANG : 0) | (killDue ? WNOWAIT : 0);
+  int done = 0;
+  while ((done = ::waitid(P_PID, id_t(pid_), &info, flags)) < 0 && errno == EINTR) {
+  }
+  if (done == 0 && info.si_pid == 0) return;  // woken before the end
+  const pid_t leader = pid_;
   pid_ = -1;
+  if (killDue && done == 0) {
+    killTimer_.stop();
+    killGroupLater(leader, int(killDeadline_.remainingTime()));
+  }
   if (output_ >= 0) drainOutput();
   ToolEnd end = ToolEnd::exit(255);
-  if (done > 0 && WIFSIGNALED(status)) end = ToolEnd::signal(WTERMSIG(status));
-  if (done > 0 && WIFEXITED(status)) end = ToolEnd::exit(WEXITSTATUS(status));
+  if (done == 0 && info.si_code == CLD_EXITED) end = ToolEnd::exit(info.si_status);
+  if (done == 0 && (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)) {
+    end = ToolEnd::signal(info.si_status);
+  }
   closeFd(input_);
   // The handlers start the batch's next file: the rest of the clean-up (two notifiers and two
   // descriptors) waits until they have, unless one of them deleted this process object.
@@ -223,14 +286,14 @@ void ToolProcess::stop(int graceMs) {
   if (pid_ <= 0) return;
   // The tool leads its own group; its helpers, if any, go with it.
   ::kill(-pid_, SIGINT);
-  const pid_t group = pid_;
-  QTimer::singleShot(graceMs, this, [this, group] {
-    if (pid_ == group) ::kill(-group, SIGKILL);
-  });
+  if (killTimer_.isActive() && killDeadline_.remainingTime() <= graceMs) return;
+  killDeadline_ = QDeadlineTimer(graceMs);
+  killTimer_.start(graceMs, this);
 }
 
 void ToolProcess::closeAll() {
   pauseTimer_.stop();
+  killTimer_.stop();
   delete outputNotifier_;
   outputNotifier_ = nullptr;
   delete exitNotifier_;

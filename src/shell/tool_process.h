@@ -6,6 +6,7 @@
 
 #include <QBasicTimer>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 
 #include "engine/command_line.h"
@@ -41,7 +42,8 @@ class ToolProcess final : public QObject {
   bool isInputOpen() const { return input_ >= 0; }
 
   // Interrupts the tool's process group, as Ctrl+C in a terminal would (WavPack then removes
-  // its partial output itself), and kills the group if it is still there after `graceMs`.
+  // its partial output itself), and kills the whole group after `graceMs`, whether the tool
+  // itself has ended by then or not: a helper of the tool that ignores the interrupt goes too.
   void stop(int graceMs = kStopGraceMs);
 
   // How long reading the output waits after the start and pauses after each read.
@@ -74,6 +76,9 @@ class ToolProcess final : public QObject {
   QSocketNotifier* outputNotifier_ = nullptr;
   QSocketNotifier* exitNotifier_ = nullptr;
   QBasicTimer pauseTimer_;
+  // A stop's kill of the group, while it is still due.
+  QBasicTimer killTimer_;
+  QDeadlineTimer killDeadline_;
 };
 
 }  // namespace quillmere

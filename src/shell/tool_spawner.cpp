@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,17 @@ sigset_t caughtSignals() {
   return caught;
 }
 
+// A tool runs below the desktop: a batch keeps every core busy for minutes, and the window,
+// the X server and the user's own programs must still get the processor and the disk at once
+// when they wake. Nice 10 still gives the tools every cycle the desktop does not want; the
+// lowest best-effort I/O level, not the idle class, which starves under steady I/O.
+constexpr int kToolNice = 10;
+constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassShift = 13;
+constexpr int kIoprioClassBestEffort = 2;
+constexpr int kIoprioClassIdle = 3;
+constexpr int kIoprioLowestLevel = 7;
+
 // The child, on a stack of its own in the parent's memory: system calls only, and none of the
 // sanitizers' bookkeeping, which would take that stack for the parent's.
 __attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument) {
@@ -81,6 +93,17 @@ __attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument
   int input = child.input, output = child.output;
   if (input <= STDERR_FILENO) input = ::fcntl(input, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   if (output <= STDERR_FILENO) output = ::fcntl(output, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  // Lowered only, never raised: a Quillmere the user started lower still has lower tools.
+  // The raw calls: the kernel's getpriority answers 20 - nice, never an error-like -1.
+  // Failures are let be; a tool at the user's own priority is still a working tool.
+  if (20 - ::syscall(SYS_getpriority, PRIO_PROCESS, 0) < kToolNice) {
+    ::syscall(SYS_setpriority, PRIO_PROCESS, 0, kToolNice);
+  }
+  const long io = ::syscall(SYS_ioprio_get, kIoprioWhoProcess, 0);
+  if (io < 0 || (io >> kIoprioClassShift) != kIoprioClassIdle) {
+    ::syscall(SYS_ioprio_set, kIoprioWhoProcess, 0,
+              (kIoprioClassBestEffort << kIoprioClassShift) | kIoprioLowestLevel);
+  }
   sigset_t none;
   sigemptyset(&none);
   if (input >= 0 && output >= 0 && ::setpgid(0, 0) == 0 && ::dup2(input, STDIN_FILENO) >= 0 &&

@@ -1,6 +1,8 @@
 // The start of the program: its command line, and the one running instance that later starts
 // hand their files to, in one process and across real processes.
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,15 +55,52 @@ class Handover final {
   std::thread thread_;
 };
 
-// Starts a program with exactly these argument bytes (QProcess would re-encode them as text).
-pid_t spawn(const QList<QByteArray>& arguments) {
+// Starts a program with exactly these argument bytes (QProcess would re-encode them as text),
+// its output into a file when one is named, so that the test needs no pipe for it.
+pid_t spawn(const QList<QByteArray>& arguments, const QString& output = {}) {
   std::vector<QByteArray> copies(arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.isEmpty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, QFile::encodeName(output).constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   pid_t pid = -1;
-  return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
 }
+
+// A peer that runs until it is killed, and what it has printed.
+class Peer final {
+ public:
+  Peer(const QList<QByteArray>& arguments, const QString& output)
+      : output_(output), pid_(spawn(arguments, output)) {}
+  ~Peer() {
+    if (pid_ > 0 && ::kill(pid_, SIGKILL) == 0) ::waitpid(pid_, nullptr, 0);
+  }
+  bool started() const { return pid_ > 0; }
+  QList<QByteArray> lines(const QByteArray& start) const {
+    QFile file(output_);
+    QList<QByteArray> found;
+    if (!file.open(QIODevice::ReadOnly)) return found;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      if (line.startsWith(start)) found << line.mid(start.size());
+    }
+    return found;
+  }
+
+ private:
+  QString output_;
+  pid_t pid_;
+};
+
+// The unprivileged user that plays another user of the machine, by way of setpriv.
+const QList<QByteArray> kAsNobody{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                  "--clear-groups"};
 
 // A spawned process's end, polled without blocking (QTRY_* evaluates its condition more than
 // once, so the reaped status is kept).
@@ -305,6 +344,159 @@ class InstanceTest : public QObject {
     qputenv("WAYLAND_DISPLAY", wayland);
     qputenv("DISPLAY", x);
     QCOMPARE(SingleInstance::defaultName(), dir_.path() + "/" + file);
+  }
+
+  // The runtime folder holds the socket only while it is this user's and closed to others;
+  // otherwise another user could put a socket of theirs in its place.
+  void runtimeFolderMustBePrivate_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("0700, own") << 0700 << false << true;
+    QTest::newRow("0750") << 0750 << false << false;
+    QTest::newRow("0777") << 0777 << false << false;
+    QTest::newRow("1777") << 01777 << false << false;
+    QTest::newRow("0700, another user's") << 0700 << true << false;
+  }
+  void runtimeFolderMustBePrivate() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, used);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+    QTemporaryDir runtime;
+    const QByteArray folder = QFile::encodeName(runtime.path());
+    QCOMPARE(chmod(folder.constData(), mode_t(mode)), 0);
+    if (otherOwner && chown(folder.constData(), 65534, 65534) != 0) {
+      QSKIP("cannot give a folder to another user here");
+    }
+    qputenv("XDG_RUNTIME_DIR", folder);
+    const QString name = SingleInstance::defaultName();
+    const QString fallback = "/tmp/quillmere-" + QString::number(geteuid()) + "/";
+    QVERIFY2(name.startsWith(used ? runtime.path() + "/" : fallback), qPrintable(name));
+  }
+
+  // Only this user's own processes are heard, and this user's files go to no one else's
+  // socket: another user plays both sides, once as a sender and once as a fake instance.
+  void otherUsersAreRefused() {
+    if (geteuid() != 0) QSKIP("playing another user needs root (setpriv)");
+    QTemporaryDir open;
+    QVERIFY(chmod(QFile::encodeName(open.path()).constData(), 0777) == 0);
+    const QString name = open.filePath("s.socket");
+    {
+      SingleInstance mine(name);
+      QVERIFY(mine.listen());
+      QVERIFY(chmod(QFile::encodeName(name).constData(), 0777) == 0);
+      QSignalSpy received(&mine, &SingleInstance::filesReceived);
+      Child sender(spawn(kAsNobody +
+                         QList<QByteArray>{INSTANCE_PEER, "send", name.toUtf8(), "/m/theirs.wav"}));
+      QTRY_VERIFY_WITH_TIMEOUT(sender.ended(), 30000);
+      QCOMPARE(sender.exitCode(), 3);
+      QCOMPARE(received.size(), 0);
+      Handover own(name, {"/m/mine.wav"});  // the instance still serves its user
+      QTRY_COMPARE(own.result(), 1);
+      QCOMPARE(received.size(), 1);
+    }
+    Peer fake(kAsNobody + QList<QByteArray>{INSTANCE_PEER, "listen", name.toUtf8()},
+              open.filePath("fake.out"));
+    QVERIFY(fake.started());
+    QTRY_COMPARE_WITH_TIMEOUT(fake.lines("listening").size(), 1, 30000);
+    SingleInstance second(name);
+    QVERIFY(!second.handToRunning({"/m/secret.wav"}));
+    QCOMPARE(fake.lines("received").size(), 0);
+  }
+
+  // Connections that say nothing are held only up to a bound, the oldest let go first, and a
+  // real hand-over still gets through while they wait.
+  void idleConnectionsAreBounded() {
+    const QString name = newSocket();
+    SingleInstance first(name);
+    QVERIFY(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    Peer crowd({INSTANCE_PEER, "idle", name.toUtf8(), "200"}, dir_.filePath("idle.out"));
+    QVERIFY(crowd.started());
+    QTRY_COMPARE_WITH_TIMEOUT(crowd.lines("connected ").size(), 1, 30000);
+    // Sooner than a connection's own idle time (30 s) would end any of them.
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.lines("closed ").size() >= 200 - 32, 20000);
+    Handover real(name, {"/m/a.wav"});
+    QTRY_COMPARE(real.result(), 1);
+    QCOMPARE(received.size(), 1);
+  }
+
+  // What peers may make this instance hold is bounded: one message past its own bound, and
+  // many messages that each stay below it but together would not.
+  void bufferedBytesAreBounded_data() {
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<qint64>("sent");   // on each
+    QTest::addColumn<qint64>("claim");  // the path's length the message claims
+    QTest::addColumn<int>("closed");    // at least
+    constexpr qint64 MiB = 1024 * 1024;
+    QTest::newRow("one message of 200 MiB") << 1 << 40 * MiB << 200 * MiB << 1;
+    QTest::newRow("six of 20 MiB") << 6 << 20 * MiB << 30 * MiB << 3;
+  }
+  void bufferedBytesAreBounded() {
+    QFETCH(int, connections);
+    QFETCH(qint64, sent);
+    QFETCH(qint64, claim);
+    QFETCH(int, closed);
+    const QString name = newSocket();
+    SingleInstance first(name);
+    QVERIFY(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    Peer flood({INSTANCE_PEER, "flood", name.toUtf8(), QByteArray::number(connections),
+                QByteArray::number(sent), QByteArray::number(claim)},
+               dir_.filePath("flood.out"));
+    QVERIFY(flood.started());
+    // Sooner than a connection's own idle time (30 s) would end any of them.
+    QTRY_VERIFY_WITH_TIMEOUT(flood.lines("closed ").size() >= closed, 20000);
+    // Each was let go by the time it passed the bound of one message (a read's worth more).
+    for (const QByteArray& after : flood.lines("closed ")) {
+      QVERIFY2(after.toLongLong() <= 33 * 1024 * 1024, after.constData());
+    }
+    Handover real(name, {"/m/a.wav"});
+    QTRY_COMPARE(real.result(), 1);
+    QCOMPARE(received.size(), 1);
+  }
+
+  // Out of descriptors, the instance makes room and goes on listening: the next start's files
+  // still arrive, and no second instance could take the name meanwhile.
+  void keepsListeningWhenDescriptorsRunOut() {
+    const QString name = newSocket();
+    SingleInstance first(name);
+    QVERIFY(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    // A hand-over and a broken peer first: the undefined-behaviour checker verifies each kind
+    // of call once, through a pipe, which it cannot make once the descriptors have run out.
+    {
+      Handover warm(name, {"/m/early.wav"});
+      QTRY_COMPARE(warm.result(), 1);
+      QLocalSocket junk;
+      junk.connectToServer(name);
+      QVERIFY(junk.waitForConnected(5000));
+      junk.write("junk");
+      QTRY_COMPARE(junk.state(), QLocalSocket::UnconnectedState);
+    }
+    // The peer connects at once; this instance accepts only once the event loop runs, by
+    // then with few descriptors left: the limit leaves six numbers free.
+    Peer crowd({INSTANCE_PEER, "idle", name.toUtf8(), "20"}, dir_.filePath("crowd.out"));
+    QVERIFY(crowd.started());
+    QSet<int> open;
+    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::Files)) open << fd.toInt();
+    int limit = 0;
+    for (int free = 0; free < 6; ++limit) free += open.contains(limit) ? 0 : 1;
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = rlim_t(limit);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &before); });
+    QTRY_COMPARE_WITH_TIMEOUT(crowd.lines("connected ").size(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.lines("closed ").size() >= 14, 30000);
+    Child next(spawn({INSTANCE_PEER, "hand", name.toUtf8(), "/m/late.wav"}));
+    QTRY_VERIFY_WITH_TIMEOUT(next.ended(), 30000);
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(received.size(), 2);
+    QVERIFY(QFileInfo::exists(name));
   }
 
   // Without a runtime folder the socket goes into a folder under /tmp that only this user may

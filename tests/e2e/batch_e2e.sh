@@ -61,7 +61,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/hom
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$work/app" "$work/music" "$work/out"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-# The program keeps its settings beside itself: give it a folder of its own.
+# A portable copy (its Quillmere.ini beside it, see write_ini) keeps its settings beside
+# itself: give it a folder of its own.
 cp "$quillmere" "$work/app/quillmere"
 ini=$work/app/Quillmere.ini
 

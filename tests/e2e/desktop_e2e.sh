@@ -26,9 +26,11 @@ shot() {  # name, geometry
   import -window root -crop "$2" +repage "$shots/$1.png"
 }
 
-# The program keeps its settings beside itself: give it a folder of its own.
+# A portable copy (a Quillmere.ini beside it) keeps its settings beside itself: give it a
+# folder of its own.
 mkdir -p "$work/app" "$work/music"
 cp "$quillmere" "$work/app/quillmere"
+: >"$work/app/Quillmere.ini"
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 "$make_wav" "$work/music/drop me.wav" 1
 

@@ -61,8 +61,10 @@ session=(env -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" DISPLAY="$display"
   XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 mkdir -p "$HOME" "$work/app" "$work/music"
-# The program keeps its settings beside itself: give it a folder of its own.
+# A portable copy (a Quillmere.ini beside it) keeps its settings beside itself: give it a
+# folder of its own.
 cp "$program" "$work/app/program"
+: >"$work/app/Quillmere.ini"
 "${session[@]}" "$work/app/program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)

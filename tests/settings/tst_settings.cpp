@@ -1,6 +1,8 @@
 // The settings file: value rules, load, save, what saving keeps, and failing writes.
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,17 +357,84 @@ class SettingsTest : public QObject {
       writeFile(dir + "/" + leftover, "");
     }
     writeFile(dir + "/Quillmere.ini.Q1w2E3", "[Options]\nLeft=1\n");  // killed after writing
+    // A save under way elsewhere holds its temporary file locked: that one is not a leftover.
+    writeFile(dir + "/Quillmere.ini.Live01", "[Options]\n");
+    const int live = ::open((dir + "/Quillmere.ini.Live01").c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(live >= 0 && ::flock(live, LOCK_EX) == 0);
     SettingsStore(dir + "/Quillmere.ini").save(Options{}, WindowPosition{});
+    ::close(live);
     QStringList expected = kept;
+    expected << "Quillmere.ini.Live01";
     expected << "Quillmere.ini";
     expected.sort();
     QCOMPARE(entries(dir), expected);
     QCOMPARE(readFile(dir + "/target"), std::string("x"));
   }
 
-  void writableProgramFolderHoldsTheFile() {
-    QCOMPARE(settingsPath(dir_.path().toStdString()), filePath());
-    QCOMPARE(settingsPath(dir_.path().toStdString() + "/"), filePath());
+  // Two instances that end at once save together, in their own processes: each save lands
+  // whole, neither takes the other's temporary file for a leftover, and none is left.
+  void savesOfTwoProcessesAtOnce() {
+    QTemporaryDir scratch;
+    const QString ini = scratch.filePath("Quillmere.ini");
+    QProcess savers[2];
+    for (int i = 0; i < 2; ++i) {
+      savers[i].start(SETTINGS_SAVER, {ini, "200", QString::number(i)});
+      QVERIFY(savers[i].waitForStarted());
+    }
+    for (QProcess& saver : savers) {
+      QVERIFY(saver.waitForFinished(-1));
+      QCOMPARE(saver.readAllStandardError(), QByteArray());
+      QCOMPARE(saver.exitCode(), 0);
+    }
+    QCOMPARE(entries(scratch.path().toStdString()), QStringList{"Quillmere.ini"});
+    // The last save of either: the defaults, at the saver's own left edge.
+    const QString text = QString::fromStdString(readFile(ini.toStdString()));
+    QString other = text;
+    QVERIFY2(other.replace(QRegularExpression("^Left=[01]$", QRegularExpression::MultilineOption),
+                           "Left=204") == kDefaultFile &&
+                 other != text,
+             qPrintable(text));
+  }
+
+  // Beside the program only for a portable copy (its INI already there) or a program in its
+  // build tree; an installed program, writable folder or not, uses the user's config folder.
+  void settingsLocation_data() {
+    QTest::addColumn<QString>("program");   // the program's folder; "@" is a fresh folder
+    QTest::addColumn<QString>("existing");  // a file made there first
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("installed, writable folder") << "@"
+                                                << "" << false;
+    QTest::newRow("portable copy") << "@"
+                                   << "Quillmere.ini" << true;
+    QTest::newRow("portable copy, trailing slash") << "@/"
+                                                   << "Quillmere.ini" << true;
+    QTest::newRow("another INI is no portable copy") << "@"
+                                                     << "Other.ini" << false;
+    QTest::newRow("build tree") << BUILD_DIR "/src/window"
+                                << "" << true;
+    QTest::newRow("build tree's top") << BUILD_DIR << "" << true;
+  }
+  void settingsLocation() {
+    QFETCH(QString, program);
+    QFETCH(QString, existing);
+    QFETCH(bool, beside);
+    QTemporaryDir folder, config;
+    program.replace("@", folder.path());
+    if (!existing.isEmpty()) writeFile(folder.filePath(existing).toStdString(), "");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::string path = settingsPath(program.toStdString());
+    QDir exe(program);
+    QCOMPARE(path, beside ? exe.filePath("Quillmere.ini").toStdString()
+                          : config.filePath("Quillmere/Quillmere.ini").toStdString());
+    // Without a config home of its own: the default one below the home folder.
+    if (!beside) {
+      qunsetenv("XDG_CONFIG_HOME");
+      const QByteArray home = qgetenv("HOME");
+      qputenv("HOME", config.path().toUtf8());
+      QCOMPARE(settingsPath(program.toStdString()),
+               config.filePath(".config/Quillmere/Quillmere.ini").toStdString());
+      qputenv("HOME", home);
+    }
   }
 };
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,6 +129,14 @@ struct RealBatch {
                        [](const std::string& line) { return line.starts_with("missing"); });
   }
 };
+
+// Gone, or ended and waiting only for whoever adopted it to reap it.
+bool processGone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+  const qsizetype close = stat.lastIndexOf(')');
+  return close > 0 && stat.mid(close + 2, 1) == "Z";
+}
 
 bool hasArg(const ToolCommand& command, const std::string& arg) {
   return std::find(command.args.begin(), command.args.end(), arg) != command.args.end();
@@ -377,6 +386,45 @@ class LauncherTest : public QObject {
     process.stop(100);
     QTRY_VERIFY_WITH_TIMEOUT(end.has_value(), kToolMs);
     QCOMPARE(*end, ToolEnd::signal(SIGKILL));
+  }
+
+  // Stop ends everything in the tool's group after the grace period, whether the tool itself
+  // ended at the interrupt or had to be killed too; the tool is reaped either way.
+  void stopEndsTheWholeGroup_data() {
+    QTest::addColumn<bool>("toolIgnores");
+    QTest::newRow("the tool ends at the interrupt") << false;
+    QTest::newRow("the tool ignores it too") << true;
+  }
+  void stopEndsTheWholeGroup() {
+    QFETCH(bool, toolIgnores);
+    const QString helperFile = path(QStringLiteral("helper-%1").arg(toolIgnores));
+    QStringList args{"--helper", helperFile, "--print", "ready", "--sleep-ms", "60000"};
+    if (toolIgnores) args.prepend("--ignore-sigint");
+    Run run(args);
+    QVERIFY(run.launch.started);
+    QTRY_VERIFY(run.output.contains("ready"));
+    ToolProcess* process = run.shell.process(1);
+    QVERIFY(process);
+    const pid_t tool = process->pid();
+    const pid_t helper = FileBytes(helperFile).trimmed().toInt();
+    QVERIFY(tool > 0 && helper > 0);
+    const auto noLeftover = qScopeGuard([helper] { ::kill(helper, SIGKILL); });
+    process->stop(200);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::signal(toolIgnores ? SIGKILL : SIGINT));
+    // The helper would sleep for ten minutes.
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(helper), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(tool, 0) != 0 && errno == ESRCH, kToolMs);
+  }
+
+  // Below the desktop: a lower CPU priority (never a higher one than Quillmere's own) and the
+  // lowest best-effort I/O level.
+  void toolsRunAtLowPriority() {
+    Run run(QStringList{"--priority"});
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(0));
+    const int nice = std::max(10, ::getpriority(PRIO_PROCESS, 0));
+    QCOMPARE(run.output, QByteArray("nice " + QByteArray::number(nice) + " io 2/7\n"));
   }
 
   void quittingLeavesTheToolRunning() {
