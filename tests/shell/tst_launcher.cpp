@@ -403,7 +403,7 @@ class LauncherTest : public QObject {
     Run run(args);
     QVERIFY(run.launch.started);
     QTRY_VERIFY(run.output.contains("ready"));
-    ToolProcess* process = run.shell.process(1);
+    ToolProcess* process = run.process();
     QVERIFY(process);
     const pid_t tool = process->pid();
     const pid_t helper = FileBytes(helperFile).trimmed().toInt();
