@@ -250,7 +250,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>%1 von %2 Dateien fertig</translation>
+        <translation>%1 von %2 fertig</translation>
     </message>
     <message>
         <source>%1 failed</source>

@@ -480,7 +480,7 @@ Delete Source option before
 proceeding?</source>
         <translation>続行する前に
 「元のファイルを削除」オプションを
-オフにしますか?</translation>
+オフにしますか？</translation>
     </message>
     <message>
         <source>Warning - Source Files Will Be Deleted</source>

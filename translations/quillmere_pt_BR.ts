@@ -250,7 +250,7 @@ O arquivo foi deixado onde está.</translation>
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>%1 de %2 arquivos concluídos</translation>
+        <translation>%1 de %2 concluídos</translation>
     </message>
     <message>
         <source>%1 failed</source>

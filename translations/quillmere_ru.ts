@@ -254,11 +254,11 @@ The file was left where it is.</source>
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>Готово файлов: %1 из %2</translation>
+        <translation>Готово: %1/%2</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation>с ошибкой: %1</translation>
+        <translation>ошибок: %1</translation>
     </message>
     <message>
         <source>%1 stopped</source>
