@@ -400,7 +400,7 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>Disable Joint Stereo</source>
-        <translation>Désactiver le joint stereo</translation>
+        <translation>Désactiver le joint stéréo</translation>
     </message>
     <message>
         <source>Create Restore File</source>
