@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Bereits eine WavPack-Datei: erneutes Komprimieren könnte nur Qualität kosten</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Keine reguläre Datei (ein Ordner, FIFO, Gerät oder Socket)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>Der Encoder wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>Der Decoder wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Vor dem Start abgebrochen</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Gestoppt; die unfertige Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>Das Werkzeug ist fehlgeschlagen: durch Signal %1 beendet; die unfertige Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>Das Werkzeug ist fehlgeschlagen: durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1; die unfertige Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>Das Werkzeug wurde beendet, ohne %1 zu schreiben; die unfertige Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>Das Werkzeug wurde beendet, ohne %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Ohne Korrekturdatei (.wvc) wiederhergestellt, daher nicht verlustfrei: die Quelle wurde behalten</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden: %2
+Die Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Komprimierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Wiederherstellung fehlgeschlagen!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n Datei fehlgeschlagen:</numerusform>
+            <numerusform>%n Dateien fehlgeschlagen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Wird umgewandelt: %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Fertig (verlustbehaftet)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Noch etwa %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Wartet</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Wird umgewandelt</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Wird umgewandelt: %1 %</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Fertig (verlustbehaftet)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Gestoppt</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -138,19 +250,23 @@
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>%1 von %2 Dateien fertig</translation>
+        <translation>%1 von %2 fertig</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 fehlgeschlagen</translation>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 gestoppt</translation>
+        <source>%1 stopped</source>
+        <translation>%1 gestoppt</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 übersprungen</translation>
+        <source>%1 skipped</source>
+        <translation>%1 übersprungen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Audiodateien (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbit/s</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbit/s</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbit/s</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbit/s</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbit/s</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Dateien ablegen</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Verlustfreie Modi</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Verlustbehaftete Modi</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Joint Stereo deaktivieren</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Wiederherstellungsdatei erstellen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Selbstentpackend</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Parallele Umwandlungen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>DOS-Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Quelldateien löschen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Ausgabeordner festlegen...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Standardordner verwenden</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Encoder festlegen...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Decoder festlegen...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Neues Bild auswählen...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Standardbild verwenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Möchten Sie die Option
+„Quelldateien löschen“ vor dem
+Fortfahren ausschalten?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Warnung - Quelldateien werden gelöscht</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>WavPack-Encoder nicht gefunden. Bitte über 
+Optionen/Programme/Encoder festlegen...
+den Ort von wavpack angeben</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Encoder nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>WavPack-Decoder nicht gefunden. Bitte über 
+Optionen/Programme/Decoder festlegen...
+den Ort von wvunpack angeben</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Decoder nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

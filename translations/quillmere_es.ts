@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Ya es un archivo WavPack: comprimirlo de nuevo solo podría perder calidad</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>No es un archivo normal (una carpeta, FIFO, dispositivo o socket)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>No se encontró el codificador</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>No se encontró el decodificador</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Cancelado antes de empezar</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Detenido; se eliminó la salida incompleta</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>La herramienta falló: terminada por la señal %1; se eliminó la salida incompleta</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>La herramienta falló: terminada por la señal %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>La herramienta falló: estado de salida %1; se eliminó la salida incompleta</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>La herramienta falló: estado de salida %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>La herramienta terminó sin escribir %1; se eliminó la salida incompleta</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>La herramienta terminó sin escribir %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>No se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Restaurado sin su archivo de corrección (.wvc), por lo que no es sin pérdida: se conservó el original</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>No se pudo mover %1 a la papelera: %2
+El archivo se dejó donde está.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>¡Falló la compresión!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>¡Falló la restauración!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n archivo con error:</numerusform>
+            <numerusform>%n archivos con error:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convirtiendo %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Hecho (con pérdida)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitido: %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Quedan unos %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>En espera</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Convirtiendo</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Convirtiendo %1 %</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Hecho (con pérdida)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Omitido</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -141,16 +253,20 @@
         <translation>%1 de %2 archivos hechos</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 con error</translation>
+        <source>%1 failed</source>
+        <translation>con error: %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 detenidos</translation>
+        <source>%1 stopped</source>
+        <translation>detenidos: %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 omitidos</translation>
+        <source>%1 skipped</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Archivos de audio (%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbps</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbps</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbps</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbps</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbps</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Soltar aquí</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Modos sin pérdida</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Modos con pérdida</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Desactivar estéreo conjunto</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Crear archivo de restauración</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Autoextraíble</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Conversiones en paralelo</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Minimizar ventana DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Eliminar archivos de origen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Establecer carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Usar carpeta predeterminada</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Establecer codificador...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Establecer decodificador...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Seleccionar nueva imagen...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Usar imagen predeterminada</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>¿Desea desactivar la opción
+«Eliminar archivos de origen»
+antes de continuar?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Advertencia - Se eliminarán los archivos de origen</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>No se encontró el codificador WavPack. Use: 
+Opciones/Programas/Establecer codificador...
+para indicar la ubicación de wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Codificador no disponible</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>No se encontró el decodificador WavPack. Use: 
+Opciones/Programas/Establecer decodificador...
+para indicar la ubicación de wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Decodificador no disponible</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

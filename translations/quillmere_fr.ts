@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Déjà un fichier WavPack : le compresser à nouveau ne pourrait que dégrader la qualité</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Pas un fichier ordinaire (un dossier, une FIFO, un périphérique ou un socket)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>L&apos;encodeur est introuvable</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>Le décodeur est introuvable</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Annulé avant de commencer</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Arrêté ; la sortie inachevée a été supprimée</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>L&apos;outil a échoué : tué par le signal %1 ; la sortie inachevée a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>L&apos;outil a échoué : tué par le signal %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>L&apos;outil a échoué : code de sortie %1 ; la sortie inachevée a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>L&apos;outil a échoué : code de sortie %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>L&apos;outil s&apos;est terminé sans écrire %1 ; la sortie inachevée a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>L&apos;outil s&apos;est terminé sans écrire %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Restauré sans son fichier de correction (.wvc), donc pas sans perte : la source a été conservée</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Impossible de mettre %1 à la corbeille : %2
+Le fichier a été laissé à sa place.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Échec de la compression !</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Échec de la restauration !</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n fichier en échec :</numerusform>
+            <numerusform>%n fichiers en échec :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Conversion %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Terminé (avec perte)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignoré : %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Environ %1 s restantes</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>En attente</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Conversion %1 %</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Terminé (avec perte)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Arrêté</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Ignoré</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -138,19 +250,23 @@
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>%1 fichiers sur %2 terminés</translation>
+        <translation>%1 sur %2 fichiers terminés</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 en échec</translation>
+        <source>%1 failed</source>
+        <translation>échecs : %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 arrêtés</translation>
+        <source>%1 stopped</source>
+        <translation>arrêtés : %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 ignorés</translation>
+        <source>%1 skipped</source>
+        <translation>ignorés : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Fichiers audio (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbit/s</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbit/s</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbit/s</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbit/s</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbit/s</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Déposer ici</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Modes sans perte</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Modes avec perte</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Désactiver le joint stéréo</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Créer un fichier de restauration</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Auto-extractible</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Conversions en parallèle</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Réduire la fenêtre DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Supprimer les fichiers source</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Choisir le dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Utiliser le dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Choisir l&apos;encodeur...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Choisir le décodeur...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Choisir une nouvelle image...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Utiliser l&apos;image par défaut</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Voulez-vous désactiver l&apos;option
+« Supprimer les fichiers source »
+avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Avertissement - Les fichiers source seront supprimés</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>Encodeur WavPack introuvable. Utilisez : 
+Options/Programmes/Choisir l&apos;encodeur...
+pour indiquer l&apos;emplacement de wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Encodeur non disponible</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>Décodeur WavPack introuvable. Utilisez : 
+Options/Programmes/Choisir le décodeur...
+pour indiquer l&apos;emplacement de wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Décodeur non disponible</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>È già un file WavPack: comprimerlo di nuovo potrebbe solo perdere qualità</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Non è un file normale (una cartella, FIFO, dispositivo o socket)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>Codificatore non trovato</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>Decodificatore non trovato</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Annullato prima di iniziare</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Fermato; l&apos;output incompleto è stato rimosso</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>Lo strumento non è riuscito: terminato dal segnale %1; l&apos;output incompleto è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>Lo strumento non è riuscito: terminato dal segnale %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>Lo strumento non è riuscito: stato di uscita %1; l&apos;output incompleto è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Lo strumento non è riuscito: stato di uscita %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>Lo strumento è terminato senza scrivere %1; l&apos;output incompleto è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>Lo strumento è terminato senza scrivere %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Ripristinato senza il suo file di correzione (.wvc), quindi non senza perdita: il file originale è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Impossibile spostare %1 nel cestino: %2
+Il file è stato lasciato dov&apos;è.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Compressione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Ripristino non riuscito!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n file non riuscito:</numerusform>
+            <numerusform>%n file non riusciti:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Conversione %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Fatto (con perdita)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Saltato: %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Circa %1 s rimanenti</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>In attesa</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Conversione</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Conversione %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Fatto (con perdita)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Fermato</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Saltato</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Ferma</translation>
     </message>
@@ -141,16 +253,20 @@
         <translation>%1 di %2 file fatti</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 non riusciti</translation>
+        <source>%1 failed</source>
+        <translation>non riusciti: %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 fermati</translation>
+        <source>%1 stopped</source>
+        <translation>fermati: %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 saltati</translation>
+        <source>%1 skipped</source>
+        <translation>saltati: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>File audio (%1);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbps</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbps</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbps</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbps</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbps</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Rilascia qui</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Aggiungi file...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Modalità senza perdita</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Modalità con perdita</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Disattiva joint stereo</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Crea file di ripristino</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Autoestraente</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Conversioni in parallelo</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Riduci a icona la finestra DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Elimina i file sorgente</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Imposta cartella di uscita...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Usa cartella predefinita</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmi</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Imposta codificatore...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Imposta decodificatore...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Seleziona nuova immagine...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Usa immagine predefinita</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Vuoi disattivare l&apos;opzione
+«Elimina i file sorgente»
+prima di procedere?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Attenzione - I file sorgente verranno eliminati</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>Codificatore WavPack non trovato. Usa: 
+Opzioni/Programmi/Imposta codificatore...
+per impostare la posizione di wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Codificatore non disponibile</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>Decodificatore WavPack non trovato. Usa: 
+Opzioni/Programmi/Imposta decodificatore...
+per impostare la posizione di wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Decodificatore non disponibile</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>すでに WavPack ファイルです: 再度圧縮しても品質が落ちるだけです</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>通常のファイルではありません (フォルダー、FIFO、デバイス、ソケットのいずれか)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>エンコーダーが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>デコーダーが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>開始前にキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>停止しました。未完成の出力は削除されました</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>ツールが失敗しました: シグナル %1 で強制終了されました。未完成の出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>ツールが失敗しました: シグナル %1 で強制終了されました</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>ツールが失敗しました: 終了ステータス %1。未完成の出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>ツールが失敗しました: 終了ステータス %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>ツールは %1 を書き出さずに終了しました。未完成の出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>ツールは %1 を書き出さずに終了しました</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>補正ファイル (.wvc) なしで復元されたため可逆ではありません: 元のファイルは残されました</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>%1 をゴミ箱に移動できませんでした: %2
+ファイルは元の場所に残されています。</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>圧縮に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>復元に失敗しました！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n 件のファイルが失敗しました:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +131,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>変換中 %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>完了（非可逆）</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>スキップ: %1</translation>
     </message>
 </context>
 <context>
@@ -79,46 +229,6 @@
         <translation>残り約 %1 秒</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>待機中</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>変換中</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>変換中 %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>完了（非可逆）</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>スキップ</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -139,16 +249,20 @@
         <translation>%2 個中 %1 個のファイルが完了</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>、失敗 %1</translation>
+        <source>%1 failed</source>
+        <translation>失敗 %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>、停止 %1</translation>
+        <source>%1 stopped</source>
+        <translation>停止 %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>、スキップ %1</translation>
+        <source>%1 skipped</source>
+        <translation>スキップ %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -227,6 +341,182 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>オーディオファイル (%1);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高圧縮</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbps</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbps</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbps</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbps</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbps</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>ここにドロップ</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>可逆モード</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>非可逆モード</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>ジョイントステレオを無効化</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>復元ファイルを作成</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>自己展開形式</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>並列変換</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>DOS ウィンドウを最小化</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>元のファイルを削除</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>出力フォルダーを設定...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>既定のフォルダーを使用</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>エンコーダーを設定...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>デコーダーを設定...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>新しい画像を選択...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>既定の画像を使用</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>続行する前に
+「元のファイルを削除」オプションを
+オフにしますか？</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>警告 - 元のファイルが削除されます</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>WavPack エンコーダーが見つかりません。
+オプション/プログラム/エンコーダーを設定...
+で wavpack の場所を設定してください</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>エンコーダーを使用できません</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>WavPack デコーダーが見つかりません。
+オプション/プログラム/デコーダーを設定...
+で wvunpack の場所を設定してください</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>デコーダーを使用できません</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Al een WavPack-bestand: opnieuw comprimeren kan alleen kwaliteit kosten</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Het bestand is er niet</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Geen gewoon bestand (een map, FIFO, apparaat of socket)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>De encoder is niet gevonden</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>De decoder is niet gevonden</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Geannuleerd voordat het begon</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Gestopt; de onvoltooide uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>Het programma is mislukt: beëindigd door signaal %1; de onvoltooide uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>Het programma is mislukt: beëindigd door signaal %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>Het programma is mislukt: afsluitstatus %1; de onvoltooide uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Het programma is mislukt: afsluitstatus %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>Het programma eindigde zonder %1 te schrijven; de onvoltooide uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>Het programma eindigde zonder %1 te schrijven</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Kan map niet aanmaken</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Hersteld zonder correctiebestand (.wvc), dus niet verliesvrij: de bron is bewaard</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Kan %1 niet naar de prullenbak verplaatsen: %2
+Het bestand is gebleven waar het is.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Comprimeren mislukt!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Herstellen mislukt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n bestand mislukt:</numerusform>
+            <numerusform>%n bestanden mislukt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachtend</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Bezig met converteren</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Converteren %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Klaar (met verlies)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Overgeslagen: %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Nog ongeveer %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Wachtend</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Bezig met converteren</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Converteren %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Klaar (met verlies)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Klaar</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Gestopt</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Overgeslagen</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
@@ -141,16 +253,20 @@
         <translation>%1 van %2 bestanden klaar</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 mislukt</translation>
+        <source>%1 failed</source>
+        <translation>%1 mislukt</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 gestopt</translation>
+        <source>%1 stopped</source>
+        <translation>%1 gestopt</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 overgeslagen</translation>
+        <source>%1 skipped</source>
+        <translation>%1 overgeslagen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Audiobestanden (%1);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbit/s</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbit/s</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbit/s</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbit/s</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbit/s</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Hier neerzetten</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Bestanden toevoegen...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Verliesvrije modi</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Modi met verlies</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Joint stereo uitschakelen</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Herstelbestand aanmaken</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Zelfuitpakkend</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Parallelle conversies</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>DOS-venster minimaliseren</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Bronbestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Uitvoermap instellen...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Standaardmap gebruiken</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programma&apos;s</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Encoder instellen...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Decoder instellen...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Nieuwe afbeelding kiezen...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Standaardafbeelding gebruiken</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Wilt u de optie
+„Bronbestanden verwijderen” uitschakelen
+voordat u verdergaat?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Waarschuwing - Bronbestanden worden verwijderd</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>WavPack-encoder niet gevonden. Gebruik: 
+Opties/Programma&apos;s/Encoder instellen...
+om de locatie van wavpack in te stellen</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Encoder niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>WavPack-decoder niet gevonden. Gebruik: 
+Opties/Programma&apos;s/Decoder instellen...
+om de locatie van wvunpack in te stellen</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Decoder niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

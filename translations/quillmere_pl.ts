@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>To już plik WavPack: ponowna kompresja mogłaby tylko obniżyć jakość</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>To nie jest zwykły plik (folder, FIFO, urządzenie lub gniazdo)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>Nie znaleziono kodera</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>Nie znaleziono dekodera</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Anulowano przed rozpoczęciem</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Zatrzymano; niedokończony plik wyjściowy został usunięty</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>Narzędzie zakończyło się błędem: przerwane sygnałem %1; niedokończony plik wyjściowy został usunięty</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>Narzędzie zakończyło się błędem: przerwane sygnałem %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>Narzędzie zakończyło się błędem: kod wyjścia %1; niedokończony plik wyjściowy został usunięty</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Narzędzie zakończyło się błędem: kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>Narzędzie zakończyło pracę bez zapisania %1; niedokończony plik wyjściowy został usunięty</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>Narzędzie zakończyło pracę bez zapisania %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Nie można utworzyć folderu</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Przywrócono bez pliku korekcji (.wvc), więc nie bezstratnie: plik źródłowy zachowano</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Nie można przenieść %1 do kosza: %2
+Plik pozostał na miejscu.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Kompresja nie powiodła się!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Przywracanie nie powiodło się!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n plik z błędem:</numerusform>
+            <numerusform>%n pliki z błędem:</numerusform>
+            <numerusform>%n plików z błędem:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +135,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Konwertowanie %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Gotowe (stratnie)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięto</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Pominięto: %1</translation>
     </message>
 </context>
 <context>
@@ -83,46 +237,6 @@
         <translation>Zostało około %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Oczekuje</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Konwertowanie</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Konwertowanie %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Gotowe (stratnie)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Zatrzymano</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Pominięto</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
@@ -143,16 +257,20 @@
         <translation>Gotowe pliki: %1 z %2</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, z błędem: %1</translation>
+        <source>%1 failed</source>
+        <translation>z błędem: %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, zatrzymane: %1</translation>
+        <source>%1 stopped</source>
+        <translation>zatrzymane: %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, pominięte: %1</translation>
+        <source>%1 skipped</source>
+        <translation>pominięte: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -231,6 +349,182 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Pliki dźwiękowe (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybka</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kb/s</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kb/s</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kb/s</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kb/s</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kb/s</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Upuść tutaj</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Dodaj pliki...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Tryby bezstratne</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Tryby stratne</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Wyłącz joint stereo</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Utwórz plik przywracania</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Samorozpakowujący</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Konwersje równoległe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Minimalizuj okno DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Usuwaj pliki źródłowe</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Ustaw folder wyjściowy...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Użyj domyślnego folderu</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programy</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Ustaw koder...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Ustaw dekoder...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Wybierz nowy obraz...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Użyj domyślnego obrazu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Czy wyłączyć opcję
+„Usuwaj pliki źródłowe”
+przed kontynuowaniem?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Ostrzeżenie - pliki źródłowe zostaną usunięte</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>Nie znaleziono kodera WavPack. Użyj: 
+Opcje/Programy/Ustaw koder...
+aby wskazać położenie programu wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Koder niedostępny</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>Nie znaleziono dekodera WavPack. Użyj: 
+Opcje/Programy/Ustaw dekoder...
+aby wskazać położenie programu wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Dekoder niedostępny</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Já é um arquivo WavPack: compactá-lo de novo só poderia perder qualidade</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Não é um arquivo comum (uma pasta, FIFO, dispositivo ou soquete)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>O codificador não foi encontrado</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>O decodificador não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Cancelado antes de começar</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Parado; a saída incompleta foi removida</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>A ferramenta falhou: encerrada pelo sinal %1; a saída incompleta foi removida</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>A ferramenta falhou: encerrada pelo sinal %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>A ferramenta falhou: status de saída %1; a saída incompleta foi removida</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>A ferramenta falhou: status de saída %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>A ferramenta terminou sem gravar %1; a saída incompleta foi removida</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>A ferramenta terminou sem gravar %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Não foi possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Restaurado sem o arquivo de correção (.wvc), portanto não é sem perdas: o original foi mantido</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Não foi possível mover %1 para a lixeira: %2
+O arquivo foi deixado onde está.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Falha na compactação!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Falha na restauração!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n arquivo com falha:</numerusform>
+            <numerusform>%n arquivos com falha:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +133,63 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convertendo %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Concluído (com perdas)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignorado</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignorado: %1</translation>
     </message>
 </context>
 <context>
@@ -81,46 +233,6 @@
         <translation>Cerca de %1 s restantes</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Aguardando</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Convertendo</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Convertendo %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Concluído (com perdas)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Parado</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Ignorado</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -138,19 +250,23 @@
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>%1 de %2 arquivos concluídos</translation>
+        <translation>%1 de %2 concluídos</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 com falha</translation>
+        <source>%1 failed</source>
+        <translation>com falha: %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 parados</translation>
+        <source>%1 stopped</source>
+        <translation>parados: %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 ignorados</translation>
+        <source>%1 skipped</source>
+        <translation>ignorados: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -229,6 +345,182 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Arquivos de áudio (%1);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbps</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbps</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbps</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbps</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbps</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Solte aqui</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Adicionar arquivos...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Modos sem perdas</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Modos com perdas</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Desativar joint stereo</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Criar arquivo de restauração</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Autoextraível</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Conversões em paralelo</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Sempre no topo</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Minimizar janela do DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Excluir arquivos de origem</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Definir pasta de saída...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Usar pasta padrão</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Definir codificador...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Definir decodificador...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Selecionar nova imagem...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Usar imagem padrão</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Deseja desativar a opção
+“Excluir arquivos de origem”
+antes de continuar?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Aviso - Os arquivos de origem serão excluídos</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>Codificador WavPack não encontrado. Use: 
+Opções/Programas/Definir codificador...
+para definir o local do wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Codificador não disponível</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>Decodificador WavPack não encontrado. Use: 
+Opções/Programas/Definir decodificador...
+para definir o local do wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Decodificador não disponível</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

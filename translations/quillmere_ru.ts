@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>Уже файл WavPack: повторное сжатие может только ухудшить качество</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>Файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>Не обычный файл (папка, FIFO, устройство или сокет)</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>Кодировщик не найден</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>Декодировщик не найден</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>Отменено до начала</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>Остановлено; незавершённый выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>Утилита завершилась с ошибкой: прервана сигналом %1; незавершённый выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>Утилита завершилась с ошибкой: прервана сигналом %1</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>Утилита завершилась с ошибкой: код выхода %1; незавершённый выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Утилита завершилась с ошибкой: код выхода %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>Утилита завершилась, не записав %1; незавершённый выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>Утилита завершилась, не записав %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>Восстановлено без файла коррекции (.wvc), поэтому не без потерь: исходный файл сохранён</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>Не удалось переместить %1 в корзину: %2
+Файл оставлен на месте.</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>Сжатие не удалось!</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>Восстановление не удалось!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n файл с ошибкой:</numerusform>
+            <numerusform>%n файла с ошибкой:</numerusform>
+            <numerusform>%n файлов с ошибкой:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +135,63 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Преобразование %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Готово (с потерями)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
     </message>
 </context>
 <context>
@@ -83,46 +237,6 @@
         <translation>Осталось около %1 с</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Ожидание</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Преобразование</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Преобразование %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Готово (с потерями)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Остановлено</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Пропущено</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Остановить</translation>
     </message>
@@ -140,19 +254,23 @@
     </message>
     <message>
         <source>%1 of %2 files done</source>
-        <translation>Готово файлов: %1 из %2</translation>
+        <translation>Готово: %1/%2</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, с ошибкой: %1</translation>
+        <source>%1 failed</source>
+        <translation>ошибок: %1</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, остановлено: %1</translation>
+        <source>%1 stopped</source>
+        <translation>остановлено: %1</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, пропущено: %1</translation>
+        <source>%1 skipped</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -231,6 +349,182 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Аудиофайлы (%1);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрое</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 кбит/с</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 кбит/с</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 кбит/с</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 кбит/с</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 кбит/с</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>Перетащите сюда</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>Добавить файлы...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>Режимы без потерь</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>Режимы с потерями</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>Отключить joint stereo</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>Создавать файл восстановления</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>Самораспаковывающийся</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>Параллельное преобразование</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>Сворачивать окно DOS</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>Удалять исходные файлы</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>Задать папку вывода...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>Использовать папку по умолчанию</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>Задать кодировщик...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>Задать декодировщик...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>Выбрать новое изображение...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>Использовать изображение по умолчанию</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>Отключить параметр
+«Удалять исходные файлы»
+перед продолжением?</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>Предупреждение - исходные файлы будут удалены</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>Кодировщик WavPack не найден. Используйте: 
+Параметры/Программы/Задать кодировщик...
+чтобы указать расположение wavpack</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>Кодировщик недоступен</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>Декодировщик WavPack не найден. Используйте: 
+Параметры/Программы/Задать декодировщик...
+чтобы указать расположение wvunpack</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>Декодировщик недоступен</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation>已经是 WavPack 文件：再次压缩只会损失音质</translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation>不是普通文件（文件夹、FIFO、设备或套接字）</translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation>未找到编码器</translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation>未找到解码器</translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation>开始前已取消</translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation>已停止；未完成的输出已删除</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation>工具失败：被信号 %1 终止；未完成的输出已删除</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation>工具失败：被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation>工具失败：退出状态 %1；未完成的输出已删除</translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>工具失败：退出状态 %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation>工具结束但未写入 %1；未完成的输出已删除</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation>工具结束但未写入 %1</translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation>在没有校正文件 (.wvc) 的情况下还原，因此不是无损的：已保留源文件</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation>无法将 %1 移到回收站：%2
+文件保留在原处。</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation>压缩失败！</translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation>还原失败！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation>
+            <numerusform>%n 个文件失败：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及其他 %n 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +131,63 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation>%1
+→ %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>正在转换 %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>完成（有损）</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>已跳过</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>已跳过：%1</translation>
     </message>
 </context>
 <context>
@@ -79,46 +229,6 @@
         <translation>剩余约 %1 秒</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>等待中</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>正在转换</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>正在转换 %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>完成（有损）</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>已跳过</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -139,16 +249,20 @@
         <translation>已完成 %1/%2 个文件</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>，%1 个失败</translation>
+        <source>%1 failed</source>
+        <translation>%1 个失败</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>，%1 个已停止</translation>
+        <source>%1 stopped</source>
+        <translation>%1 个已停止</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>，%1 个已跳过</translation>
+        <source>%1 skipped</source>
+        <translation>%1 个已跳过</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
     </message>
 </context>
 <context>
@@ -227,6 +341,182 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>音频文件 (%1);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高压缩</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation>256 kbps</translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation>320 kbps</translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation>384 kbps</translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation>448 kbps</translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation>512 kbps</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation>拖放文件到此处</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation>WavPack</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation>添加文件...</translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation>无损模式</translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation>有损模式</translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation>禁用联合立体声</translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation>创建还原文件</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation>自解压</translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation>并行转换</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation>最小化 DOS 窗口</translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation>删除源文件</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation>设置输出文件夹...</translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation>使用默认文件夹</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation>设置编码器...</translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation>设置解码器...</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation>选择新图像...</translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation>使用默认图像</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation>是否在继续之前
+关闭“删除源文件”
+选项？</translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation>警告 - 源文件将被删除</translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation>未找到 WavPack 编码器。请使用
+选项/程序/设置编码器...
+设置 wavpack 的位置</translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation>编码器不可用</translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation>未找到 WavPack 解码器。请使用
+选项/程序/设置解码器...
+设置 wvunpack 的位置</translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation>解码器不可用</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation>WavUnPack</translation>
     </message>
 </context>
 <context>

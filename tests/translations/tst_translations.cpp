@@ -1,19 +1,31 @@
 // The translation chain: every .ts file complete and true to its source texts, the plural forms
-// of each language, and a program that speaks the user's language (LANG, as CTest sets it for
-// each run), with Qt's own buttons and the command line's help too.
+// of each language, translated windows that still hold their texts, and a program that speaks
+// the user's language (LANG, as CTest sets it for each run), with Qt's own buttons and the
+// command line's help too.
 #include <QtTest>
 
+#include <QAction>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <functional>
+#include <memory>
 
 #include "about/about_box.h"
+#include "app/session.h"
 #include "app/translations.h"
+#include "model/batch_model.h"
 #include "picture/picture_file.h"
 #include "shell/desktop_notification.h"
+#include "shell/dialogs.h"
+#include "window/batch_window.h"
+#include "window/main_window.h"
 #include "window/message_boxes.h"
 
 using namespace quillmere;
@@ -49,21 +61,28 @@ struct Expected final {
   const char* unknownPicture;
   const char* helpDescription;  // the command line's help: our line, then Qt's heading
   const char* helpOptions;
+  const char* addFilesItem;  // the drop window's menu
+  const char* batchTitle;    // the batch window
+  const char* fileColumn;
 };
 
 const Expected kExpected[] = {
     {"C", "About Quillmere", "OK", "WavPack HomePage", "Cancel",
      "3 files converted, 1 file failed.", "Unknown picture file extension (.xyz)",
-     "Compresses WAV files with wavpack", "Options:"},
+     "Compresses WAV files with wavpack", "Options:", "Add Files...", "Quillmere – Converting",
+     "File"},
     {"de_DE", "Über Quillmere", "OK", "WavPack-Homepage", "Abbrechen",
      "3 Dateien umgewandelt, 1 Datei fehlgeschlagen.", "Unbekannte Bilddateiendung (.xyz)",
-     "Komprimiert WAV-Dateien mit wavpack", "Optionen:"},
+     "Komprimiert WAV-Dateien mit wavpack", "Optionen:", "Dateien hinzufügen...",
+     "Quillmere – Umwandlung läuft", "Datei"},
     {"fr_FR", "À propos de Quillmere", "OK", "Site de WavPack", "Annuler",
      "3 fichiers convertis, 1 fichier en échec.", "Extension de fichier image inconnue (.xyz)",
-     "Compresse les fichiers WAV avec wavpack", "Options :"},
+     "Compresse les fichiers WAV avec wavpack", "Options :", "Ajouter des fichiers...",
+     "Quillmere – Conversion", "Fichier"},
     {"ja_JP", "Quillmere について", "OK", "WavPack ホームページ", "キャンセル",
      "変換済み 3 件、失敗 1 件。", "不明な画像ファイル拡張子です (.xyz)",
-     "WAV ファイルを wavpack で圧縮し", "オプション:"},
+     "WAV ファイルを wavpack で圧縮し", "オプション:", "ファイルを追加...", "Quillmere – 変換中",
+     "ファイル"},
 };
 
 const Expected* expectedHere() {
@@ -76,6 +95,27 @@ const Expected* expectedHere() {
 void removeTranslators() {
   qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
+
+// One row for English and each language.
+void addLocaleRows() {
+  QTest::addColumn<QString>("locale");
+  for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL", "pl_PL",
+                             "ru_RU", "ja_JP", "zh_CN"}) {
+    QTest::newRow(locale) << locale;
+  }
+}
+
+// The program's windows as it makes them, on a settings file of their own that nobody saves.
+struct Windows final {
+  QTemporaryDir dir;
+  DesktopDialogs dialogs;
+  Session session{QFile::encodeName(dir.filePath("Quillmere.ini")).toStdString()};
+  MainWindow window{session, dialogs};
+  BatchWindow* batch = window.findChild<BatchWindow*>("batchWindow");
+};
+
+// A menu with its submenus opened beside it must fit a screen 1024 pixels wide.
+constexpr int kScreenWidth = 1024;
 
 }  // namespace
 
@@ -183,13 +223,7 @@ class TranslationsTest : public QObject {
   }
 
   // The about box has a fixed layout: no translated text may run out of its frame.
-  void aboutBoxFits_data() {
-    QTest::addColumn<QString>("locale");
-    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL",
-                               "pl_PL", "ru_RU", "ja_JP", "zh_CN"}) {
-      QTest::newRow(locale) << locale;
-    }
-  }
+  void aboutBoxFits_data() { addLocaleRows(); }
   void aboutBoxFits() {
     QFETCH(QString, locale);
     removeTranslators();
@@ -207,6 +241,82 @@ class TranslationsTest : public QObject {
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
   }
 
+  // The drop window's caption, its menu and the batch window are laid out for English words:
+  // translated ones must neither wrap out of a line nor be cut off.
+  void windowsFit_data() { addLocaleRows(); }
+  void windowsFit() {
+    QFETCH(QString, locale);
+    removeTranslators();
+    installTranslations(QLocale(locale));
+    auto windows = std::make_unique<Windows>();
+    QStringList faults;
+
+    // One line of its own in the 119-pixel window, for the idle caption and for Cancel.
+    auto* caption = windows->window.findChild<QLabel*>("captionLabel");
+    QVERIFY(caption);
+    for (const QString& text :
+         {caption->text(), windows->window.findChild<QAction*>("cancelAction")->text()}) {
+      if (caption->fontMetrics().horizontalAdvance(text) > caption->contentsRect().width()) {
+        faults << "caption: " + text;
+      }
+    }
+
+    const std::function<void(QMenu*, int, const QString&)> cascade = [&](QMenu* menu, int left,
+                                                                         const QString& path) {
+      const int right = left + menu->sizeHint().width();
+      if (right > kScreenWidth) faults << QString("menu %1: %2 px").arg(path).arg(right);
+      for (QAction* item : menu->actions()) {
+        if (item->menu()) cascade(item->menu(), right, path + "/" + item->text());
+      }
+    };
+    auto* menu = windows->window.findChild<QMenu*>("contextMenu");
+    QVERIFY(menu);
+    cascade(menu, 0, QString());
+
+    // A batch with every kind of count, shown at the size it opens with.
+    BatchModel& model = windows->session.model();
+    std::vector<BatchFile> files(40);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      files[i].id = FileId(i + 1);
+      files[i].source = "/music/track" + std::to_string(i) + ".wav";
+    }
+    model.batchStarted();
+    model.filesAdded(files);
+    const FileState states[] = {FileState::Done, FileState::Failed, FileState::Stopped,
+                                FileState::Skipped};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      files[i].state = states[i % std::size(states)];
+      model.fileChanged(files[i]);
+    }
+    BatchWindow* batch = windows->batch;
+    batch->open(false);
+    QVERIFY(QTest::qWaitForWindowExposed(batch));
+    QVERIFY2(batch->overallText().contains("10"), qPrintable(batch->overallText()));
+    auto* overall = batch->findChild<QWidget*>("overallLine");
+    const int overallWidth = overall->fontMetrics().horizontalAdvance(batch->overallText());
+    if (overallWidth > overall->width()) {
+      faults << QString("overall line: %1 (%2 of %3 px)")
+                    .arg(batch->overallText())
+                    .arg(overallWidth)
+                    .arg(overall->width());
+    }
+    for (QPushButton* button : batch->findChildren<QPushButton*>()) {
+      if (button->isVisibleTo(batch) && button->width() < button->sizeHint().width()) {
+        faults << "button: " + button->text();
+      }
+    }
+    QHeaderView* header = batch->findChild<QTableView*>("fileList")->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+      const QString title = model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+      if (header->fontMetrics().horizontalAdvance(title) > header->sectionSize(section)) {
+        faults << "column: " + title;
+      }
+    }
+    windows.reset();
+    removeTranslators();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+  }
+
   // The locale that this run was started in (LANG), as a user's session gives it.
   void speaksTheUsersLanguage() {
     removeTranslators();
@@ -219,6 +329,15 @@ class TranslationsTest : public QObject {
     QCOMPARE(about.findChild<QPushButton*>("okButton")->text(),
              QString::fromUtf8(expected->okButton));
     QCOMPARE(about.findChild<QLabel*>("homeLink")->text(), QString::fromUtf8(expected->homeLink));
+
+    {
+      Windows windows;
+      QCOMPARE(windows.window.findChild<QAction*>("addFilesAction")->text(),
+               QString::fromUtf8(expected->addFilesItem));
+      QCOMPARE(windows.batch->windowTitle(), QString::fromUtf8(expected->batchTitle));
+      QCOMPARE(windows.session.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+               QString::fromUtf8(expected->fileColumn));
+    }
 
     // The program's own question box, with Qt's buttons in the same language.
     QString cancel;
