@@ -183,8 +183,12 @@ printf 'an older file of that name\n' >"$work/out/q.wv"
 drag "$work/music/q.wav"
 wait_for 20 has_window '^Quillmere – ' || fail "no batch window for the question"
 batch=$(batch_window)
-wait_for 20 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The question raises the batch window and marks it urgent, but leaves the keyboard where it
+# was: the answer line takes it when the user comes to the window.
+wait_for 20 bash -c "xprop -id $batch WM_HINTS | grep -q 'urgency hint'" ||
+  fail "the question did not mark the batch window urgent"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5  # the question shows with the next refresh
 shot batch-question "$batch" "$drop_window"
 # The answer line has the focus; the Yes button is next to it.

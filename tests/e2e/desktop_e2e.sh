@@ -69,8 +69,12 @@ before=$(md5sum <"$work/music/drop me.wv")
 drag_onto_window "$work/music/drop me.wav"
 wait_for 10 xdotool search --onlyvisible --name '^Quillmere – ' || fail "no batch window"
 batch=$(xdotool search --onlyvisible --name '^Quillmere – ' | head -n 1)
-wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The question raises the batch window and marks it urgent, but leaves the keyboard where it
+# was: the answer line takes it when the user comes to the window.
+wait_for 10 bash -c "xprop -id $batch WM_HINTS | grep -q 'urgency hint'" ||
+  fail "the question did not mark the batch window urgent"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 [ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"
