@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +132,78 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere-Symbol</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Schreibt eine E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Öffnet %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Wartet auf Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Wird umgewandelt: %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Fertig (verlustbehaftet)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -81,46 +247,6 @@
         <translation>Noch etwa %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Wartet</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Wird umgewandelt</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Wird umgewandelt: %1 %</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Fertig (verlustbehaftet)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Gestoppt</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -141,16 +267,56 @@
         <translation>%1 von %2 Dateien fertig</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 fehlgeschlagen</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 gestoppt</translation>
+        <source>Quillmere batch</source>
+        <translation>Quillmere-Stapel</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 übersprungen</translation>
+        <source>Files done so far</source>
+        <translation>Bisher fertige Dateien</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Jede Datei des Stapels und ihr Zustand; eine fertige Datei lässt sich herausziehen</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Hält die gewählte Datei an</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Hält jede noch nicht fertige Datei an</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -196,6 +362,26 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
         <source>Type an answer for the tool and press Enter</source>
         <translation>Antwort für das Werkzeug eingeben und Eingabetaste drücken</translation>
     </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Die Befehlszeile des Werkzeugs der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Ausgabe des Werkzeugs</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Fortschritt der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Antwort an das Werkzeug</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Zustand der gewählten Datei</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::DesktopDialogs</name>
@@ -229,6 +415,184 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Audiodateien (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Bild des Ablagefensters</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Selbstentpackend (von diesem Encoder nicht angeboten)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>La herramienta falló: estado de salida %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +132,78 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icono de Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escribe un correo a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Esperando su respuesta</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Convirtiendo %1 %</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Hecho (con pérdida)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -81,46 +247,6 @@
         <translation>Quedan unos %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>En espera</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Convirtiendo</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Convirtiendo %1 %</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Hecho (con pérdida)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Omitido</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -141,16 +267,56 @@
         <translation>%1 de %2 archivos hechos</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, %1 con error</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, %1 detenidos</translation>
+        <source>Quillmere batch</source>
+        <translation>Lote de Quillmere</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, %1 omitidos</translation>
+        <source>Files done so far</source>
+        <translation>Archivos terminados hasta ahora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Cada archivo del lote y su estado; un archivo terminado se puede arrastrar fuera</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Detiene el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Detiene todos los archivos sin terminar</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -196,6 +362,26 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
         <source>Type an answer for the tool and press Enter</source>
         <translation>Escriba una respuesta para la herramienta y pulse Intro</translation>
     </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La línea de órdenes de la herramienta del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Salida de la herramienta</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progreso del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Respuesta a la herramienta</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Estado del archivo seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::DesktopDialogs</name>
@@ -229,6 +415,184 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Archivos de audio (%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Imagen de la ventana de soltar</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoextraíble (este codificador no lo ofrece)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

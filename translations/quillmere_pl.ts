@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Narzędzie zakończyło się błędem: kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +134,78 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Ikona Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Pisze wiadomość do %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Otwiera %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Czeka na Twoją odpowiedź</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Konwertowanie %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Gotowe (stratnie)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięto</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -83,46 +251,6 @@
         <translation>Zostało około %1 s</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Oczekuje</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Konwertowanie</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Konwertowanie %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Gotowe (stratnie)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Zatrzymano</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Pominięto</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
@@ -143,16 +271,56 @@
         <translation>Gotowe pliki: %1 z %2</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, z błędem: %1</translation>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, zatrzymane: %1</translation>
+        <source>Quillmere batch</source>
+        <translation>Partia Quillmere</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, pominięte: %1</translation>
+        <source>Files done so far</source>
+        <translation>Pliki ukończone do tej pory</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Każdy plik partii i jego stan; ukończony plik można przeciągnąć na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Zatrzymuje wybrany plik</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Zatrzymuje wszystkie nieukończone pliki</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -198,6 +366,26 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
         <source>Type an answer for the tool and press Enter</source>
         <translation>Wpisz odpowiedź dla narzędzia i naciśnij Enter</translation>
     </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Wiersz polecenia narzędzia wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Wyjście narzędzia</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Postęp wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Odpowiedź dla narzędzia</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Stan wybranego pliku</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::DesktopDialogs</name>
@@ -231,6 +419,184 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Pliki dźwiękowe (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Obraz okna upuszczania</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Samorozpakowujący (niedostępny w tym koderze)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation>Утилита завершилась с ошибкой: код выхода %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +134,78 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Значок Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Пишет письмо на %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Открывает %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Ждёт вашего ответа</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation>Преобразование %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation>Готово (с потерями)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -83,46 +251,6 @@
         <translation>Осталось около %1 с</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Ожидание</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Преобразование</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Преобразование %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Готово (с потерями)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Остановлено</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Пропущено</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Остановить</translation>
     </message>
@@ -143,16 +271,56 @@
         <translation>Готово файлов: %1 из %2</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, с ошибкой: %1</translation>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, остановлено: %1</translation>
+        <source>Quillmere batch</source>
+        <translation>Пакет Quillmere</translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, пропущено: %1</translation>
+        <source>Files done so far</source>
+        <translation>Готовые на данный момент файлы</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий ход</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Каждый файл пакета и его состояние; готовый файл можно перетащить наружу</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Останавливает выбранный файл</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Останавливает все незавершённые файлы</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -198,6 +366,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Введите ответ для утилиты и нажмите Enter</translation>
     </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Командная строка инструмента выбранного файла</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Вывод инструмента</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Ход выбранного файла</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Ответ инструменту</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Состояние выбранного файла</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::DesktopDialogs</name>
@@ -231,6 +419,184 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Аудиофайлы (%1);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Картинка окна для перетаскивания</translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Самораспаковывающийся (этот кодировщик не умеет)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
