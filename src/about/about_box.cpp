@@ -109,6 +109,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(69, 217, 75, 25);
+  // The box is laid out in pixels: a large system font would not fit the button.
+  okButton_->setFont(sansFont(11));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }

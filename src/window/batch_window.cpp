@@ -139,7 +139,10 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   splitter->addWidget(list_);
   splitter->addWidget(consoleView_);
   splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(1, 1);
+  // Room for a screenful of rows from the start, in the system's font, however large.
+  const int rowHeight = list_->verticalHeader()->defaultSectionSize();
+  splitter->setSizes({rowHeight * 9, rowHeight * 9});
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(stop_);

@@ -286,6 +286,17 @@ class TranslationsTest : public QObject {
     };
     english = captions();
     installTranslations();
+
+    BatchModel model;
+    BatchWindow batch(model);
+    model.batchStarted();
+    BatchFile file;
+    file.id = 1;
+    file.source = "/m/a.wav";
+    model.fileChanged(file);
+    QCOMPARE(batch.stopAllButton()->text(), QString::fromUtf8(expected->stopAllButton));
+    QCOMPARE(model.index(0, 1).data().toString(), QString::fromUtf8(expected->waitingRow));
+
     const QStringList shown = captions();
     QVERIFY2(!shown.join('|').contains("TOO WIDE") && !shown.join('|').contains("WIDER"),
              qPrintable(shown.join('|')));
@@ -299,16 +310,6 @@ class TranslationsTest : public QObject {
       }
       QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
     }
-
-    BatchModel model;
-    BatchWindow batch(model);
-    model.batchStarted();
-    BatchFile file;
-    file.id = 1;
-    file.source = "/m/a.wav";
-    model.fileChanged(file);
-    QCOMPARE(batch.stopAllButton()->text(), QString::fromUtf8(expected->stopAllButton));
-    QCOMPARE(model.index(0, 1).data().toString(), QString::fromUtf8(expected->waitingRow));
     removeTranslators();
   }
 
