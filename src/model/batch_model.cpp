@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <algorithm>
 
 #include "engine/batch.h"
@@ -59,12 +61,44 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
   return section == 0 ? tr("File") : tr("State");
 }
 
+Qt::ItemFlags BatchModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.row() < rowCount()) {
+    const BatchFile& file = at(index.row()).file;
+    if (file.state == FileState::Done && !file.target.empty()) flags |= Qt::ItemIsDragEnabled;
+  }
+  return flags;
+}
+
+QStringList BatchModel::mimeTypes() const {
+  return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
+  QList<QUrl> urls;
+  std::vector<int> seen;
+  for (const QModelIndex& index : indexes) {
+    if (!(flags(index) & Qt::ItemIsDragEnabled)) continue;
+    if (std::find(seen.begin(), seen.end(), index.row()) != seen.end()) continue;
+    seen.push_back(index.row());
+    // The name's bytes as the file system has them, percent-encoded: through a QString
+    // (QUrl::fromLocalFile) a name that is not UTF-8 would reach the file manager changed.
+    const QByteArray target = QByteArray::fromStdString(at(index.row()).file.target);
+    urls << QUrl::fromEncoded("file://" + target.toPercentEncoding("/"), QUrl::StrictMode);
+  }
+  if (urls.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setUrls(urls);
+  return data;
+}
+
 QString BatchModel::stateText(const Row& row) {
   const QString reason = ReasonText::of(row.file.reasons);
   switch (row.file.state) {
     case FileState::Waiting:
       return tr("Waiting");
     case FileState::Converting:
+      if (row.asking) return tr("Waiting for your answer");
       return row.progress < 0 ? tr("Converting") : tr("Converting %1%").arg(row.progress);
     case FileState::Done:
       return row.file.lossy ? tr("Done (lossy)") : tr("Done");
@@ -88,16 +122,22 @@ bool BatchModel::hasOpenFiles() const {
 
 BatchModel::Totals BatchModel::totals() const {
   Totals totals;
-  double total = 0, finished = 0;
+  double total = 0, finished = 0, all = 0, converted = 0;
   for (const Row& row : rows_) {
     const FileState state = row.file.state;
     totals.done += state == FileState::Done;
     totals.failed += state == FileState::Failed;
     totals.stopped += state == FileState::Stopped;
     totals.skipped += state == FileState::Skipped;
-    if (state == FileState::Skipped) continue;
     const double weight = double(std::max<std::uint64_t>(row.file.size, 1));
+    all += weight;
+    if (state == FileState::Skipped) continue;
     total += weight;
+    if (state == FileState::Done || state == FileState::Failed) {
+      converted += weight;
+    } else if (state == FileState::Converting && row.progress > 0) {
+      converted += weight * row.progress / 100.0;
+    }
     if (!isOpen(state)) {
       finished += weight;
     } else if (state == FileState::Converting && row.progress > 0) {
@@ -106,6 +146,7 @@ BatchModel::Totals BatchModel::totals() const {
   }
   totals.files = int(rows_.size());
   totals.fraction = total > 0 ? finished / total : (rows_.empty() ? 0.0 : 1.0);
+  totals.shown = all > 0 ? converted / all : 0.0;
   return totals;
 }
 
@@ -113,7 +154,9 @@ std::optional<double> BatchModel::secondsLeft() const {
   if (ended_ || !startedAt_) return std::nullopt;
   const double fraction = totals().fraction;
   if (fraction < kEstimateAfter || fraction >= 1.0) return std::nullopt;
-  const double elapsed = double(clock_() - *startedAt_) / 1000.0;
+  const qint64 now = clock_();
+  const qint64 paused = pausedMs_ + (askingSince_ ? now - *askingSince_ : 0);
+  const double elapsed = double(now - *startedAt_ - paused) / 1000.0;
   return elapsed * (1 - fraction) / fraction;
 }
 
@@ -142,6 +185,7 @@ void BatchModel::batchStarted() {
   clear();
   ended_ = false;
   startedAt_.reset();
+  pausedMs_ = 0;
   emit touched();
 }
 
@@ -173,7 +217,11 @@ void BatchModel::fileChanged(const BatchFile& file) {
     filesAdded({file});
     return;
   }
-  rows_[std::size_t(row)].file = file;
+  Row& changedRow = rows_[std::size_t(row)];
+  changedRow.file = file;
+  if (file.state != FileState::Converting) markAsking(changedRow, false);
+  // Finished is all of it, whatever the tool's last percentage said.
+  if (file.state == FileState::Done) changedRow.progress = 100;
   changed(row);
 }
 
@@ -182,6 +230,7 @@ void BatchModel::toolStarted(FileId id) {
   const int row = rowOf(id);
   if (row < 0) return;
   rows_[std::size_t(row)].progress = -1;  // a file that runs again starts afresh
+  markAsking(rows_[std::size_t(row)], false);
   changed(row);
 }
 
@@ -197,6 +246,27 @@ void BatchModel::setProgress(FileId id, int percent) {
   changed(row);
 }
 
+void BatchModel::setAsking(FileId id, bool asking) {
+  const int row = rowOf(id);
+  if (row < 0) return;
+  Row& r = rows_[std::size_t(row)];
+  if (markAsking(r, asking && r.file.state == FileState::Converting)) changed(row);
+}
+
+// The time spent waiting for the user is no work: the estimate leaves it out.
+bool BatchModel::markAsking(Row& row, bool asking) {
+  if (row.asking == asking) return false;
+  row.asking = asking;
+  askingRows_ += asking ? 1 : -1;
+  if (askingRows_ > 0 && !askingSince_) {
+    askingSince_ = clock_();
+  } else if (askingRows_ == 0 && askingSince_) {
+    pausedMs_ += clock_() - *askingSince_;
+    askingSince_.reset();
+  }
+  return true;
+}
+
 void BatchModel::changed(int row) {
   changedRows_.push_back(row);
   emit touched();
@@ -207,6 +277,8 @@ void BatchModel::clear() {
   rows_.clear();
   rowOf_.clear();
   changedRows_.clear();
+  askingRows_ = 0;
+  askingSince_.reset();
   endResetModel();
 }
 

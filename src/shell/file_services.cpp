@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -34,6 +37,30 @@ PathInfo pathInfo(const std::string& path) {
 
 namespace {
 
+// A folder's files in the order a file manager lists them: numbers by their value (track2
+// before track10), letters by the user's language. Names that compare equal so (case, or bytes
+// that are no text) keep the order of their bytes.
+void sortNaturally(std::vector<std::string>& names) {
+  QLocale locale;
+  // The C locale collates by code point, and there numbers would not count by value.
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+  QCollator collator(locale);
+  collator.setNumericMode(true);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<std::pair<QCollatorSortKey, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names) {
+    keyed.emplace_back(collator.sortKey(QFile::decodeName(QByteArray::fromStdString(name))),
+                       std::move(name));
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const int order = a.first.compare(b.first);
+    return order != 0 ? order < 0 : a.second < b.second;
+  });
+  names.clear();
+  for (auto& entry : keyed) names.push_back(std::move(entry.second));
+}
+
 void walk(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
   const std::string folder = relative.empty() ? root : root + "/" + relative;
   DIR* dir = ::opendir(folder.c_str());
@@ -43,7 +70,7 @@ void walk(const std::string& root, const std::string& relative, std::vector<std:
     if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
   }
   ::closedir(dir);
-  std::sort(names.begin(), names.end());
+  sortNaturally(names);
   for (const std::string& name : names) {
     const std::string inner = relative.empty() ? name : relative + "/" + name;
     struct stat info {};

@@ -67,6 +67,9 @@ class BatchWindow final : public QWidget {
   QString timeLeftText() const;
   QPushButton* stopButton() const { return stop_; }
   QPushButton* stopAllButton() const { return stopAll_; }
+  QPushButton* closeButton() const { return close_; }
+  // Shown at least once in this run: it then keeps the place and size the user gave it.
+  bool hasBeenShown() const { return shown_; }
 
   // The list and the bars follow the files at most this often, however busy the batch is.
   static constexpr int kRefreshMs = 100;
@@ -81,6 +84,8 @@ class BatchWindow final : public QWidget {
  protected:
   // Never kills a tool: each running tool's input ends, so one that waits for an answer gives up.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void clear();
@@ -88,6 +93,7 @@ class BatchWindow final : public QWidget {
   void refresh();
   void currentChanged(const QModelIndex& current);
   void showSelected();
+  void showSelectedState();
   void bringForward(FileId id);
   void select(int row);
   void updateButtons();
@@ -101,12 +107,15 @@ class BatchWindow final : public QWidget {
   ConsoleView* consoleView_;
   QPushButton* stop_;
   QPushButton* stopAll_;
+  QPushButton* close_;
   QTimer* refreshTimer_;
   bool touched_ = false;      // rows added or changed since the last refresh
   bool followNewest_ = true;  // until the user picks a row
   int followRow_ = -1;        // the newest started row, shown at the next refresh
   QElapsedTimer followed_;    // since the console last followed
   bool selecting_ = false;
+  bool shown_ = false;
+  bool answerPending_ = false;  // a question came while another program had the keyboard
 };
 
 }  // namespace quillmere

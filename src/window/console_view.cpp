@@ -244,6 +244,14 @@ ConsoleView::ConsoleView(QWidget* parent)
   no_->setObjectName(QStringLiteral("noButton"));
   all_->setObjectName(QStringLiteral("allButton"));
   status_->setObjectName(QStringLiteral("statusLine"));
+  command_->setAccessibleDescription(tr("The command line of the selected file's tool"));
+  output_->setAccessibleName(tr("Tool output"));
+  progress_->setAccessibleName(tr("Progress of the selected file"));
+  input_->setAccessibleName(tr("Answer to the tool"));
+  status_->setAccessibleDescription(tr("State of the selected file"));
+  // The command line holds file names, and a name may read as markup: shown as rich text it
+  // would make Qt load whatever picture it names (a FIFO blocks the window for good).
+  command_->setTextFormat(Qt::PlainText);
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);
@@ -306,6 +314,14 @@ void ConsoleView::setConsole(ToolConsole* console, const QString& note) {
   refresh();
 }
 
+void ConsoleView::setFileState(const QString& text, bool ended, bool done) {
+  if (text == fileState_ && ended == fileEnded_ && done == fileDone_) return;
+  fileState_ = text;
+  fileEnded_ = ended;
+  fileDone_ = done;
+  refresh();
+}
+
 void ConsoleView::focusInput() {
   if (input_->isEnabled()) input_->setFocus(Qt::OtherFocusReason);
 }
@@ -329,14 +345,20 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
-  setProgressValue(progress_, console ? std::max(0, console->progress()) : 0);
+  setProgressValue(progress_, fileDone_ ? progress_->maximum()
+                              : console ? std::max(0, console->progress())
+                                        : 0);
   const bool answerable = console && console->canAnswer();
   input_->setEnabled(answerable);
   const bool overwrite = answerable && console->isOverwriteQuestion();
   yes_->setVisible(overwrite);
   no_->setVisible(overwrite);
   all_->setVisible(overwrite);
-  status_->setText(console ? console->statusText() : note_);
+  if (fileEnded_) {
+    status_->setText(fileState_);
+  } else {
+    status_->setText(console ? console->statusText() : note_);
+  }
 }
 
 void ConsoleView::send(const QString& answer) {

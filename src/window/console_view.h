@@ -114,6 +114,10 @@ class ConsoleView final : public QWidget {
   // Shows `console`; without one, `note` says why there is no output (a file still waiting).
   void setConsole(ToolConsole* console, const QString& note = {});
   ToolConsole* console() const { return console_; }
+  // The file's state as its row shows it. Once the file has ended its status line says the
+  // same as the row (a stopped tool's exit status is no failure), and a finished file's bar is
+  // full.
+  void setFileState(const QString& text, bool ended, bool done);
   void focusInput();
 
   // The parts, for tests.
@@ -132,6 +136,9 @@ class ConsoleView final : public QWidget {
 
   QPointer<ToolConsole> console_;
   QString note_;
+  QString fileState_;
+  bool fileEnded_ = false;
+  bool fileDone_ = false;
   bool followOutput_ = true;
   QTextDocument* empty_;
   QLabel* command_;

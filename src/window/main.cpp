@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QuillmereApplication::terminationRequested, &app, [&] {
     if (std::exchange(ending, true)) return;
     session.batch().cancel();
-    session.position() = WindowPosition{window.x(), window.y()};
+    window.storePositions();
     try {
       session.save();
     } catch (const Error& error) {

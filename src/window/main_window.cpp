@@ -68,6 +68,12 @@ QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
   return sub;
 }
 
+QList<QRect> screenAreas() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
+  return screens;
+}
+
 // Radio items show dots: each sits in an exclusive group that may also have none checked.
 QAction* asRadio(QAction* action, QActionGroup* group) {
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -158,6 +164,7 @@ void MainWindow::buildLook() {
   caption_->setWordWrap(true);
   caption_->setFont(windowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
   picture_ = label("pictureLabel", QString(), QRect(35, 33, 48, 48));
+  picture_->setAccessibleName(tr("Drop window picture"));
   footer_ = label("footerLabel", tr("WavPack"), QRect(1, 89, 117, 13));
   footer_->setFont(windowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
   showPicture(programIcon(devicePixelRatioF()));
@@ -256,9 +263,7 @@ void MainWindow::applyStartUp() {
   const WindowPosition& position = session_.position();
   move(position.left, position.top);
   // A position saved on a larger or another screen must not leave the window out of reach.
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
-  move(keptOnScreen(QRect(pos(), size()), screens));
+  move(keptOnScreen(QRect(pos(), size()), screenAreas()));
   syncMarks();
   // A picture that will not load is reported; the rest of the start-up goes on regardless.
   const PathInfo::Kind stored = session_.shell().pathInfo(options_.image).kind;
@@ -270,8 +275,13 @@ void MainWindow::applyStartUp() {
 
 QPoint MainWindow::keptOnScreen(const QRect& frame, const QList<QRect>& screens) {
   if (screens.isEmpty()) return frame.topLeft();
+  // A window partly off the screen is where the user put it, as long as enough of it shows on
+  // one screen to take hold of it and drag it back.
+  const int gripWidth = std::min(kGrip, frame.width());
+  const int gripHeight = std::min(kGrip, frame.height());
   for (const QRect& screen : screens) {
-    if (screen.contains(frame)) return frame.topLeft();
+    const QRect shown = screen.intersected(frame);
+    if (shown.width() >= gripWidth && shown.height() >= gripHeight) return frame.topLeft();
   }
   const auto distance = [&frame](const QRect& screen) {
     const int dx =
@@ -298,12 +308,38 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::quitProgram() {
   // Running tools are not waited for: they finish their files on their own.
   session_.batch().cancel();
-  session_.position() = WindowPosition{x(), y()};
+  storePositions();
   // Once: a second request (the close that follows Exit) would save again and show a failed
   // save's box twice.
   if (quitAsked_) return;
   quitAsked_ = true;
   emit quitRequested();
+}
+
+namespace {
+
+bool placesKnown() {
+  // A native Wayland client is never told where its windows are: what Qt reports there is 0, 0.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+void MainWindow::storePositions() {
+  WindowPosition& position = session_.position();
+  const bool known = placesKnown();
+  if (known) {
+    position.left = x();
+    position.top = y();
+  }
+  if (!batchWindow_->hasBeenShown()) return;
+  // The frame's place and the inside's size, as move() and resize() take them back.
+  position.batchWidth = batchWindow_->width();
+  position.batchHeight = batchWindow_->height();
+  if (known) {
+    position.batchLeft = batchWindow_->x();
+    position.batchTop = batchWindow_->y();
+  }
 }
 
 void MainWindow::applyStayOnTop(bool onTop) {
@@ -364,7 +400,17 @@ void MainWindow::showToolMissing(Conversion conversion) {
 
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
-  if (!batchWindow_->isVisible()) placeBatchWindow();
+  if (!batchWindow_->isVisible()) {
+    if (batchWindow_->hasBeenShown()) {
+      // Where the user left it in this run: the window keeps its own place while hidden.
+    } else if (const WindowPosition& stored = session_.position(); stored.batchWidth > 0) {
+      const QRect place(stored.batchLeft, stored.batchTop, stored.batchWidth, stored.batchHeight);
+      batchWindow_->resize(place.size());
+      batchWindow_->move(keptOnScreen(place, screenAreas()));
+    } else {
+      placeBatchWindow();
+    }
+  }
   batchWindow_->open(minimized);
 }
 
@@ -427,10 +473,19 @@ void MainWindow::syncMarks() {
       });
   if (!answer) return;
   const bool offered = *answer;
-  selfExtractingItem_->setEnabled(offered);
-  selfExtractingItem_->setToolTip(
+  // A stored SFX=1 can still be cleared: only an item that is off is greyed.
+  selfExtractingItem_->setEnabled(offered || options_.selfExtracting);
+  const QString why =
       offered ? QString()
-              : tr("This encoder cannot write self-extracting files (its help lists no -e)"));
+              : tr("This encoder cannot write self-extracting files (its help lists no -e)");
+  selfExtractingItem_->setText(offered ? tr("Self Extracting")
+                                       : tr("Self Extracting (not offered by this encoder)"));
+  selfExtractingItem_->setToolTip(why);
+  selfExtractingItem_->setStatusTip(why);
+  // A greyed item shows no tooltip of its own: its submenu's says why.
+  if (QMenu* options = menu_->findChild<QMenu*>(QStringLiteral("optionsMenu"))) {
+    options->menuAction()->setToolTip(why);
+  }
 }
 
 // --- mouse, keys and timer ---

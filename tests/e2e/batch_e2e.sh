@@ -9,6 +9,14 @@ set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_dsf=$4 clipboard_text=$5 message_box=$6 shots=${7:-}
 
 work=$(mktemp -d)
+# A tool of this run that sits reading its input: it waits for an answer.
+tool_waits_for_answer() {
+  local p
+  for p in $(pgrep -f -- "-o $work/"); do
+    grep -q pipe_read "/proc/$p/wchan" 2>/dev/null && return 0
+  done
+  return 1
+}
 app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
@@ -184,8 +192,13 @@ printf 'an older file of that name\n' >"$work/out/q.wv"
 drag "$work/music/q.wav"
 wait_for 20 has_window '^Quillmere – ' || fail "no batch window for the question"
 batch=$(batch_window)
-wait_for 20 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The batch window asks not to be activated (a user time of 0) and the question leaves the
+# keyboard where it was: the answer line takes it when the user comes to the window.
+xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
+  fail "the batch window asks to take the keyboard when it opens"
+wait_for 20 tool_waits_for_answer || fail "the encoder did not ask its question"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5  # the question shows with the next refresh
 shot batch-question "$batch" "$drop_window"
 # The answer line has the focus; the Yes button is next to it.

@@ -6,6 +6,14 @@ set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_metafile=$4 shots=${5:-}
 
 work=$(mktemp -d)
+# A tool of this run that sits reading its input: it waits for an answer.
+tool_waits_for_answer() {
+  local p
+  for p in $(pgrep -f -- "-o $work/"); do
+    grep -q pipe_read "/proc/$p/wchan" 2>/dev/null && return 0
+  done
+  return 1
+}
 cleanup() {
   kill $(jobs -p) 2>/dev/null || true
   rm -rf "$work"
@@ -71,8 +79,13 @@ before=$(md5sum <"$work/music/drop me.wv")
 drag_onto_window "$work/music/drop me.wav"
 wait_for 10 xdotool search --onlyvisible --name '^Quillmere – ' || fail "no batch window"
 batch=$(xdotool search --onlyvisible --name '^Quillmere – ' | head -n 1)
-wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The batch window asks not to be activated (a user time of 0) and the question leaves the
+# keyboard where it was: the answer line takes it when the user comes to the window.
+xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
+  fail "the batch window asks to take the keyboard when it opens"
+wait_for 10 tool_waits_for_answer || fail "the encoder did not ask its question"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 [ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"

@@ -168,6 +168,24 @@ class FilesTest : public QObject {
     QTest::newRow("under a file: silent") << "@/c/file/sub"
                                           << "" << false;
   }
+  // As a file manager lists a folder: numbers by their value, case aside; a name that is not
+  // UTF-8 is listed too, and subfolders' files come in the same order.
+  void folderListedNaturally() {
+    const QString folder = base_ + "/natural";
+    QDir(folder).mkpath("disc10");
+    QDir(folder).mkpath("disc2");
+    for (const char* name : {"track10.wav", "Track2.wav", "track1.wav", "long11.wav", "long1.wav",
+                             "long2.wav", "disc10/b.wav", "disc2/a10.wav", "disc2/a9.wav"}) {
+      Touch(folder + "/" + name);
+    }
+    const std::string odd = folder.toStdString() + "/z\xff.wav";
+    std::ofstream(odd) << "x";
+    const std::vector<std::string> expected{
+        "disc2/a9.wav", "disc2/a10.wav", "disc10/b.wav", "long1.wav",   "long2.wav",
+        "long11.wav",   "track1.wav",    "Track2.wav",   "track10.wav", "z\xff.wav"};
+    QCOMPARE(filesBelow(folder.toStdString()), expected);
+  }
+
   void createFolderPath() {
     QDir(base_).mkpath("c");
     Touch(base_ + "/c/file");

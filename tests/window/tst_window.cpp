@@ -19,6 +19,7 @@
 #include "support/file_contents.h"
 #include "support/modal_pilot.h"
 #include "support/wav_writer.h"
+#include "window/batch_window.h"
 #include "window/file_drop_receiver.h"
 #include "window/main_window.h"
 
@@ -429,14 +430,21 @@ class WindowTest : public QObject {
     writeIni("Encoder=" + encoder + "\nSFX=1");
     open();
     QAction* sfx = item("selfExtractingAction");
-    // The encoder is asked away from the event loop; the item follows its answer.
-    QTRY_COMPARE(sfx->isEnabled(), offered);
+    QAction* submenu = item("optionsMenu");
+    // The encoder is asked away from the event loop; the item follows its answer and says why
+    // it is unavailable, in its caption and in its submenu's tooltip (a greyed item shows none).
+    const QString unavailable = "Self Extracting (not offered by this encoder)";
+    QTRY_COMPARE(sfx->text(), offered ? QString("Self Extracting") : unavailable);
     QCOMPARE(sfx->toolTip().contains("-e"), !offered);
-    // The stored choice is shown either way, and kept for an encoder that has it.
+    QCOMPARE(submenu->toolTip().contains("-e"), !offered);
+    // The stored choice is shown either way, and can be cleared either way.
     QVERIFY(sfx->isChecked());
+    QVERIFY(sfx->isEnabled());
     click("selfExtractingAction");
-    QCOMPARE(options().selfExtracting, !offered);
-    QCOMPARE(sfx->isChecked(), !offered);
+    QVERIFY(!options().selfExtracting);
+    QVERIFY(!sfx->isChecked());
+    // Once off, an encoder without it cannot have it chosen again.
+    QCOMPARE(sfx->isEnabled(), offered);
   }
 
   // Asked away from the event loop: an encoder slow to answer holds neither the start nor the
@@ -455,9 +463,9 @@ class WindowTest : public QObject {
     MainWindow* w = open();
     QVERIFY(w->isVisible());
     QAction* sfx = item("selfExtractingAction");
-    QVERIFY(sfx->isEnabled());  // nothing known yet
+    QCOMPARE(sfx->text(), QString("Self Extracting"));  // nothing known yet
     QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
-    QTRY_VERIFY(!sfx->isEnabled());
+    QTRY_VERIFY(sfx->text().contains("not offered"));
     QVERIFY(sfx->isChecked());
   }
 
@@ -674,11 +682,15 @@ class WindowTest : public QObject {
     QTest::newRow("right of the second screen")
         << QRect(3500, 1050, 119, 119) << two << QPoint(3081, 961);
     QTest::newRow("left of both") << QRect(-300, 50, 119, 119) << two << QPoint(0, 50);
-    // Wholly on one screen is the rule: astride the border, it moves onto the screen that
-    // holds its centre.
+    // Enough of it to take hold of stays where the user put it.
+    QTest::newRow("79 px showing") << QRect(-40, 115, 119, 119) << one << QPoint(-40, 115);
+    QTest::newRow("a grip's width showing") << QRect(-79, 115, 119, 119) << one << QPoint(-79, 115);
+    QTest::newRow("less than a grip") << QRect(-80, 115, 119, 119) << one << QPoint(0, 115);
     QTest::newRow("astride, mostly right")
-        << QRect(1230, 115, 119, 119) << two << QPoint(1280, 115);
-    QTest::newRow("astride, mostly left") << QRect(1200, 115, 119, 119) << two << QPoint(1161, 115);
+        << QRect(1230, 115, 119, 119) << two << QPoint(1230, 115);
+    QTest::newRow("astride, mostly left") << QRect(1200, 115, 119, 119) << two << QPoint(1200, 115);
+    QTest::newRow("big window, its corner showing")
+        << QRect(1240, 984, 800, 600) << one << QPoint(1240, 984);
     QTest::newRow("no screens known")
         << QRect(2000, 115, 119, 119) << QList<QRect>{} << QPoint(2000, 115);
   }
@@ -702,6 +714,40 @@ class WindowTest : public QObject {
     QVERIFY2(screen.contains(QRect(w->pos(), w->size())),
              qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
     QCOMPARE(w->y(), 115);
+  }
+  // Partly off the screen, with enough of it showing to drag it back: where the user put it.
+  void startsWhereItWasLeft() {
+    writeIni("Left=-40\nTop=115");
+    MainWindow* w = open();
+    QCOMPARE(w->pos(), QPoint(-40, 115));
+  }
+
+  // The batch window comes back with the size and place it had, through the settings file;
+  // a settings file that never saw it gains no keys for it.
+  void batchWindowRemembersItsPlace() {
+    blockingEncoder("place.log");
+    open();
+    quitAndSave();
+    QVERIFY(!FileText(ini()).contains("Batch"));
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav"})));
+    BatchWindow* batch = w->batchWindow();
+    QTRY_VERIFY(batch->isVisible());
+    batch->setGeometry(300, 200, 700, 520);
+    const QPoint frame = batch->pos();  // the frame's corner, as a window manager places it
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    quitAndSave();
+    const QString saved = FileText(ini());
+    for (const QString& line :
+         {QString("BatchLeft=%1").arg(frame.x()), QString("BatchTop=%1").arg(frame.y()),
+          QString("BatchWidth=700"), QString("BatchHeight=520")}) {
+      QVERIFY2(saved.contains(line), qPrintable(saved));
+    }
+    w = open();
+    QVERIFY(drop(w, sources({"2.wav"})));
+    QTRY_COMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
   }
 
   void dragToMove_data() {
@@ -773,7 +819,8 @@ class WindowTest : public QObject {
     if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
     QCOMPARE(quit.size(), 1);
     QVERIFY(session_->batch().isCancelled());
-    QCOMPARE(session_->position(), (WindowPosition{50, 60}));
+    QCOMPARE(session_->position().left, 50);
+    QCOMPARE(session_->position().top, 60);
     // The program is ending: the close that follows (the application closes its windows on
     // the way out) asks no second time, so the settings are not saved twice.
     w->close();
