@@ -134,6 +134,18 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere-Symbol</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Schreibt eine E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Öffnet %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Wartet auf Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere-Stapel</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Bisher fertige Dateien</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Jede Datei des Stapels und ihr Zustand; eine fertige Datei lässt sich herausziehen</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Hält die gewählte Datei an</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Hält jede noch nicht fertige Datei an</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Antwort für das Werkzeug eingeben und Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Die Befehlszeile des Werkzeugs der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Ausgabe des Werkzeugs</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Fortschritt der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Antwort an das Werkzeug</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Zustand der gewählten Datei</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Bild des Ablagefensters</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Selbstentpackend (von diesem Encoder nicht angeboten)</translation>
     </message>
 </context>
 <context>

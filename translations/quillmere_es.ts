@@ -134,6 +134,18 @@ El archivo se dejó donde está.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icono de Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escribe un correo a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Esperando su respuesta</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ El archivo se dejó donde está.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lote de Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Archivos terminados hasta ahora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Cada archivo del lote y su estado; un archivo terminado se puede arrastrar fuera</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Detiene el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Detiene todos los archivos sin terminar</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Escriba una respuesta para la herramienta y pulse Intro</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La línea de órdenes de la herramienta del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Salida de la herramienta</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progreso del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Respuesta a la herramienta</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Estado del archivo seleccionado</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Imagen de la ventana de soltar</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoextraíble (este codificador no lo ofrece)</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,18 @@ Le fichier a été laissé à sa place.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icône de Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Écrit un courriel à %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Ouvre %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignoré : %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>En attente de votre réponse</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ Le fichier a été laissé à sa place.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lot Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Fichiers terminés jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Chaque fichier du lot et son état ; un fichier terminé peut être glissé ailleurs</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Arrête le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Arrête tous les fichiers non terminés</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Saisissez une réponse pour l&apos;outil et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La ligne de commande de l&apos;outil du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Sortie de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progression du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Réponse à l&apos;outil</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>État du fichier sélectionné</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Image de la fenêtre de dépôt</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Auto-extractible (non proposé par cet encodeur)</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,18 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icona di Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Scrive una mail a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Apre %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Saltato: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>In attesa della tua risposta</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lotto di Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>File completati finora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Ogni file del lotto e il suo stato; un file completato si può trascinare fuori</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Ferma il file selezionato</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Ferma tutti i file non ancora completati</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digita una risposta per lo strumento e premi Invio</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La riga di comando dello strumento del file selezionato</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Output dello strumento</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Avanzamento del file selezionato</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Risposta allo strumento</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Stato del file selezionato</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Immagine della finestra di rilascio</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoestraente (non offerto da questo encoder)</translation>
     </message>
 </context>
 <context>

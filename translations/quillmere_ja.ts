@@ -132,6 +132,18 @@ The file was left where it is.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere のアイコン</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>%1 にメールを書きます</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>%1 を開きます</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -188,6 +200,10 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>回答を待っています</translation>
     </message>
 </context>
 <context>
@@ -264,6 +280,42 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere の一括処理</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>これまでに完了したファイル</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>一括処理の各ファイルとその状態。完了したファイルはドラッグして取り出せます</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>選択したファイルを停止します</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>完了していないすべてのファイルを停止します</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -307,6 +359,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>ツールへの応答を入力して Enter キーを押してください</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>選択したファイルのツールのコマンドライン</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>ツールの出力</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>選択したファイルの進行状況</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>ツールへの回答</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>選択したファイルの状態</translation>
     </message>
 </context>
 <context>
@@ -517,6 +589,14 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>ドロップウィンドウの画像</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>自己解凍 (このエンコーダーでは使えません)</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,18 @@ Het bestand is gebleven waar het is.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere-pictogram</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Schrijft een e-mail aan %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Opent %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Overgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Wacht op uw antwoord</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ Het bestand is gebleven waar het is.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere-reeks</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Tot nu toe klaar</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Elk bestand van de reeks en de toestand ervan; een klaar bestand kan naar buiten worden gesleept</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Stopt het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Stopt elk bestand dat nog niet klaar is</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Typ een antwoord voor het programma en druk op Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>De opdrachtregel van het programma van het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Uitvoer van het programma</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Voortgang van het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Antwoord aan het programma</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Toestand van het gekozen bestand</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Afbeelding van het neerzetvenster</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Zelfuitpakkend (niet geboden door deze encoder)</translation>
     </message>
 </context>
 <context>

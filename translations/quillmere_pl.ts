@@ -136,6 +136,18 @@ Plik pozostał na miejscu.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Ikona Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Pisze wiadomość do %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Otwiera %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -192,6 +204,10 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Pominięto: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Czeka na Twoją odpowiedź</translation>
     </message>
 </context>
 <context>
@@ -272,6 +288,42 @@ Plik pozostał na miejscu.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Partia Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Pliki ukończone do tej pory</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Każdy plik partii i jego stan; ukończony plik można przeciągnąć na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Zatrzymuje wybrany plik</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Zatrzymuje wszystkie nieukończone pliki</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -315,6 +367,26 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Wpisz odpowiedź dla narzędzia i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Wiersz polecenia narzędzia wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Wyjście narzędzia</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Postęp wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Odpowiedź dla narzędzia</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Stan wybranego pliku</translation>
     </message>
 </context>
 <context>
@@ -525,6 +597,14 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Obraz okna upuszczania</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Samorozpakowujący (niedostępny w tym koderze)</translation>
     </message>
 </context>
 <context>

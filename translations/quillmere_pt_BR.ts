@@ -134,6 +134,18 @@ O arquivo foi deixado onde está.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Ícone do Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escreve um e-mail para %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -190,6 +202,10 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignorado: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Aguardando sua resposta</translation>
     </message>
 </context>
 <context>
@@ -268,6 +284,42 @@ O arquivo foi deixado onde está.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lote do Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Arquivos concluídos até agora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Cada arquivo do lote e seu estado; um arquivo concluído pode ser arrastado para fora</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Para o arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Para todos os arquivos ainda não concluídos</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +363,26 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digite uma resposta para a ferramenta e pressione Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>A linha de comando da ferramenta do arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Saída da ferramenta</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progresso do arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Resposta à ferramenta</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Estado do arquivo selecionado</translation>
     </message>
 </context>
 <context>
@@ -521,6 +593,14 @@ para definir o local do wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Imagem da janela de soltar</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoextraível (não oferecido por este codificador)</translation>
     </message>
 </context>
 <context>

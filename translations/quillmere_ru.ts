@@ -136,6 +136,18 @@ The file was left where it is.</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Значок Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Пишет письмо на %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Открывает %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -192,6 +204,10 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Ждёт вашего ответа</translation>
     </message>
 </context>
 <context>
@@ -272,6 +288,42 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Пакет Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Готовые на данный момент файлы</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий ход</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Каждый файл пакета и его состояние; готовый файл можно перетащить наружу</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Останавливает выбранный файл</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Останавливает все незавершённые файлы</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -315,6 +367,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Введите ответ для утилиты и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Командная строка инструмента выбранного файла</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Вывод инструмента</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Ход выбранного файла</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Ответ инструменту</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Состояние выбранного файла</translation>
     </message>
 </context>
 <context>
@@ -525,6 +597,14 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Картинка окна для перетаскивания</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Самораспаковывающийся (этот кодировщик не умеет)</translation>
     </message>
 </context>
 <context>

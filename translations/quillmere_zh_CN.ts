@@ -132,6 +132,18 @@ The file was left where it is.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere 图标</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>给 %1 写邮件</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>打开 %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
@@ -188,6 +200,10 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>已跳过：%1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>等待您的回答</translation>
     </message>
 </context>
 <context>
@@ -264,6 +280,42 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>，</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere 批处理</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>目前已完成的文件</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>总体进度</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>批处理中的每个文件及其状态；已完成的文件可以拖出</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>停止所选文件</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>停止所有未完成的文件</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -307,6 +359,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>为工具输入回答并按 Enter 键</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>所选文件的工具命令行</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>工具输出</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>所选文件的进度</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>对工具的回答</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>所选文件的状态</translation>
     </message>
 </context>
 <context>
@@ -517,6 +589,14 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>拖放窗口图片</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>自解压（此编码器不提供）</translation>
     </message>
 </context>
 <context>
