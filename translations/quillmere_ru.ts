@@ -2,6 +2,218 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>теги</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cue-файл</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>без потерь</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>с потерями</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % меньше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % больше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>записано %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % меньше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % больше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n файл · записано %1 · %2</numerusform>
+            <numerusform>%n файла · записано %1 · %2</numerusform>
+            <numerusform>%n файлов · записано %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReasonText</name>
+    <message>
+        <source>Already a WavPack file: compressing it again could only lose quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file (a folder, FIFO, device or socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished">Остановлено</translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: killed by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool failed: exit status %1</source>
+        <translation type="unfinished">Утилита завершилась с ошибкой: код выхода %1</translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1; the unfinished output was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool ended without writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash: %2
+The file was left where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Не удалось записать теги в %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Не удалось записать теги в %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Теги источника не добавлены: собственные теги файла содержат элементы, которые были бы потеряны</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Cue-файл не записан: %1 уже существует и сохранён</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Не удалось записать cue-файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Encoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files failed:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::AboutBox</name>
     <message>
         <source>About Quillmere</source>
@@ -38,6 +250,71 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::BatchModel</name>
+    <message>
+        <source>%1
+→ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished">Файл</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished">Состояние</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished">Ожидание</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation type="unfinished">Преобразование</translation>
+    </message>
+    <message>
+        <source>Converting %1%</source>
+        <translation type="unfinished">Преобразование %1%</translation>
+    </message>
+    <message>
+        <source>Done (lossy)</source>
+        <translation type="unfinished">Готово (с потерями)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished">Остановлено</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished">Пропущено</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -83,46 +360,6 @@
         <translation>Осталось около %1 с</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Waiting</source>
-        <translation>Ожидание</translation>
-    </message>
-    <message>
-        <source>Converting</source>
-        <translation>Преобразование</translation>
-    </message>
-    <message>
-        <source>Converting %1%</source>
-        <translation>Преобразование %1%</translation>
-    </message>
-    <message>
-        <source>Done (lossy)</source>
-        <translation>Готово (с потерями)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>Остановлено</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Пропущено</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Остановить</translation>
     </message>
@@ -143,16 +380,25 @@
         <translation>Готово файлов: %1 из %2</translation>
     </message>
     <message>
-        <source>, %1 failed</source>
-        <translation>, с ошибкой: %1</translation>
+        <source>%1 failed</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>, %1 stopped</source>
-        <translation>, остановлено: %1</translation>
+        <source>%1 stopped</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>, %1 skipped</source>
-        <translation>, пропущено: %1</translation>
+        <source>%1 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished">, </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -231,6 +477,212 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Audio files (%1);;All files (*)</source>
         <translation>Аудиофайлы (%1);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>384 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>448 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>512 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>Drop Files Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossless Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lossy Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Restore File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Self Extracting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Сохранять контрольную сумму MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Дополнительная обработка</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize DOS Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Source Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Output Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Encoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Decoder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off the
+Delete Source option before
+proceeding?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning - Source Files Will Be Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Encoder not found. Please use: 
+Options/Programs/Set Encoder...
+to set the location of wavpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavPack Decoder not found. Please use: 
+Options/Programs/Set Decoder...
+to set the location of wvunpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WavUnPack</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,15 @@ class WindowTest : public QObject {
                        "optionsMenu \"Options\" submenu",
                        "- selfExtractingAction \"Self Extracting\" check",
                        "- parallelAction \"Parallel Conversions\" check",
+                       "- storeMd5Action \"Store MD5 Checksum\" check",
+                       "- extraProcessingMenu \"Extra Processing\" submenu",
+                       "- - extraOffAction \"Off\" radio",
+                       "- - extra1Action \"1\" radio",
+                       "- - extra2Action \"2\" radio",
+                       "- - extra3Action \"3\" radio",
+                       "- - extra4Action \"4 (very slow)\" radio",
+                       "- - extra5Action \"5 (very slow)\" radio",
+                       "- - extra6Action \"6 (very slow)\" radio",
                        "- modeMenu \"Mode\" submenu",
                        "- - stayOnTopAction \"Stay On Top\" check",
                        "- - minimizeAction \"Minimize DOS Window\" check",
@@ -357,7 +366,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("checked");
-    const QStringList base{"defaultImageAction", "sourceFolderAction", "stayOnTopAction"};
+    const QStringList base{"defaultImageAction", "extraOffAction", "sourceFolderAction",
+                           "stayOnTopAction", "storeMd5Action"};
     auto with = [&](QStringList extra) {
       extra += base;
       extra.sort();
@@ -396,7 +406,20 @@ class WindowTest : public QObject {
         << with({"highModeAction"});
     QTest::newRow("stored folder unchecks default")
         << "OutputDir=/tmp/out" << QStringList{} << "-h"
-        << QStringList{"defaultImageAction", "highModeAction", "stayOnTopAction"};
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction", "stayOnTopAction",
+                       "storeMd5Action"};
+    QTest::newRow("MD5 off, extra 4")
+        << "" << QStringList{"storeMd5Action", "extra4Action"} << "-h"
+        << QStringList{"defaultImageAction", "extra4Action", "highModeAction", "sourceFolderAction",
+                       "stayOnTopAction"};
+    QTest::newRow("stored MD5=0 Extra=6 then Off")
+        << "MD5=0\nExtra=6" << QStringList{"extraOffAction"} << "-h"
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction"};
+    QTest::newRow("stored Extra=6")
+        << "Extra=6" << QStringList{} << "-h"
+        << QStringList{"defaultImageAction", "extra6Action",    "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
   }
   void menuCommands() {
     QFETCH(QString, settings);
@@ -414,6 +437,14 @@ class WindowTest : public QObject {
     QCOMPARE(options().selfExtracting, item("selfExtractingAction")->isChecked());
     QCOMPARE(options().parallel, item("parallelAction")->isChecked());
     QCOMPARE(options().outputDir.empty(), item("sourceFolderAction")->isChecked());
+    QCOMPARE(options().storeMd5, item("storeMd5Action")->isChecked());
+    QCOMPARE(item(("extra" +
+                   (options().extraProcessing == 0 ? std::string("Off")
+                                                   : std::to_string(options().extraProcessing)) +
+                   "Action")
+                      .c_str())
+                 ->isChecked(),
+             true);
   }
 
   void selfExtractingFollowsTheEncoder_data() {
