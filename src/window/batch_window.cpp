@@ -79,6 +79,7 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->resizeSection(0, 300);
+  list_->horizontalHeader()->resizeSection(1, 200);  // the result column takes the rest
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);

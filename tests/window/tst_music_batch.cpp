@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/session.h"
+#include "app/translations.h"
 #include "model/batch_model.h"
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
@@ -52,6 +53,7 @@ class MusicBatchTest : public QObject {
   std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
   std::vector<BatchSummary> ends_;
+  QStringList results_;  // the rows' result column as the last batch ended
 
   QString path(const QString& name) const { return dir_.filePath(name); }
   void open(const QString& options = {}) {
@@ -63,8 +65,14 @@ class MusicBatchTest : public QObject {
     session_ = std::make_unique<Session>(bytes(ini.fileName()));
     session_->load();
     window_ = std::make_unique<MainWindow>(*session_, dialogs_);
-    connect(window_.get(), &MainWindow::batchFinished, this,
-            [this](const BatchSummary& summary) { ends_.push_back(summary); });
+    connect(window_.get(), &MainWindow::batchFinished, this, [this](const BatchSummary& summary) {
+      // Taken at the end: a batch that went well lets its rows go soon after.
+      results_.clear();
+      for (int row = 0; row < model().rowCount(); ++row) {
+        results_ << model().index(row, 2).data().toString();
+      }
+      ends_.push_back(summary);
+    });
     window_->show();
   }
   // Drops the files as the window hands them over, and waits for the batch's end.
@@ -79,8 +87,13 @@ class MusicBatchTest : public QObject {
   QString panelTip() { return window_->findChild<QWidget*>("dropPanel")->toolTip(); }
 
  private slots:
+  void initTestCase() { installTranslations(QLocale(QLocale::English)); }  // as the program does
   void init() { ends_.clear(); }
   void cleanup() {
+    // The end notice of a batch that failed is a window of its own.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isWindow() && w->isVisible() && w != window_.get()) w->close();
+    }
     window_.reset();
     session_.reset();
   }
@@ -117,7 +130,7 @@ class MusicBatchTest : public QObject {
     QCOMPARE(decoderSays({"-q", "-x", "Comment", wv}), "@/etc/passwd");
     QCOMPARE(decoderSays({"-q", "-x", "Cuesheet", wv}).toUtf8(), cue.trimmed());
     // The row and the drop window say what was gained and carried.
-    const QString result = model().index(0, 2).data().toString();
+    const QString result = results_.value(0);
     QVERIFY2(QRegularExpression("^[0-9.]+ kB → [0-9.]+ kB · [0-9]+% smaller · lossless · [0-9.]+ s "
                                 "· tags, cue sheet, cover$")
                  .match(result)
@@ -134,8 +147,7 @@ class MusicBatchTest : public QObject {
     QCOMPARE(ends_.back().done, 1);
     QVERIFY(FileBytes(path("back/01 Intro.wav")) == original);
     QVERIFY(FileBytes(path("back/01 Intro.cue")) == cue);
-    QVERIFY2(model().index(0, 2).data().toString().endsWith("· cue sheet"),
-             qPrintable(model().index(0, 2).data().toString()));
+    QVERIFY2(results_.value(0).endsWith("· cue sheet"), qPrintable(results_.value(0)));
     QVERIFY(panelTip().contains(" written · "));
 
     // Again: the cue sheet there is kept, and the row says so.
@@ -143,8 +155,7 @@ class MusicBatchTest : public QObject {
     QVERIFY(QFile::remove(path("back/01 Intro.wav")));
     convert({wv});
     QCOMPARE(FileBytes(path("back/01 Intro.cue")), QByteArray("mine"));
-    QVERIFY2(model().index(0, 2).data().toString().contains("was kept"),
-             qPrintable(model().index(0, 2).data().toString()));
+    QVERIFY2(results_.value(0).contains("was kept"), qPrintable(results_.value(0)));
   }
 
   // The stored MD5 is checked: a damaged .wv is refused, its output removed, its source kept

@@ -295,8 +295,8 @@ class WindowTest : public QObject {
     QCOMPARE(w->size(), QSize(119, 119));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "highModeAction", "sourceFolderAction",
-                                     "stayOnTopAction"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                                     "sourceFolderAction", "stayOnTopAction", "storeMd5Action"}));
     QVERIFY(!item("cancelAction")->isVisible());
     QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
     QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
@@ -677,17 +677,20 @@ class WindowTest : public QObject {
     click("disableJointStereoAction");
     click("minimizeAction");
     click("stayOnTopAction");
+    click("storeMd5Action");
+    click("extra3Action");
     w->move(40, 32);
     quitAndSave();
     QCOMPARE(FileText(ini()),
              QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=1\nExtra=0\n"));
+                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\n"));
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
-                                     "lossy448Action", "minimizeAction", "sourceFolderAction"}));
+    QCOMPARE(checked(),
+             (QStringList{"defaultImageAction", "disableJointStereoAction", "extra3Action",
+                          "lossy448Action", "minimizeAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
