@@ -84,12 +84,17 @@ class ShellServices {
   virtual int processorCount() = 0;
 
   // The source's tags, the cue sheet beside it and its front cover, into the .wv the encoder
-  // has just written and checked. Items the .wv already holds are kept.
-  virtual TagWrite carryMetadata(const std::string& source, const std::string& wavPack) = 0;
+  // has just written and checked. Items the .wv already holds are kept. A shell without a tag
+  // library carries nothing.
+  virtual TagWrite carryMetadata(const std::string& /*source*/, const std::string& /*wavPack*/) {
+    return {};
+  }
   // The .wv's embedded cue sheet, written beside what it was restored to; an existing file of
   // that name is kept.
-  virtual CueSheetRestore restoreCueSheet(const std::string& wavPack,
-                                          const std::string& restored) = 0;
+  virtual CueSheetRestore restoreCueSheet(const std::string& /*wavPack*/,
+                                          const std::string& /*restored*/) {
+    return {};
+  }
 };
 
 enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };

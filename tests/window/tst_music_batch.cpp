@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "app/translations.h"
 #include "model/batch_model.h"
+#include "shell/desktop_notification.h"
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
 #include "support/wav_writer.h"
@@ -140,6 +141,9 @@ class MusicBatchTest : public QObject {
                  .match(panelTip())
                  .hasMatch(),
              qPrintable(panelTip()));
+    // The end notification, when it is sent, says the same below its counts.
+    QCOMPARE(batchDoneTexts(1, 0, panelTip()).body,
+             "1 file converted, 0 files failed.\n" + panelTip());
 
     // Back, into a folder of its own: the same bytes, and the cue sheet beside them.
     session_->options().outputDir = bytes(path("back"));

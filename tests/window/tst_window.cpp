@@ -438,13 +438,9 @@ class WindowTest : public QObject {
     QCOMPARE(options().parallel, item("parallelAction")->isChecked());
     QCOMPARE(options().outputDir.empty(), item("sourceFolderAction")->isChecked());
     QCOMPARE(options().storeMd5, item("storeMd5Action")->isChecked());
-    QCOMPARE(item(("extra" +
-                   (options().extraProcessing == 0 ? std::string("Off")
-                                                   : std::to_string(options().extraProcessing)) +
-                   "Action")
-                      .c_str())
-                 ->isChecked(),
-             true);
+    const int extra = options().extraProcessing;
+    const QString level = extra == 0 ? "extraOffAction" : QString("extra%1Action").arg(extra);
+    QVERIFY(item(level.toLatin1().constData())->isChecked());
   }
 
   void selfExtractingFollowsTheEncoder_data() {
