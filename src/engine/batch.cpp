@@ -1,11 +1,13 @@
 #include "engine/batch.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/command_line.h"
 #include "engine/error.h"
+#include "engine/metadata_step.h"
 #include "engine/paths.h"
 
 namespace quillmere {
@@ -21,6 +23,13 @@ struct Batch::Entry final {
   std::vector<std::string> outputs;     // what must exist, non-empty, for success
   std::vector<std::string> newOutputs;  // outputs that did not exist when the file started
   QPointer<ToolRun> run;                // while its tool runs
+  // Metadata (metadata_step.*): done once the tool has succeeded; the run then is the tagged
+  // file's check, when one is needed.
+  bool selfExtracting = false;  // -e was passed: the output is no .wv to tag
+  bool metadataDone = false;
+  bool checkingTags = false;
+  std::vector<Reason> notes;
+  QElapsedTimer clock;  // from the tool's start
 };
 
 Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
@@ -213,6 +222,27 @@ bool Batch::startFile(Entry& entry) {
     if (!offered) return false;
     extras.offersSelfExtracting = *offered;
   }
+  if (encode) {
+    // One file waiting for the answer is enough to go on when it comes: a folder of thousands
+    // must not leave thousands of calls behind.
+    std::function<void()> known;
+    if (!askingThreads_) {
+      known = [self = QPointer<Batch>(this)] {
+        if (!self) return;
+        self->askingThreads_ = false;
+        self->schedule();
+      };
+    }
+    const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
+    if (!threaded) {
+      askingThreads_ = true;
+      return false;
+    }
+    if (*threaded) {
+      const int cores = std::max(1, shell_.processorCount());
+      extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
+    }
+  }
 
   if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
     try {
@@ -263,6 +293,12 @@ bool Batch::startFile(Entry& entry) {
   // that arrives after the batch is gone goes nowhere.
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
   entry.run = run;
+  entry.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  entry.file.encoded = encode;
+  entry.file.lossless = encode ? encodesLossless(options_) : !entry.lossy;
+  entry.metadataDone = false;
+  entry.checkingTags = false;
+  entry.clock.start();
   file.state = FileState::Converting;
   busyTargets_.insert(target);
   ++running_;
@@ -285,7 +321,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   if (entry.stopRequested && !end.ok()) {
     failure = Reason::of(Reason::Kind::Stopped);
   } else if (!end.ok()) {
-    failure = Reason::of(Reason::Kind::ToolFailed);
+    failure =
+        Reason::of(entry.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
     failure->end = end;
   } else {
     // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
@@ -307,13 +344,17 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     return;
   }
 
-  std::vector<Reason> reasons;
+  if (!entry.metadataDone) {
+    entry.metadataDone = true;
+    if (finishMetadata(entry)) return;
+  }
+
+  std::vector<Reason> reasons = std::move(entry.notes);
   entry.file.lossy = entry.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
   if (entry.lossy && entry.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
-  if (entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
-      !entry.stopRequested) {
+  if (goesToTrash(entry)) {
     std::vector<std::string> sources{entry.file.source};
     if (!entry.correction.empty()) sources.push_back(entry.correction);
     for (const std::string& source : sources) {
@@ -326,8 +367,73 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
     }
   }
+  recordGain(entry);
   settle(entry, FileState::Done, std::move(reasons));
   schedule();
+}
+
+bool Batch::goesToTrash(const Entry& entry) const {
+  return entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
+         !entry.stopRequested;
+}
+
+// Returns true when the file is not done yet: it failed here, or its tagged .wv is being checked
+// and the check's end comes back to finishFile. The tool's own output is used for the tags (the
+// name it wrote) and the final name for the cue sheet (the name the user will see).
+bool Batch::finishMetadata(Entry& entry) {
+  MetadataStep step;
+  if (entry.conversion == Conversion::Decode) {
+    step = restoreCueSheetOf(shell_, entry.file.source, entry.file.target);
+  } else if (!entry.selfExtracting) {
+    step = carryIntoWavPack(shell_, entry.file.source, entry.outputs.front());
+  }
+  entry.file.carried = step.carried;
+  entry.notes = std::move(step.notes);
+  if (step.failure) {
+    step.failure->outputRemoved = removeNewOutputs(entry);
+    settle(entry, FileState::Failed, {*step.failure});
+    schedule();
+    return true;
+  }
+  if (!step.rewrote || !goesToTrash(entry)) return false;
+  std::string why;
+  ToolRun* run = shell_.launch(taggedCheckCommand(options_, entry.outputs.front()), why);
+  if (!run) {
+    Reason reason = Reason::of(Reason::Kind::NotStarted);
+    reason.path = options_.decoder;
+    reason.detail = std::move(why);
+    reason.outputRemoved = removeNewOutputs(entry);
+    settle(entry, FileState::Failed, {reason});
+    schedule();
+    return true;
+  }
+  // The file keeps its slot and its target until the check ends.
+  const FileId id = entry.file.id;
+  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
+  entry.run = run;
+  entry.checkingTags = true;
+  busyTargets_.insert(entry.file.target);
+  ++running_;
+  return true;
+}
+
+void Batch::recordGain(Entry& entry) {
+  entry.file.written = 0;
+  for (const std::string& output : entry.outputs)
+    entry.file.written += shell_.pathInfo(output).size;
+  entry.file.elapsedMs = entry.clock.isValid() ? entry.clock.elapsed() : 0;
+}
+
+// Counted only as far as `enough`: the answer is needed only while fewer files are left than
+// there are cores, and a batch of thousands must not be counted at every start.
+std::size_t Batch::filesLeft(std::size_t enough) const {
+  std::size_t left = running_;
+  if (drops_.empty()) return left;
+  const Drop& current = drops_.front();
+  for (std::size_t i = current.next; i < current.files.size() && left < enough; ++i) {
+    left += entries_.at(current.files[i])->file.state == FileState::Waiting;
+  }
+  return left;
 }
 
 // Only what this file's tool created: an output that was there before (the user told the tool

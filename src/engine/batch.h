@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,6 +98,11 @@ class Batch final : public QObject {
   bool startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
   bool removeNewOutputs(Entry& entry);
+  // Tags, cue sheet and gains (metadata_step.*).
+  bool finishMetadata(Entry& entry);
+  bool goesToTrash(const Entry& entry) const;
+  void recordGain(Entry& entry);
+  std::size_t filesLeft(std::size_t enough) const;
   void settle(Entry& entry, FileState state, std::vector<Reason> reasons = {});
   void endBatch();
   std::size_t concurrency() const;
@@ -112,6 +118,7 @@ class Batch final : public QObject {
   std::multiset<std::string> busyTargets_;
   std::size_t running_ = 0;
   bool cancelled_ = false;
+  bool askingThreads_ = false;  // a file waits for the encoder to say whether it has --threads
   FileId nextId_ = 1;
 };
 

@@ -23,6 +23,14 @@ struct Reason final {
     FolderNotCreated,  // failed: `path` is the output folder
     LossyKept,         // done: restored without its correction file, the source kept
     NotTrashed,        // done: `path` stayed where it is; `detail` is the system's words
+
+    // What became of a finished file's tags and cue sheet.
+    TagsNotWavPack,      // failed: the tag library did not take the new .wv for a WavPack file
+    TagsNotSaved,        // failed: the .wv's tags could not be written (full disk, read-only)
+    TaggedNotVerified,   // failed: the tagged .wv did not pass its check; `end` says how
+    TagsLeftAlone,       // done: the .wv's own tags hold items that could not be kept: none added
+    CueSheetKept,        // done: `path`, the cue sheet's name, was taken and is left as it was
+    CueSheetNotWritten,  // done: `path` could not be written; `detail` is the system's words
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

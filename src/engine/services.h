@@ -12,6 +12,7 @@
 #include "engine/reason.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
+#include "tags/metadata.h"
 
 namespace quillmere {
 
@@ -81,6 +82,19 @@ class ShellServices {
   virtual WavPackInfo wavPackInfo(const std::string& path) = 0;
   // Processors online, at least 1.
   virtual int processorCount() = 0;
+
+  // The source's tags, the cue sheet beside it and its front cover, into the .wv the encoder
+  // has just written and checked. Items the .wv already holds are kept. A shell without a tag
+  // library carries nothing.
+  virtual TagWrite carryMetadata(const std::string& /*source*/, const std::string& /*wavPack*/) {
+    return {};
+  }
+  // The .wv's embedded cue sheet, written beside what it was restored to; an existing file of
+  // that name is kept.
+  virtual CueSheetRestore restoreCueSheet(const std::string& /*wavPack*/,
+                                          const std::string& /*restored*/) {
+    return {};
+  }
 };
 
 enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };
@@ -96,6 +110,15 @@ struct BatchFile final {
   // correction file each that stayed out of the trash).
   std::vector<Reason> reasons;
   bool lossy = false;  // restored from a hybrid file without its correction file
+
+  // What a finished file gained, for its row and the batch's sums: the bytes written (the .wv
+  // and its .wvc, or the restored file), whether they hold all of the audio, the time from its
+  // tool's start to its end, and what came along from the source.
+  std::uint64_t written = 0;
+  bool lossless = true;
+  std::int64_t elapsedMs = 0;
+  bool encoded = true;
+  Carried carried;
 };
 
 struct BatchSummary final {

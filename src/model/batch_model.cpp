@@ -41,12 +41,15 @@ int BatchModel::rowCount(const QModelIndex& parent) const {
 }
 
 int BatchModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : 2;
+  return parent.isValid() ? 0 : 3;
 }
 
 QVariant BatchModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = at(index.row());
+  if (index.column() == 2 && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    return resultText(row);
+  }
   if (role == Qt::DisplayRole) return index.column() == 0 ? row.name : stateText(row);
   if (role == Qt::ToolTipRole) {
     if (index.column() == 1) return stateText(row);
@@ -58,6 +61,7 @@ QVariant BatchModel::data(const QModelIndex& index, int role) const {
 
 QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == 2) return tr("Result");
   return section == 0 ? tr("File") : tr("State");
 }
 
@@ -90,6 +94,18 @@ QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
   auto* data = new QMimeData;
   data->setUrls(urls);
   return data;
+}
+
+// What a finished file gained, and what else happened to it (a cue sheet kept, a source that
+// stayed out of the trash), on one line.
+QString BatchModel::resultText(const Row& row) {
+  const QString gain = GainText::of(row.file);
+  if (row.file.state != FileState::Done || row.file.reasons.empty()) return gain;
+  QString notes = ReasonText::of(row.file.reasons);
+  notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return gain.isEmpty()
+             ? notes
+             : tr("%1 · %2", "a file's figures, then what else happened to it").arg(gain, notes);
 }
 
 QString BatchModel::stateText(const Row& row) {
@@ -150,6 +166,20 @@ BatchModel::Totals BatchModel::totals() const {
   return totals;
 }
 
+GainSum BatchModel::gains() const {
+  GainSum sum;
+  for (const Row& row : rows_) {
+    const BatchFile& file = row.file;
+    if (file.state != FileState::Done || file.written == 0) continue;
+    ++sum.files;
+    sum.encoded += file.encoded;
+    sum.before += file.size;
+    sum.after += file.written;
+  }
+  if (startedAt_) sum.elapsedMs = endedAt_.value_or(clock_()) - *startedAt_;
+  return sum;
+}
+
 std::optional<double> BatchModel::secondsLeft() const {
   if (ended_ || !startedAt_) return std::nullopt;
   const double fraction = totals().fraction;
@@ -165,13 +195,19 @@ void BatchModel::publishChanges() {
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  // Only a row's state cell changes once it is listed. One cell's change repaints that cell
-  // where it shows; a change of a range repaints the whole list (QAbstractItemView), which was
-  // most of a refresh's painting. Tooltips are asked for when they show: they need no signal.
+  // Only a row's state cell changes once it is listed, and its result cell when it is done. One
+  // cell's change repaints that cell where it shows; a change of a range repaints the whole list
+  // (QAbstractItemView), which was most of a refresh's painting. Tooltips are asked for when
+  // they show: they need no signal.
   if (rows.size() > kRowsRedrawnOneByOne) {
-    emit dataChanged(index(rows.front(), 1), index(rows.back(), 1), {Qt::DisplayRole});
+    emit dataChanged(index(rows.front(), 1), index(rows.back(), 2), {Qt::DisplayRole});
   } else {
-    for (const int row : rows) emit dataChanged(index(row, 1), index(row, 1), {Qt::DisplayRole});
+    for (const int row : rows) {
+      emit dataChanged(index(row, 1), index(row, 1), {Qt::DisplayRole});
+      if (!isOpen(at(row).file.state)) {
+        emit dataChanged(index(row, 2), index(row, 2), {Qt::DisplayRole});
+      }
+    }
   }
   rows.clear();
 }
@@ -186,6 +222,7 @@ void BatchModel::batchStarted() {
   ended_ = false;
   startedAt_.reset();
   pausedMs_ = 0;
+  endedAt_.reset();
   emit touched();
 }
 
@@ -236,6 +273,7 @@ void BatchModel::toolStarted(FileId id) {
 
 void BatchModel::batchEnded() {
   ended_ = true;
+  if (startedAt_) endedAt_ = clock_();
   emit touched();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "model/gain_text.h"
 
 namespace quillmere {
 
@@ -60,6 +61,8 @@ class BatchModel final : public QAbstractTableModel {
 
   // The state column's text: "Failed: <why>" and the like.
   static QString stateText(const Row& row);
+  // The result column's text: what a finished file gained, carried and what else happened.
+  static QString resultText(const Row& row);
 
   int rowOf(FileId id) const { return rowOf_.value(id, -1); }
   const Row& at(int row) const { return rows_[std::size_t(row)]; }
@@ -70,6 +73,8 @@ class BatchModel final : public QAbstractTableModel {
   static bool isOpen(FileState state);
 
   Totals totals() const;
+  // The finished files' sizes and the batch's time so far (to its end, once it has ended).
+  GainSum gains() const;
   // An estimate from the time since the first tool started and the work done; none before
   // kEstimateAfter of the work, at the end, or when the batch is over.
   std::optional<double> secondsLeft() const;
@@ -115,6 +120,7 @@ class BatchModel final : public QAbstractTableModel {
   qint64 pausedMs_ = 0;                // spent waiting for answers
   std::optional<qint64> askingSince_;  // while some tool waits for one
   int askingRows_ = 0;
+  std::optional<qint64> endedAt_;
   bool ended_ = false;
 };
 

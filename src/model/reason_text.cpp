@@ -54,6 +54,31 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::NotTrashed:
       return tr("Could not move %1 to the trash: %2\nThe file was left where it is.")
           .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::TagsNotWavPack:
+      return (removed ? tr("The tags could not be added: the tag library does not read %1 as a "
+                           "WavPack file; the output was removed")
+                      : tr("The tags could not be added: the tag library does not read %1 as a "
+                           "WavPack file"))
+          .arg(pathText(reason.path));
+    case Reason::Kind::TagsNotSaved:
+      return (removed ? tr("The tags could not be written to %1; the output was removed")
+                      : tr("The tags could not be written to %1"))
+          .arg(pathText(reason.path));
+    case Reason::Kind::TaggedNotVerified:
+      return (removed ? tr("The file did not pass its check after its tags were written: exit "
+                           "status %1; the output was removed")
+                      : tr("The file did not pass its check after its tags were written: exit "
+                           "status %1"))
+          .arg(reason.end.code);
+    case Reason::Kind::TagsLeftAlone:
+      return tr(
+          "The source's tags were not added: the file's own tags hold items that would be "
+          "lost");
+    case Reason::Kind::CueSheetKept:
+      return tr("The cue sheet was not written: %1 exists and was kept").arg(pathText(reason.path));
+    case Reason::Kind::CueSheetNotWritten:
+      return tr("Could not write the cue sheet %1: %2")
+          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
   }
   return {};
 }

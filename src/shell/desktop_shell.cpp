@@ -77,8 +77,9 @@ bool DesktopShell::helpLists(const std::string& program, const std::string& opti
     help.waitForFinished(1000);
     return false;
   }
+  // "--threads[=n]" and "--threads=n" list the option as well as a bare "--threads".
   const QRegularExpression line(
-      QStringLiteral("^\\s+%1(\\s|$)")
+      QStringLiteral("^\\s+%1([\\s=\\[]|$)")
           .arg(QRegularExpression::escape(QString::fromStdString(option))),
       QRegularExpression::MultilineOption);
   return line.match(QString::fromLocal8Bit(help.readAll())).hasMatch();

@@ -30,6 +30,9 @@ class DesktopShell final : public QObject, public ShellServices {
   Outcome moveToTrash(const std::string& path) override;
   WavPackInfo wavPackInfo(const std::string& path) override;
   int processorCount() override;
+  // With the tag library (metadata_services.cpp).
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override;
+  CueSheetRestore restoreCueSheet(const std::string& wavPack, const std::string& restored) override;
 
   // Whether `program`'s help lists `option`: runs it with --help and waits up to 5 s. For any
   // thread.

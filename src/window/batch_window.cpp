@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/batch_model.h"
+#include "model/gain_text.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
@@ -131,6 +132,8 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->resizeSection(0, list_->fontMetrics().averageCharWidth() * 36);
+  // The result column takes the rest.
+  list_->horizontalHeader()->resizeSection(1, list_->fontMetrics().averageCharWidth() * 24);
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);
@@ -349,7 +352,10 @@ void BatchWindow::refresh() {
   if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
   if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);
   if (totals.skipped) counts << tr("%1 skipped").arg(totals.skipped);
-  overall_->setText(counts.join(tr(", ")));
+  const QString gained = GainText::of(model_.gains());
+  overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
+                                     : tr("%1 — %2", "the counts of files, then what they gained")
+                                           .arg(counts.join(tr(", ")), gained));
   setProgressValue(bar_, int(std::lround(totals.shown * bar_->maximum())));
   const auto left = model_.secondsLeft();
   timeLeft_->setText(left ? aboutLeft(*left) : QString());

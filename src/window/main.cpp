@@ -11,6 +11,8 @@
 #include "app/single_instance.h"
 #include "app/translations.h"
 #include "engine/error.h"
+#include "model/batch_model.h"
+#include "model/gain_text.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
@@ -69,9 +71,10 @@ int main(int argc, char** argv) {
                      window.activateWindow();
                    });
   QObject::connect(&window, &MainWindow::batchFinished, &app,
-                   [](const BatchSummary& summary, qint64 elapsedMs, bool active) {
+                   [&session](const BatchSummary& summary, qint64 elapsedMs, bool active) {
                      if (elapsedMs > kNotifyAfterMs && !active) {
-                       notifyBatchDone(summary.done, summary.failed);
+                       notifyBatchDone(summary.done, summary.failed,
+                                       GainText::of(session.model().gains()));
                      }
                    });
 

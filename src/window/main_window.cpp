@@ -22,6 +22,8 @@
 #include "engine/batch.h"
 #include "engine/formats.h"
 #include "engine/modes.h"
+#include "model/batch_model.h"
+#include "model/gain_text.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
@@ -59,6 +61,18 @@ constexpr ModeItem kModeItems[] = {
     {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
 };
 static_assert(std::size(kModeItems) == kEncoderModes.size());
+
+// The encoder's extra processing levels, row by row from 0 (none).
+constexpr ModeItem kExtraItems[] = {
+    {"extraOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
+    {"extra1Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "1")},
+    {"extra2Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "2")},
+    {"extra3Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "3")},
+    {"extra4Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "4 (very slow)")},
+    {"extra5Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "5 (very slow)")},
+    {"extra6Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "6 (very slow)")},
+};
+static_assert(std::size(kExtraItems) == kMaxExtraProcessing + 1);
 
 QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
   QMenu* sub = parent->addMenu(caption);
@@ -234,6 +248,19 @@ void MainWindow::buildMenu() {
   selfExtractingItem_ =
       addToggle(options, "selfExtractingAction", tr("Self Extracting"), &Options::selfExtracting);
   addToggle(options, "parallelAction", tr("Parallel Conversions"), &Options::parallel);
+  addToggle(options, "storeMd5Action", tr("Store MD5 Checksum"), &Options::storeMd5);
+  QMenu* extra = addSubmenu(options, "extraProcessingMenu", tr("Extra Processing"));
+  auto* levels = new QActionGroup(this);
+  for (int level = 0; level <= kMaxExtraProcessing; ++level) {
+    QAction* item = asRadio(extra->addAction(tr(kExtraItems[level].caption)), levels);
+    item->setObjectName(QString::fromLatin1(kExtraItems[level].name));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, level] {
+      options_.extraProcessing = level;
+      syncMarks();
+    });
+    extraItems_.push_back(item);
+  }
   QMenu* mode = addSubmenu(options, "modeMenu", tr("Mode"));
   addToggle(mode, "stayOnTopAction", tr("Stay On Top"), &Options::stayOnTop);
   addToggle(mode, "minimizeAction", tr("Minimize DOS Window"), &Options::minimize);
@@ -400,6 +427,7 @@ void MainWindow::showToolMissing(Conversion conversion) {
 
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
+  panel_->setToolTip({});  // the last batch's sum is shown until the next one starts
   if (!batchWindow_->isVisible()) {
     if (batchWindow_->hasBeenShown()) {
       // Where the user left it in this run: the window keeps its own place while hidden.
@@ -450,6 +478,7 @@ void MainWindow::batchEnded(const BatchSummary& summary) {
   // One notice for the whole batch, after it: failures never held it up.
   const QString text = ReasonText::summary(summary);
   if (!text.isEmpty()) openNotice(text);
+  panel_->setToolTip(GainText::of(session_.model().gains()));
   emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }
 
@@ -461,6 +490,9 @@ void MainWindow::syncMarks() {
     modeItems_[row]->setChecked(checked && *checked == row);
   }
   for (const auto& [item, field] : toggles_) item->setChecked(options_.*field);
+  for (std::size_t level = 0; level < extraItems_.size(); ++level) {
+    extraItems_[level]->setChecked(options_.extraProcessing == int(level));
+  }
   sourceFolderItem_->setChecked(options_.outputDir.empty());
   defaultPictureItem_->setChecked(options_.image.empty());
   // An encoder without self-extracting output would fail every file with -e: the option is

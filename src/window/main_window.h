@@ -112,6 +112,7 @@ class MainWindow final : public QWidget {
   QAction* defaultPictureItem_ = nullptr;
   std::vector<QAction*> modeItems_;  // in the mode table's order
   std::vector<std::pair<QAction*, bool Options::*>> toggles_;
+  std::vector<QAction*> extraItems_;  // extra processing levels from 0
   BatchWindow* batchWindow_ = nullptr;
   qint64 batchStartMs_ = 0;
 

@@ -4,6 +4,7 @@
 // wrote.
 #pragma once
 
+#include <QStringList>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -25,6 +26,12 @@
 namespace quillmere::testing {
 
 using Log = std::vector<std::string>;
+
+inline QStringList asList(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
+}
 
 inline std::string joined(const ToolCommand& command) {
   std::string text = command.program;
@@ -90,6 +97,7 @@ class FakeShell final : public ShellServices {
       if (known) offerWaiters.push_back(std::move(known));
       return std::nullopt;
     }
+    if (option == "--threads") return withThreads.count(program) > 0;
     return !(option == "-e" && withoutSelfExtracting.count(program));
   }
   void answerOffers() {
@@ -150,6 +158,26 @@ class FakeShell final : public ShellServices {
     return found == wavPacks.end() ? WavPackInfo{} : found->second;
   }
   int processorCount() override { return processors; }
+
+  // Encoders whose help lists --threads.
+  std::set<std::string> withThreads;
+  // What the tag library would do, by source (carry) or by .wv (cue sheet); anything else has
+  // nothing to carry. Calls are logged only with logMetadata, so that the transcripts of tests
+  // about other things stay as they are.
+  std::map<std::string, TagWrite> tagWrites;
+  std::map<std::string, CueSheetRestore> cueSheets;
+  bool logMetadata = false;
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override {
+    if (logMetadata) log_.push_back("carry " + source + " -> " + wavPack);
+    const auto found = tagWrites.find(source);
+    return found == tagWrites.end() ? TagWrite{} : found->second;
+  }
+  CueSheetRestore restoreCueSheet(const std::string& wavPack,
+                                  const std::string& restored) override {
+    if (logMetadata) log_.push_back("cue " + wavPack + " -> " + restored);
+    const auto found = cueSheets.find(wavPack);
+    return found == cueSheets.end() ? CueSheetRestore{} : found->second;
+  }
 
   // The source files of a drop, as regular files.
   void addSources(const std::vector<std::string>& paths, std::uint64_t size = 1000) {

@@ -296,8 +296,8 @@ class WindowTest : public QObject {
     QCOMPARE(w->size(), QSize(119, 119));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "highModeAction", "sourceFolderAction",
-                                     "stayOnTopAction"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                                     "sourceFolderAction", "stayOnTopAction", "storeMd5Action"}));
     QVERIFY(!item("cancelAction")->isVisible());
     QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
     QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
@@ -335,6 +335,15 @@ class WindowTest : public QObject {
                        "optionsMenu \"Options\" submenu",
                        "- selfExtractingAction \"Self Extracting\" check",
                        "- parallelAction \"Parallel Conversions\" check",
+                       "- storeMd5Action \"Store MD5 Checksum\" check",
+                       "- extraProcessingMenu \"Extra Processing\" submenu",
+                       "- - extraOffAction \"Off\" radio",
+                       "- - extra1Action \"1\" radio",
+                       "- - extra2Action \"2\" radio",
+                       "- - extra3Action \"3\" radio",
+                       "- - extra4Action \"4 (very slow)\" radio",
+                       "- - extra5Action \"5 (very slow)\" radio",
+                       "- - extra6Action \"6 (very slow)\" radio",
                        "- modeMenu \"Mode\" submenu",
                        "- - stayOnTopAction \"Stay On Top\" check",
                        "- - minimizeAction \"Minimize DOS Window\" check",
@@ -358,7 +367,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("checked");
-    const QStringList base{"defaultImageAction", "sourceFolderAction", "stayOnTopAction"};
+    const QStringList base{"defaultImageAction", "extraOffAction", "sourceFolderAction",
+                           "stayOnTopAction", "storeMd5Action"};
     auto with = [&](QStringList extra) {
       extra += base;
       extra.sort();
@@ -397,7 +407,20 @@ class WindowTest : public QObject {
         << with({"highModeAction"});
     QTest::newRow("stored folder unchecks default")
         << "OutputDir=/tmp/out" << QStringList{} << "-h"
-        << QStringList{"defaultImageAction", "highModeAction", "stayOnTopAction"};
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction", "stayOnTopAction",
+                       "storeMd5Action"};
+    QTest::newRow("MD5 off, extra 4")
+        << "" << QStringList{"storeMd5Action", "extra4Action"} << "-h"
+        << QStringList{"defaultImageAction", "extra4Action", "highModeAction", "sourceFolderAction",
+                       "stayOnTopAction"};
+    QTest::newRow("stored MD5=0 Extra=6 then Off")
+        << "MD5=0\nExtra=6" << QStringList{"extraOffAction"} << "-h"
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction"};
+    QTest::newRow("stored Extra=6")
+        << "Extra=6" << QStringList{} << "-h"
+        << QStringList{"defaultImageAction", "extra6Action",    "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
   }
   void menuCommands() {
     QFETCH(QString, settings);
@@ -415,6 +438,10 @@ class WindowTest : public QObject {
     QCOMPARE(options().selfExtracting, item("selfExtractingAction")->isChecked());
     QCOMPARE(options().parallel, item("parallelAction")->isChecked());
     QCOMPARE(options().outputDir.empty(), item("sourceFolderAction")->isChecked());
+    QCOMPARE(options().storeMd5, item("storeMd5Action")->isChecked());
+    const int extra = options().extraProcessing;
+    const QString level = extra == 0 ? "extraOffAction" : QString("extra%1Action").arg(extra);
+    QVERIFY(item(level.toLatin1().constData())->isChecked());
   }
 
   void selfExtractingFollowsTheEncoder_data() {
@@ -654,17 +681,20 @@ class WindowTest : public QObject {
     click("disableJointStereoAction");
     click("minimizeAction");
     click("stayOnTopAction");
+    click("storeMd5Action");
+    click("extra3Action");
     w->move(40, 32);
     quitAndSave();
     QCOMPARE(FileText(ini()),
              QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=1\nExtra=0\n"));
+                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\n"));
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
-                                     "lossy448Action", "minimizeAction", "sourceFolderAction"}));
+    QCOMPARE(checked(),
+             (QStringList{"defaultImageAction", "disableJointStereoAction", "extra3Action",
+                          "lossy448Action", "minimizeAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
