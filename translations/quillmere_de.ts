@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>Cue-Sheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>verlustfrei</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>verlustbehaftet</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % kleiner · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % größer · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 geschrieben · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 → %2 · %3 % kleiner · %4</numerusform>
+            <numerusform>%n Dateien · %1 → %2 · %3 % kleiner · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 → %2 · %3 % größer · %4</numerusform>
+            <numerusform>%n Dateien · %1 → %2 · %3 % größer · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 geschrieben · %2</numerusform>
+            <numerusform>%n Dateien · %1 geschrieben · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ Die Datei bleibt, wo sie ist.</translation>
             <numerusform>und %n weitere</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Die Tags konnten nicht in %1 geschrieben werden; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Die Tags konnten nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Die Tags der Quelle wurden nicht hinzugefügt: Die eigenen Tags der Datei enthalten Einträge, die verloren gingen</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Das Cue-Sheet wurde nicht geschrieben: %1 ist vorhanden und wurde behalten</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Das Cue-Sheet %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Waiting for your answer</source>
         <translation>Wartet auf Ihre Antwort</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Hält jede noch nicht fertige Datei an</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Selbstentpackend (von diesem Encoder nicht angeboten)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>MD5-Prüfsumme speichern</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Zusätzliche Verarbeitung</translation>
     </message>
 </context>
 <context>

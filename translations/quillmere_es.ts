@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>etiquetas</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>hoja cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>portada</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sin pérdida</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>con pérdida</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % más pequeño · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % más grande · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 escritos · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 → %2 · %3 % más pequeño · %4</numerusform>
+            <numerusform>%n archivos · %1 → %2 · %3 % más pequeño · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 → %2 · %3 % más grande · %4</numerusform>
+            <numerusform>%n archivos · %1 → %2 · %3 % más grande · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 escritos · %2</numerusform>
+            <numerusform>%n archivos · %1 escritos · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ El archivo se dejó donde está.</translation>
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>No se pudieron añadir las etiquetas: la biblioteca de etiquetas no lee %1 como un archivo WavPack; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>No se pudieron añadir las etiquetas: la biblioteca de etiquetas no lee %1 como un archivo WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>No se pudieron escribir las etiquetas en %1; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>No se pudieron escribir las etiquetas en %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>El archivo no superó su comprobación tras escribir las etiquetas: estado de salida %1; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>El archivo no superó su comprobación tras escribir las etiquetas: estado de salida %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>No se añadieron las etiquetas del origen: las etiquetas propias del archivo contienen elementos que se perderían</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>La hoja cue no se escribió: %1 ya existe y se conservó</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>No se pudo escribir la hoja cue %1: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ El archivo se dejó donde está.</translation>
         <source>Waiting for your answer</source>
         <translation>Esperando su respuesta</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Detiene todos los archivos sin terminar</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Autoextraíble (este codificador no lo ofrece)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (muy lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (muy lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (muy lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Guardar suma de comprobación MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Procesamiento adicional</translation>
     </message>
 </context>
 <context>

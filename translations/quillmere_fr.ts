@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>fichier cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>pochette</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sans perte</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>avec perte</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % plus petit · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % plus grand · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 écrits · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 → %2 · %3 % plus petit · %4</numerusform>
+            <numerusform>%n fichiers · %1 → %2 · %3 % plus petit · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 → %2 · %3 % plus grand · %4</numerusform>
+            <numerusform>%n fichiers · %1 → %2 · %3 % plus grand · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 écrits · %2</numerusform>
+            <numerusform>%n fichiers · %1 écrits · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ Le fichier a été laissé à sa place.</translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Impossible d&apos;écrire les étiquettes dans %1 ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Impossible d&apos;écrire les étiquettes dans %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1 ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Les étiquettes de la source n&apos;ont pas été ajoutées : les étiquettes du fichier contiennent des éléments qui seraient perdus</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Le fichier cue n&apos;a pas été écrit : %1 existe et a été conservé</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier cue %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ Le fichier a été laissé à sa place.</translation>
         <source>Waiting for your answer</source>
         <translation>En attente de votre réponse</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Arrête tous les fichiers non terminés</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Auto-extractible (non proposé par cet encodeur)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (très lent)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (très lent)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (très lent)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Enregistrer la somme de contrôle MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Traitement supplémentaire</translation>
     </message>
 </context>
 <context>

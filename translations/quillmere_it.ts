@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tag</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cue sheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>copertina</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>senza perdita</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>con perdita</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% più piccolo · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% più grande · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 scritti · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n file · %1 → %2 · %3% più piccolo · %4</numerusform>
+            <numerusform>%n file · %1 → %2 · %3% più piccolo · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n file · %1 → %2 · %3% più grande · %4</numerusform>
+            <numerusform>%n file · %1 → %2 · %3% più grande · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n file · %1 scritti · %2</numerusform>
+            <numerusform>%n file · %1 scritti · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ Il file è stato lasciato dov&apos;è.</translation>
             <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Impossibile aggiungere i tag: la libreria dei tag non legge %1 come file WavPack; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Impossibile aggiungere i tag: la libreria dei tag non legge %1 come file WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Impossibile scrivere i tag in %1; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Impossibile scrivere i tag in %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Il file non ha superato il controllo dopo la scrittura dei tag: stato di uscita %1; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Il file non ha superato il controllo dopo la scrittura dei tag: stato di uscita %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>I tag della sorgente non sono stati aggiunti: i tag del file contengono voci che andrebbero perse</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Il cue sheet non è stato scritto: %1 esiste ed è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Impossibile scrivere il cue sheet %1: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Waiting for your answer</source>
         <translation>In attesa della tua risposta</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Ferma tutti i file non ancora completati</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Autoestraente (non offerto da questo encoder)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (molto lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (molto lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (molto lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Memorizza checksum MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Elaborazione aggiuntiva</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cuesheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>hoes</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>verliesvrij</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>met verlies</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% kleiner · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% groter · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 geschreven · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 → %2 · %3% kleiner · %4</numerusform>
+            <numerusform>%n bestanden · %1 → %2 · %3% kleiner · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 → %2 · %3% groter · %4</numerusform>
+            <numerusform>%n bestanden · %1 → %2 · %3% groter · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 geschreven · %2</numerusform>
+            <numerusform>%n bestanden · %1 geschreven · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ Het bestand is gebleven waar het is.</translation>
             <numerusform>en nog %n</numerusform>
             <numerusform>en nog %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>De tags konden niet worden toegevoegd: de tagbibliotheek leest %1 niet als WavPack-bestand; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>De tags konden niet worden toegevoegd: de tagbibliotheek leest %1 niet als WavPack-bestand</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>De tags konden niet naar %1 worden geschreven; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>De tags konden niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Het bestand heeft de controle na het schrijven van de tags niet doorstaan: afsluitstatus %1; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Het bestand heeft de controle na het schrijven van de tags niet doorstaan: afsluitstatus %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>De tags van de bron zijn niet toegevoegd: de eigen tags van het bestand bevatten items die verloren zouden gaan</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>De cuesheet is niet geschreven: %1 bestaat al en is behouden</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Kon de cuesheet %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ Het bestand is gebleven waar het is.</translation>
         <source>Waiting for your answer</source>
         <translation>Wacht op uw antwoord</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Stopt elk bestand dat nog niet klaar is</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Zelfuitpakkend (niet geboden door deze encoder)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>MD5-controlegetal opslaan</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Extra verwerking</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tagi</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>arkusz cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>okładka</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>bezstratnie</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>stratnie</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · mniejszy o %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · większy o %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>zapisano %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n plik · %1 → %2 · mniejszy o %3% · %4</numerusform>
+            <numerusform>%n pliki · %1 → %2 · mniejszy o %3% · %4</numerusform>
+            <numerusform>%n plików · %1 → %2 · mniejszy o %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n plik · %1 → %2 · większy o %3% · %4</numerusform>
+            <numerusform>%n pliki · %1 → %2 · większy o %3% · %4</numerusform>
+            <numerusform>%n plików · %1 → %2 · większy o %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n plik · zapisano %1 · %2</numerusform>
+            <numerusform>%n pliki · zapisano %1 · %2</numerusform>
+            <numerusform>%n plików · zapisano %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -96,6 +176,42 @@ Plik pozostał na miejscu.</translation>
             <numerusform>i %n inne</numerusform>
             <numerusform>i %n innych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Nie można dodać tagów: biblioteka tagów nie odczytuje %1 jako pliku WavPack; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Nie można dodać tagów: biblioteka tagów nie odczytuje %1 jako pliku WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Nie można zapisać tagów w %1; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Nie można zapisać tagów w %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Plik nie przeszedł sprawdzenia po zapisaniu tagów: kod wyjścia %1; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Plik nie przeszedł sprawdzenia po zapisaniu tagów: kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Nie dodano tagów źródła: własne tagi pliku zawierają elementy, które zostałyby utracone</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Nie zapisano arkusza cue: %1 istnieje i został zachowany</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Nie można zapisać arkusza cue %1: %2</translation>
     </message>
 </context>
 <context>
@@ -208,6 +324,15 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Waiting for your answer</source>
         <translation>Czeka na Twoją odpowiedź</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +448,11 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Zatrzymuje wszystkie nieukończone pliki</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +735,42 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Samorozpakowujący (niedostępny w tym koderze)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Zapisz sumę kontrolną MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Dodatkowe przetwarzanie</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>folha cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>capa</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sem perdas</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>com perdas</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% menor · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% maior · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 gravados · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 → %2 · %3% menor · %4</numerusform>
+            <numerusform>%n arquivos · %1 → %2 · %3% menor · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 → %2 · %3% maior · %4</numerusform>
+            <numerusform>%n arquivos · %1 → %2 · %3% maior · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 gravados · %2</numerusform>
+            <numerusform>%n arquivos · %1 gravados · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -94,6 +171,42 @@ O arquivo foi deixado onde está.</translation>
             <numerusform>e mais %n</numerusform>
             <numerusform>e mais %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Não foi possível adicionar as tags: a biblioteca de tags não lê %1 como um arquivo WavPack; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Não foi possível adicionar as tags: a biblioteca de tags não lê %1 como um arquivo WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Não foi possível gravar as tags em %1; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Não foi possível gravar as tags em %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>O arquivo não passou na verificação após a gravação das tags: status de saída %1; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>O arquivo não passou na verificação após a gravação das tags: status de saída %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>As tags da origem não foram adicionadas: as tags do próprio arquivo contêm itens que seriam perdidos</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>A folha cue não foi gravada: %1 já existe e foi mantido</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Não foi possível gravar a folha cue %1: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +320,15 @@ O arquivo foi deixado onde está.</translation>
         <source>Waiting for your answer</source>
         <translation>Aguardando sua resposta</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -319,6 +441,11 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Para todos os arquivos ainda não concluídos</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -601,6 +728,42 @@ para definir o local do wvunpack</translation>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Autoextraível (não oferecido por este codificador)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (muito lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (muito lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (muito lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Armazenar soma de verificação MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Processamento extra</translation>
     </message>
 </context>
 <context>

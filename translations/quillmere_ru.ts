@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>теги</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cue-файл</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>без потерь</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>с потерями</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % меньше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % больше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>записано %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % меньше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % больше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n файл · записано %1 · %2</numerusform>
+            <numerusform>%n файла · записано %1 · %2</numerusform>
+            <numerusform>%n файлов · записано %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -96,6 +176,42 @@ The file was left where it is.</source>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Не удалось записать теги в %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Не удалось записать теги в %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Теги источника не добавлены: собственные теги файла содержат элементы, которые были бы потеряны</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Cue-файл не записан: %1 уже существует и сохранён</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Не удалось записать cue-файл %1: %2</translation>
     </message>
 </context>
 <context>
@@ -208,6 +324,15 @@ The file was left where it is.</source>
     <message>
         <source>Waiting for your answer</source>
         <translation>Ждёт вашего ответа</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +448,11 @@ The file was left where it is.</source>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>Останавливает все незавершённые файлы</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +735,42 @@ to set the location of wvunpack</source>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>Самораспаковывающийся (этот кодировщик не умеет)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Сохранять контрольную сумму MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Дополнительная обработка</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>CUE 表</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>封面</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>无损</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>有损</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · 缩小 %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · 增大 %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>已写入 %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · %1 → %2 · 缩小 %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · %1 → %2 · 增大 %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · 已写入 %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -92,6 +166,42 @@ The file was left where it is.</source>
         <translation>
             <numerusform>以及其他 %n 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>无法添加标签：标签库不能将 %1 读取为 WavPack 文件；输出已删除</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>无法添加标签：标签库不能将 %1 读取为 WavPack 文件</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>无法将标签写入 %1；输出已删除</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>无法将标签写入 %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>写入标签后文件未通过检查：退出状态 %1；输出已删除</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>写入标签后文件未通过检查：退出状态 %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>未添加源文件的标签：文件自身的标签中有会丢失的项目</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>未写入 CUE 表：%1 已存在，已保留</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>无法写入 CUE 表 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -205,6 +315,15 @@ The file was left where it is.</source>
         <source>Waiting for your answer</source>
         <translation>等待您的回答</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -315,6 +434,11 @@ The file was left where it is.</source>
     <message>
         <source>Stops every file that has not finished</source>
         <translation>停止所有未完成的文件</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -597,6 +721,42 @@ to set the location of wvunpack</source>
     <message>
         <source>Self Extracting (not offered by this encoder)</source>
         <translation>自解压（此编码器不提供）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4（非常慢）</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5（非常慢）</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6（非常慢）</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>存储 MD5 校验和</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>额外处理</translation>
     </message>
 </context>
 <context>
