@@ -416,8 +416,10 @@ class TranslationsTest : public QObject {
              qPrintable(shown.join('|')));
     QCOMPARE(shown.size(), english.size());
     if (QLocale::system().name() != "C") {
-      // Captions that are names (WavPack, 256 kbps) read the same in every language.
-      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps", "512 kbps"};
+      // Captions that are names or numbers (256 kbps, the extra processing levels) read the
+      // same in every language.
+      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",
+                             "512 kbps", "1",        "2",        "3"};
       QStringList untranslated;
       for (int i = 0; i < shown.size(); ++i) {
         if (shown[i] == english[i] && !same.contains(shown[i])) untranslated << shown[i];
