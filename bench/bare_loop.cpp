@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for a batch in the window: the same encoder commands that the program runs,
 // started one after another from a loop that does nothing else (no pipe, no window).
 //   bench_bare_loop PROGRAM MODE SOURCE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How busy the batch window keeps the UI thread: the longest gap between ticks of a 1 ms timer
 // while chatty tools write two lines every 5 ms into their consoles, and the time to list and
 // update a batch of thousands of files. Prints the figures; nothing fails on them.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the bench scripts share, sourced by them: the check for built programs, a work folder
 # that goes with the script, and a private X server.
 #   bench_setup NAME BUILD_DIR PROGRAM...  (PROGRAMs relative to BUILD_DIR)

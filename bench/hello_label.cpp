@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start and idle memory: the smallest Qt Widgets program that
 // shows a window, a QLabel saying "hello", on the same platform plugin.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the engine and its launcher add to converting many files: the same wavpack commands
 // through the engine (real launcher, no window) and from a bare loop that starts each and waits
 // for it, in alternating rounds. Prints the times and, last, their ratio (engine / bare) of the

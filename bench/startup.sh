@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and idle memory of the program against a Qt label "hello" on the same private X
 # server, in the same run: each round starts both, in alternating order. Prints figures; fails
 # only when it cannot measure.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long it took until the X server mapped its first top-level
 // window and until the program first drew into it, then its resident memory once it settled,
 // then ends it with SIGTERM.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The batch as a user runs it: the real program on a private X server, files dropped on its
 # window by a real XDND drag from another program. Prints figures; fails only when it cannot
 # measure.

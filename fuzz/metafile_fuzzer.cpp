@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry for the metafile reader: any bytes, as EMF or WMF, must render or be refused,
 // never crash, hang or read out of bounds.
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window that starts a real drag of file URIs when it is pressed, as a file manager does:
 //   drag_source X Y FILE...
 // It shows a 100 by 100 window at (X, Y); a left press there drags the files (text/uri-list),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts one tool through the program's launcher, then quits after the given time without
 // waiting for it, the way Quillmere does when the user exits during a conversion.
 //   launch_and_quit DELAY_MS PROGRAM [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a short test DSF (stereo 1-bit DSD64), which sox cannot make: make_dsf FILE [BLOCKS]
 // Each channel holds BLOCKS blocks of 4096 bytes (default 8) of changing bits, so that the
 // encoder has something to compress and a restore that loses bytes shows.

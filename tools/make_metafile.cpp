@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the sample metafiles into FOLDER: make_metafile FOLDER
 // (sample.emf and sample.wmf drawings, bitmap.emf and bitmap.wmf with an embedded bitmap).
 #include <QFile>

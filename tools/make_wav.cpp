@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a short test WAV: make_wav FILE [SECONDS]
 #include <cstdio>
 #include <cstdlib>

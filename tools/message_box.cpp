@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows a message box as the program shows its notices, for a test to compare the two on
 // screen: message_box X Y TITLE TEXT
 // A box with no icon and an OK button, at (X, Y); it stays until it is closed or killed.

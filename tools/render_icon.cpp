@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the SVG program icon to a square PNG at build time: render_icon SVG SIZE PNG
 #include <QGuiApplication>
 #include <QImage>

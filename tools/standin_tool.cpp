@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the encoder whose behaviour the test chooses on its command line. The actions
 // run in the order given:
 //   --print TEXT      TEXT and a newline on stdout

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's windows as a user would see them, with a chosen font size and palette,
 // into PNG files: window_look OUTDIR [--points N] [--dark]. Runs on any Qt platform
 // (offscreen too); the batch window shows a made-up batch with each kind of row.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box: product name, version, and links to the codec's home, the toolkit and the
 // community; also the keeper of the program icon.
 #pragma once

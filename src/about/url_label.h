@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label that is a link: its caption becomes a web, mail, FTP or custom address that the
 // desktop opens with its associated program.
 #pragma once

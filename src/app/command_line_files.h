@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: `quillmere [FILE|FOLDER]...` with --help and --version. Paths
 // are taken from argv as the file system's bytes, never through decoded text.
 #pragma once

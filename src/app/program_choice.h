@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a tool's program: where the file dialog opens, which name it offers, and what the
 // user's choice there means for the stored path. The window only shows the dialog.
 #pragma once

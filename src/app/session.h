@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's composition root: the option set, the settings file, the shell services, the
 // batch and its model, with their lifetimes. Not a widget: windows are views of it.
 #pragma once

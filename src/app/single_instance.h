@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running Quillmere per user and display: a second start hands its files to the running
 // one over a local socket and ends, so that every drop from the file manager's "Open with"
 // lands in the one window and its one batch.

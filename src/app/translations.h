@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts and Quillmere's in the user's language, installed before any window is made.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drop dispatch and the conversion batch: what a drop means, and its files through the encoder
 // or decoder, one at a time or one per core. Event-driven: a tool is started, and the batch goes
 // on when its run reports that it ended. It publishes what happens as signals, the one road by

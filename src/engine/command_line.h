@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encoder's and decoder's command lines, as argument vectors: no shell ever parses them.
 #pragma once
 

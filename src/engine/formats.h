@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files a drop can hold: the formats the encoder reads, and its own.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What happens to a finished file's metadata between its tool's success and its end: the
 // source's tags, cue sheet and cover into the new .wv, or the .wv's cue sheet beside the file it
 // was restored to.

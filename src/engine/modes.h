@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven encoder modes that the menu knows, and how a Mode value maps onto them.
 #pragma once
 

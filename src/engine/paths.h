@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text rules for paths. Paths are the file system's bytes; the separator is '/'.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why a file of a batch failed, stopped or was skipped, or what else happened to it: a kind and
 // its facts. The engine never words them; the window does, in the user's language.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the batch needs from the platform, and what it tells of a file. The real implementation
 // lives in shell/; the engine's tests put recording fakes here.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One started tool as the batch and the console see it: its output, its end, its input and a
 // stop. The shell makes runs; the engine's tests make fake ones.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The block layout follows WavPack 5's file format: a 32-byte little-endian block header
 // ("wvpk", size, version, ..., flags) followed by metadata sub-blocks, each an id byte, a size
 // in 16-bit words (one byte, or three with the "large" bit) and its data.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a .wv file restores to, read from its first block: the format of the original file and
 // whether the file is lossy on its own. The batch names a restored file from this, since
 // wvunpack writes the original container (AIFF, CAF, ...) whatever name it is given.

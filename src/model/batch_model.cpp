@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/batch_model.h"
 
 #include <malloc.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of a running batch, its overall progress and the time left: a table model outside
 // the widgets, fed by the batch's signals (and by each file's console with its tool's own
 // percentage). The batch window and any other view only read it.

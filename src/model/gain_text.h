@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words for what a batch gained: a finished file's sizes, share saved, time and what it
 // carried, and the sum of a batch, in the user's language and number format.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paths as the windows show them: the file system's bytes decoded as the system decodes names.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words for what the engine reports: a file's reasons and the notice at a batch's end. The
 // one place where the engine's facts become sentences, all of them translatable.
 #pragma once

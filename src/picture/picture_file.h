@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the window can show: loading by extension, with the messages a user sees when
 // a file will not load, and fitting into the window's picture place.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in program icon: the about box's picture, and the drop window's until the user
 // chooses another.
 #pragma once

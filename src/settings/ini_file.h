@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A profile (INI) file that is read with the usual rules and saved without disturbing what it
 // does not change: other sections, keys and comments stay, line for line.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and saving the option set and the window position in Quillmere.ini.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notice at the end of a batch, through the desktop's notification server, so that a user
 // who looked away learns that the files are done.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch's shell services on the Linux desktop: real processes, real folders, the real trash.
 #pragma once
 

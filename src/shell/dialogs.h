@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's dialogs and program lookup, as the drop window uses them: behind an interface,
 // so that the window's tests answer them with recording fakes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop shell's tag services: the tag library's work for the batch, which has none of it.
 #include "shell/desktop_shell.h"
 #include "tags/wavpack_tags.h"

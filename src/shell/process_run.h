@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tool run of the desktop: one ToolProcess, seen through the engine's run interface.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of a tool's output as a terminal would show it: carriage returns and backspaces
 // rewrite the current line in place instead of showing as control characters.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running tool: started without a shell in a process group of its own, its output and exit
 // reported from the event loop as they happen (no polling).
 #pragma once

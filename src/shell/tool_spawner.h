@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a tool's process the way posix_spawn does (a child that shares Quillmere's memory
 // until it has loaded the program, so nothing is copied), in a process group of its own, with
 // the given descriptors for its standard input and output, at a lower CPU and I/O priority.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving files to the freedesktop.org Trash, the way the desktop's file manager does.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files beside a source that belong to it: its cue sheet and a folder's front cover.
 #pragma once
 

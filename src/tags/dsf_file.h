@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A DSF file's ID3v2 tag for the tag library, which in this version has no DSF type of its own.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which of a source's tag fields become which APEv2 items, in the order they are written.
 #pragma once
 

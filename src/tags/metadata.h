@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a source's metadata is once read, and what carrying it into a .wv and back achieved.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading what a source carries besides its audio: its tags, its cue sheet, its front cover.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text from files that do not say their encoding (cue sheets, RIFF INFO values) made UTF-8.
 #pragma once
 

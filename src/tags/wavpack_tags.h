@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a source's metadata into a finished .wv as APEv2 items, and its cue sheet back out.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: the program's name and a clean end on the signals a desktop session
 // sends. Errors are caught where they are raised (see guarded()): Qt lets no exception pass
 // through its event loop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one window of a running batch: every file with its state, the overall progress and the
 // time left, and the console of the selected file. It shows the batch's model and follows each
 // started tool's run; it asks the engine to stop files, and never stops or kills a tool itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tool's console in the batch window: what a terminal would show for one file's tool (its
 // command line, its output, its progress) and a line to answer its questions. ToolConsole keeps
 // one file's console for as long as the batch is listed; the one ConsoleView shows the console

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes a widget accept files dragged from the desktop: takes over the widget's drag and drop
 // events and turns a drop into a list of full paths.
 #pragma once

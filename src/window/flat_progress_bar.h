@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A progress bar that is cheap to paint: a frame, the done part in the highlight colour and the
 // percentage over it. Its refresh is the one thing a busy batch window paints several times a
 // second, and the style's own bar (gradients, rounded and antialiased outlines) took about a

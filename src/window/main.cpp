@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Quillmere's entry: the command line, the one running instance, the session, the drop window,
 // then the event loop.
 #include <QFile>

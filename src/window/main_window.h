@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drop window: a small borderless square that takes dropped files, carries the menu and
 // shows the batch's busy and idle looks. A view of the session: it turns menu, mouse and drop
 // events into calls and shows what the batch reports; it holds no conversion logic of its own.

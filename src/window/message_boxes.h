@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's message boxes: questions and notices of the batch, and the default error
 // handler's box.
 #pragma once

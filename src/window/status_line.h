@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One line of text that changes often (counts, a tool's state) and never moves the widgets
 // around it: its size does not follow the text, so a new text repaints the line and nothing
 // else. A QLabel asks its whole window to lay itself out again on every setText, which in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link label's addresses, subject rule and colours, and the about box's links, with the
 // desktop's URL opening caught in-process: no browser or mail program starts.
 #include <QtTest>

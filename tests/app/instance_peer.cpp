@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second Quillmere start, for the instance tests: the program's own command line and
 // instance hand-over, in a process of its own.
 //   instance_peer hand SOCKET [QUILLMERE ARGUMENTS...]   exit 0: taken, 3: no instance took them

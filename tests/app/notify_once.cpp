@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sends one batch-end notification and ends once it is on the bus, for the notification test.
 //   notify_once CONVERTED FAILED
 #include <QCoreApplication>

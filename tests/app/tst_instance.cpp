@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start of the program: its command line, and the one running instance that later starts
 // hand their files to, in one process and across real processes.
 #include <fcntl.h>

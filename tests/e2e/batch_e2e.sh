@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Batches on a real X server with the real wavpack and wvunpack: parallel conversions of a real
 # drag of many files, a failed file and the notice after it, the overwrite question answered
 # with a button, a folder tree into an output folder, AIFF and DSF restored to their own

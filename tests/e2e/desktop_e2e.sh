@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Quillmere on a real X server: a real drag of a file from another program, dragging the
 # window, the context menu, and quitting with a double-click. Runs on an X server (xserver.sh).
 #   desktop_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_METAFILE [SCREENSHOT_DIR]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the end-to-end scripts share; sourced, never run.
 
 # Polls for up to the given seconds until the command comes true.

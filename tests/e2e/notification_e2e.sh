@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The batch-end notification reaches a real notification server (dunst) on a private session
 # bus, and a start with no server or no bus at all ends quietly. Runs on an X server
 # (xserver.sh): dunst draws its popups on X.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A session's end (SIGTERM) with a settings file that cannot be written: the program must end
 # at once with a non-zero status and say why on stderr, never wait on a box nobody will close.
 # With a writable file the same signal saves the settings and ends with status 0.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Quillmere in a Wayland session: a private weston with XWayland stands for the desktop. The
 # program is started the way a Wayland session starts it (WAYLAND_DISPLAY and DISPLAY set, no
 # QT_QPA_PLATFORM) and must come up as an X window on XWayland, where X drag and drop and

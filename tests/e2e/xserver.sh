@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on an X server of its own and ends the server after it:
 #   xserver.sh WIDTHxHEIGHTxDEPTH COMMAND [ARG...]
 # Xvfb picks the display itself (-displayfd) by binding the first number whose sockets are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fakes for the batch's shell, and a recorder of what the batch tells: each call and signal that
 // matters is written to one shared log, so a test reads the whole sequence of what the batch
 // asked for and said. The fake file system holds what the test put there and what the fake tools

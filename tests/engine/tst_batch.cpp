@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drop dispatch and batches, read as whole sequences of what the batch asked the shell and the
 // window for.
 #include <QtTest>

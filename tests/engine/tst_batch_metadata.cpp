@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the batch does besides running a tool: a source's tags into its .wv, a cue sheet out of
 // one, the tagged file checked before its source goes to the trash, the encoder's threads and a
 // finished file's figures; read as whole sequences of what the batch asked the shell for.

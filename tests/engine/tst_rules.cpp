@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Path rules, tool command lines, the mode table and the error box text.
 #include <QtTest>
 

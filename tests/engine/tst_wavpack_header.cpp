@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The .wv header reader against files made by the real tools: sox for the PCM containers,
 // small writers here for the DSD ones (sox writes neither), wavpack to compress them, and
 // wvunpack as the judge of what each file restores to.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a batch gained, as its rows, its header, its end notification and the drop window's
 // tooltip word it: figures fed to the model as the batch reports them, with a clock of the
 // test's own, in the program's English and in another locale's number format.

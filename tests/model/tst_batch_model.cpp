@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch's model without a window: fed by a real batch on the recording shell, with a clock of
 // the test's own.
 #include <QtTest>

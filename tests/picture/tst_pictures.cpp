@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture kind the window shows: valid files render where their drawing puts them, broken
 // ones give their message.
 #include <QtTest>

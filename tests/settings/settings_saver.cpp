@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves the default settings again and again, as an instance ending beside another one would:
 //   settings_saver PATH COUNT LEFT     exit 0 when every save succeeded, else 1 with the reason
 #include <cstdio>

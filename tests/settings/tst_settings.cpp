@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: value rules, load, save, what saving keeps, and failing writes.
 #include <QtTest>
 

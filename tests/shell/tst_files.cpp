@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File and folder tests, folder creation, program lookup and the trash, on real files.
 #include <QtTest>
 

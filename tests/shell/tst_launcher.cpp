@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher and the desktop shell on real processes: the stand-in tool for chosen behaviour,
 // and the real wavpack and wvunpack on real files through the batch.
 #include <QtTest>

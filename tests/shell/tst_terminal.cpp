@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the console shows a tool's output: as a terminal would.
 #include <QtTest>
 

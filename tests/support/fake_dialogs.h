@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's dialogs for tests: every call is recorded with what it was asked, and each is
 // answered from a queue. With nothing queued a dialog answers as a real one does when the user
 // presses OK at once: with the file it opened on, or the folder it started in.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds small EMF and WMF files record by record, for tests and sample pictures.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers the modal message boxes and file dialogs that a test's actions open, the way a user
 // would: each box is recorded as "title | text" and closed with the next queued button.
 #pragma once

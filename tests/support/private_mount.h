@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Read-only folders for tests that run as root, who ignores permissions: a small tmpfs in a
 // mount namespace private to this test process, remounted read-only.
 #pragma once

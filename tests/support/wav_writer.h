@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small PCM WAV files for tests and benchmarks, made on the spot.
 #pragma once
 

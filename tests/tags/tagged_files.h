@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Audio files with tags, made byte by byte for the tag tests (not with the library under test).
 #pragma once
 

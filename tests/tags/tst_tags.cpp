@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tags, cue sheets and covers carried from real sources into .wv files that the real encoder
 // made, read back with the real decoder; the MD5 check of a restore.
 #include <QtTest>

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quillmere developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whether the .ts files hold exactly the texts that the sources have: lupdate, run on copies of
 # them as the update_translations target runs it, changes nothing. When it fails, a text was
 # added, changed or removed without its translations: see translations/README.md.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The translation chain: every .ts file complete and true to its source texts, the plural forms
 // of each language, translated windows that still hold their texts, and a program that speaks
 // the user's language (LANG, as CTest sets it for each run), with Qt's own buttons and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch window through its real widgets, following real tool processes: the stand-in tool
 // for chosen behaviour, and the real wavpack for its overwrite question.
 #include <QtTest>

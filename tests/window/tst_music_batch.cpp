@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tagged WAV with its cue sheet and cover, compressed and restored by the real tools through
 // the program: what reaches the .wv (read back with the decoder), what comes back beside the
 // restored file, what the rows and the drop window say was gained; a damaged .wv refused; and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drop window through its real widgets and menu, with a session behind it: the desktop's
 // own shell (real tools, real files) and recording dialogs.
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing state that both metafile kinds share: objects, pen and brush, fill mode, the
 // current position, paths, and saved states. It draws through a QPainter in the picture's own
 // coordinates; how those become pixels is decided afterwards.

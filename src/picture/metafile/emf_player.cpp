@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enhanced metafiles: a header record, then records of a 32-bit type and a 32-bit size.
 #include <cmath>
 #include <vector>

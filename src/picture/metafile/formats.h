@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers that identify the metafile and bitmap formats this reader takes: file signatures
 // and record types, each named once here.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows metafile pictures (EMF, and WMF with or without its placeable header), read and
 // drawn by the program itself.
 #pragma once

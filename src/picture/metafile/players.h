@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback of each metafile kind onto a canvas, and how its picture is framed.
 #pragma once
 

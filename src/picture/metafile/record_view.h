@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Little-endian reads from one metafile record. Every read is bounds-checked: a field that
 // lies outside the record reads as zero, so a short or hostile record cannot read past it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows metafiles: an optional placeable header, the metafile header, then records of a
 // 32-bit size in 16-bit words and a 16-bit function, whose parameters mostly come y first.
 #include <vector>
