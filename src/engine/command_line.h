@@ -25,11 +25,12 @@ struct EncoderExtras final {
   bool verify = false;               // -v: decode what was written and compare
 };
 
-// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, source, -o, target.
+// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, -y, source, -o, target.
+// The target is a new file of the batch's, so the tool never asks whether to overwrite it.
 ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target, EncoderExtras extras = {});
 
-// -m, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
+// -m, -y, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
 // MD5 with a lossless restore and exits 1 on a mismatch ("MD5 signatures should match, but do
 // not!"); a file without one, or a lossy restore, goes as before.
 ToolCommand decoderCommand(const Options& options, const std::string& source,

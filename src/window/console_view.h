@@ -113,7 +113,11 @@ class ConsoleView final : public QWidget {
 
   // Shows `console`; without one, `note` says why there is no output (a file still waiting).
   void setConsole(ToolConsole* console, const QString& note = {});
+  // The file whose output exists waits for the user: the buttons answer for it (Yes, No, Yes
+  // to All, No to All), and `question` says what is asked. Cleared with an empty id.
+  void setOverwriteQuestion(std::optional<FileId> id, const QString& question = {});
   ToolConsole* console() const { return console_; }
+  // The input line, or for the batch's own question its Yes button.
   void focusInput();
 
   // The parts, for tests.
@@ -125,10 +129,15 @@ class ConsoleView final : public QWidget {
   QPushButton* yesButton() const { return yes_; }
   QPushButton* noButton() const { return no_; }
   QPushButton* allButton() const { return all_; }
+  QPushButton* noToAllButton() const { return noAll_; }
+
+ signals:
+  void overwriteAnswered(quillmere::FileId id, quillmere::OverwriteAnswer answer);
 
  private:
   void refresh();
   void send(const QString& answer);
+  void answer(OverwriteAnswer answer);
 
   QPointer<ToolConsole> console_;
   QString note_;
@@ -141,7 +150,10 @@ class ConsoleView final : public QWidget {
   QPushButton* yes_;
   QPushButton* no_;
   QPushButton* all_;
+  QPushButton* noAll_;
   StatusLine* status_;
+  std::optional<FileId> question_;
+  QString questionText_;
 };
 
 }  // namespace quillmere
