@@ -18,7 +18,6 @@
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
 #include "support/modal_pilot.h"
-#include "support/private_mount.h"
 #include "support/wav_writer.h"
 #include "window/file_drop_receiver.h"
 #include "window/main_window.h"
@@ -553,28 +552,34 @@ class WindowTest : public QObject {
   }
 
   // Told once per drop, not once per file, and nothing starts.
-  // A source that could not go to the trash (here: on a read-only mount) is told at the end,
-  // and the batch window stays open to show it, though the file is done.
+  // A source that could not go to the trash (here: the trash folder is a file) is told at the
+  // end, and the batch window stays open to show it, though the file is done.
   void notTrashedIsToldAtTheEnd() {
-    QTemporaryDir ro;
-    const std::string dir = ro.path().toStdString();
-    const std::string why = testing::MountReadOnly(
-        dir, [](const std::string& d) { testing::WriteWav(d + "/a.wav", 0.3); });
-    if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
-    const auto unmount = qScopeGuard([&dir] { testing::Unmount(dir); });
-    writeIni("DeleteSource=1\nOutputDir=@ro-out");
+    const QString trash = path("data/Trash");
+    QVERIFY(!QFileInfo::exists(trash) || QDir().rename(trash, trash + "-aside"));
+    QFile blocker(trash);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto restore = qScopeGuard([trash] {
+      QFile::remove(trash);
+      QDir().rename(trash + "-aside", trash);
+    });
+    const QString a = path("nt/a.wav");
+    QVERIFY(QDir().mkpath(path("nt")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3));
+    writeIni("DeleteSource=1");
     MainWindow* w = open();
     {
       ModalPilot pilot;  // answers the Delete Source question, and then no other box
       pilot.buttons = {QMessageBox::No};
-      QVERIFY(drop(w, {QString::fromStdString(dir + "/a.wav")}));
+      QVERIFY(drop(w, {a}));
       QTRY_COMPARE(pilot.seen, QStringList{kWarning});
     }
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QCOMPARE(ends_[0].done, 1);
     QCOMPARE(ends_[0].notAsAsked.size(), std::size_t{1});
-    QVERIFY(QFileInfo(path("ro-out/a.wv")).size() > 0);
-    QVERIFY(QFileInfo::exists(QString::fromStdString(dir + "/a.wav")));
+    QVERIFY(QFileInfo(path("nt/a.wv")).size() > 0);
+    QVERIFY(QFileInfo::exists(a));
     QTRY_COMPARE(notices().size(), 1);
     const QString text = notices()[0]->text();
     QVERIFY2(text.startsWith("Not as you asked:\na.wav: Could not move "), qPrintable(text));
