@@ -147,8 +147,24 @@ std::size_t Batch::concurrency() const {
 }
 
 // Starts what may start, and moves on to the next drop, or ends the batch, when the current one
-// is over.
+// is over. A listener may answer or stop a file from within a signal of this very pass (an
+// answer to overwriteAsked, given at once): that asks for another pass rather than running one
+// inside this one, which would end the batch under it.
 void Batch::schedule() {
+  if (scheduling_) {
+    scheduleAgain_ = true;
+    return;
+  }
+  scheduling_ = true;
+  do {
+    scheduleAgain_ = false;
+    schedulePass();
+  } while (scheduleAgain_);
+  scheduling_ = false;
+}
+
+void Batch::schedulePass() {
+  if (drops_.empty()) return;  // ended already, or never began
   while (!drops_.empty()) {
     Drop& current = drops_.front();
     if (!current.checked) {
@@ -183,7 +199,8 @@ void Batch::schedule() {
         if (running_ >= limit) break;
       }
     }
-    if (running_ > 0 || asking_ > 0 || waiting) return;
+    // An answer given meanwhile may have made a file wait again: the next pass looks.
+    if (running_ > 0 || asking_ > 0 || waiting || scheduleAgain_) return;
     drops_.pop_front();
     cancelled_ = false;
   }

@@ -101,6 +101,7 @@ class Batch final : public QObject {
   void addFile(Drop& drop, const std::string& source, std::string subfolder, const PathInfo& info);
   bool checkTool(Drop& drop);
   void schedule();
+  void schedulePass();
   bool startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
   bool removeTemporaries(Entry& entry);
@@ -120,6 +121,8 @@ class Batch final : public QObject {
   std::uint64_t nextTicket_ = 1;
   std::multiset<std::string> busyTargets_;
   std::size_t running_ = 0;
+  bool scheduling_ = false;           // within schedule()
+  bool scheduleAgain_ = false;        // something asked for it meanwhile
   std::size_t asking_ = 0;            // files in FileState::Asking
   std::optional<bool> overwriteAll_;  // an "all" answer of this batch
   bool cancelled_ = false;

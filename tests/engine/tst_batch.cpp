@@ -142,6 +142,35 @@ class BatchTest : public QObject {
     }
   }
 
+  // A window may answer from within the question's own signal: the batch goes on, and ends
+  // once, after every file.
+  void anAnswerGivenAtOnce() {
+    Rig r;
+    r.shell.files["/m/1.wv"] = {PathInfo::Kind::Regular, 77};
+    r.shell.files["/m/3.wv"] = {PathInfo::Kind::Regular, 77};
+    connect(&r.batch, &Batch::overwriteAsked, &r.batch,
+            [&r](FileId id) { r.batch.answerOverwrite(id, OverwriteAnswer::No); });
+    r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    r.endAll();
+    QCOMPARE(r.states(),
+             (QStringList{"/m/1.wav: skipped: The output exists: /m/1.wv", "/m/2.wav: done",
+                          "/m/3.wav: skipped: The output exists: /m/3.wv"}));
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+    r.shell.files["/m/4.wv"] = {PathInfo::Kind::Regular, 77};
+    r.drop({"/m/4.wav"});  // nothing but a question: the batch ends within the drop
+    QCOMPARE(r.view.ends.size(), std::size_t{2});
+    QCOMPARE(r.take({"idle"}), (QStringList{"idle", "idle"}));
+    // Yes at once: the file runs.
+    disconnect(&r.batch, &Batch::overwriteAsked, &r.batch, nullptr);
+    connect(&r.batch, &Batch::overwriteAsked, &r.batch,
+            [&r](FileId id) { r.batch.answerOverwrite(id, OverwriteAnswer::Yes); });
+    r.drop({"/m/4.wav"});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/4.wav] [-o] [/m/.4.wv.qm-000000.wv]")});
+    r.endAll();
+    QCOMPARE(r.states(), QStringList{"/m/4.wav: done"});
+  }
+
   // An answer "all" holds for the batch's later drops too, and a new batch asks again.
   void anAllAnswerHoldsForTheBatch() {
     Rig r;
