@@ -30,8 +30,9 @@ ToolCommand encoderCommand(const Options& options, const std::string& source,
     command.args.push_back("-x" + std::to_string(options.extraProcessing));
   }
   if (extras.threads > 0) command.args.push_back("--threads=" + std::to_string(extras.threads));
-  // WavPack 5 takes a second bare name as another input: the target needs -o.
-  command.args.insert(command.args.end(), {source, "-o", target});
+  // WavPack 5 takes a second bare name as another input: the target needs -o. The target is
+  // the batch's own temporary file, and the user has answered for the real one: -y.
+  command.args.insert(command.args.end(), {"-y", source, "-o", target});
   return command;
 }
 
@@ -56,7 +57,7 @@ ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target) {
   // Without -m the decoder never looks at the stored MD5: a damaged file whose blocks still
   // pass their own checks would restore as a success.
-  return ToolCommand{options.decoder, {"-m", source, "-o", target}};
+  return ToolCommand{options.decoder, {"-m", "-y", source, "-o", target}};
 }
 
 namespace {

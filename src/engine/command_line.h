@@ -27,8 +27,9 @@ struct EncoderExtras final {
   int threads = 0;                   // --threads=N, for an encoder that takes it; 0 passes nothing
 };
 
-// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, --threads=N, source, -o,
-// target.
+// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, --threads=N, -y, source,
+// -o, target. The target is a new file of the batch's, so the tool never asks whether to
+// overwrite it.
 ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target, EncoderExtras extras = {});
 
@@ -40,7 +41,7 @@ int encoderThreads(int cores, std::size_t concurrency, std::size_t filesLeft);
 // (-bN, alone or among other letters) without a correction file does not.
 bool encodesLossless(const Options& options);
 
-// -m, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
+// -m, -y, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
 // MD5 with a lossless restore and exits 1 on a mismatch ("MD5 signatures should match, but do
 // not!"); a file without one, or a lossy restore, goes as before.
 ToolCommand decoderCommand(const Options& options, const std::string& source,

@@ -76,6 +76,19 @@ class ShellServices {
   // 127, the reason in the tool's output.
   virtual ToolRun* launch(const ToolCommand& command, std::string& reason) = 0;
   virtual Outcome removeFile(const std::string& path) = 0;
+  // Renames onto `to`, replacing a file there; both in one folder.
+  virtual Outcome renameFile(const std::string& from, const std::string& to) = 0;
+  // Whether the file opens for reading; `reason` in the system's words when not.
+  virtual Outcome openForReading(const std::string& path) = 0;
+  // A new, empty file named `prefix` + a fresh tag + "." + `extension`, made here so that no
+  // one else's file can take its name; empty when it cannot be made, `reason` then saying why.
+  virtual std::string createTemporary(const std::string& prefix, const std::string& extension,
+                                      std::string& reason) = 0;
+  // Temporary files of `target` (see isTemporaryOf) left in its folder by an earlier run.
+  virtual std::vector<std::string> leftovers(const std::string& target) = 0;
+  // One spelling for one file: the real path of the folder (links and "..", resolved) plus the
+  // name, so that two paths of one target compare equal. As given when the folder is missing.
+  virtual std::string fileKey(const std::string& path) = 0;
   // Moves the file to the desktop's trash, restorable from there.
   virtual Outcome moveToTrash(const std::string& path) = 0;
   // An unreadable or foreign file reads as a plain WAV's.
@@ -97,7 +110,12 @@ class ShellServices {
   }
 };
 
-enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };
+// Asking: its output exists, and it waits for the user's answer (answerOverwrite).
+enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped, Asking };
+
+// The user's answer to "the output exists: replace it?". The "all" answers hold for every later
+// file of the batch.
+enum class OverwriteAnswer { Yes, No, YesToAll, NoToAll };
 
 // One file of a batch as the window lists it.
 struct BatchFile final {
@@ -127,7 +145,14 @@ struct BatchSummary final {
   int stopped = 0;
   int skipped = 0;
   bool encoded = true;  // the kind of the last file that failed, for the notice's words
-  std::vector<std::string> failures;  // sources of the files that failed, in batch order
+  std::vector<std::string> failures;   // sources of the files that failed, in batch order
+  std::vector<Reason> failureReasons;  // the first reason of each of them, in the same order
+  // Done, but not as the user asked (a source not trashed, a lossy restore): one reason each.
+  struct Note final {
+    std::string source;
+    Reason reason;
+  };
+  std::vector<Note> notAsAsked;
 };
 
 }  // namespace quillmere

@@ -124,12 +124,15 @@ QString BatchModel::stateText(const Row& row) {
       return tr("Stopped");
     case FileState::Skipped:
       return reason.isEmpty() ? tr("Skipped") : tr("Skipped: %1").arg(reason);
+    case FileState::Asking:
+      return tr("Waiting for your answer");
   }
   return {};
 }
 
 bool BatchModel::isOpen(FileState state) {
-  return state == FileState::Waiting || state == FileState::Converting;
+  return state == FileState::Waiting || state == FileState::Converting ||
+         state == FileState::Asking;
 }
 
 bool BatchModel::hasOpenFiles() const {

@@ -20,6 +20,10 @@ QString ReasonText::of(const Reason& reason) {
       return tr("The file is not there");
     case Reason::Kind::NotRegular:
       return tr("Not a regular file (a folder, FIFO, device or socket)");
+    case Reason::Kind::Unfinished:
+      return tr("An unfinished output of an earlier run, not a source");
+    case Reason::Kind::OutputExists:
+      return tr("The output exists: %1").arg(pathText(reason.path));
     case Reason::Kind::NoEncoder:
       return tr("The encoder was not found");
     case Reason::Kind::NoDecoder:
@@ -32,6 +36,11 @@ QString ReasonText::of(const Reason& reason) {
       // The launcher's own account, which names the program.
       return QString::fromLocal8Bit(reason.detail);
     case Reason::Kind::ToolFailed:
+      // The tool's own words when it gave any; its exit status is all that is left otherwise.
+      if (!reason.detail.empty()) {
+        const QString words = QString::fromLocal8Bit(reason.detail);
+        return removed ? tr("%1; the unfinished output was removed").arg(words) : words;
+      }
       if (reason.end.kind == ToolEnd::Kind::Signalled) {
         return (removed ? tr("The tool failed: killed by signal %1; the unfinished output was "
                              "removed")
@@ -47,6 +56,21 @@ QString ReasonText::of(const Reason& reason) {
           .arg(pathText(reason.path));
     case Reason::Kind::FolderNotCreated:
       return tr("Unable to create directory");
+    case Reason::Kind::Unreadable:
+      return tr("Cannot read the file: %1").arg(QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::TargetIsSource:
+      return tr("The output %1 would replace its own source").arg(pathText(reason.path));
+    case Reason::Kind::TargetIsCorrection:
+      return tr("The output %1 would replace the source's correction file")
+          .arg(pathText(reason.path));
+    case Reason::Kind::NotWritable:
+      return tr("Cannot write in %1: %2")
+          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::NotRenamed:
+      return tr("The finished output could not be named %1: %2")
+          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::Lossy:
+      return tr("Restored without its correction file (.wvc), so not lossless");
     case Reason::Kind::LossyKept:
       return tr(
           "Restored without its correction file (.wvc), so not lossless: the source was "
@@ -90,14 +114,31 @@ QString ReasonText::of(const std::vector<Reason>& reasons) {
 }
 
 QString ReasonText::summary(const BatchSummary& summary) {
-  if (summary.failed == 0) return {};
-  if (summary.failed == 1) return summary.encoded ? tr("Encoding failed!") : tr("Decoding failed!");
-  QStringList lines{tr("%n files failed:", nullptr, summary.failed)};
+  QStringList lines;
+  if (summary.failed == 1) {
+    lines << (summary.encoded ? tr("Encoding failed!") : tr("Decoding failed!"));
+  } else if (summary.failed > 1) {
+    lines << tr("%n files failed:", nullptr, summary.failed);
+  }
+  // Each failed file with its reason, as its row gives it.
   for (std::size_t i = 0; i < summary.failures.size() && i < kNamesInNotice; ++i) {
-    lines << fileNameText(summary.failures[i]);
+    const QString name = fileNameText(summary.failures[i]);
+    lines << (i < summary.failureReasons.size()
+                  ? tr("%1: %2").arg(name, of(summary.failureReasons[i]))
+                  : name);
   }
   if (summary.failures.size() > kNamesInNotice) {
     lines << tr("and %n more", nullptr, int(summary.failures.size() - kNamesInNotice));
+  }
+  if (!summary.notAsAsked.empty()) {
+    lines << tr("Not as you asked:");
+    for (std::size_t i = 0; i < summary.notAsAsked.size() && i < kNamesInNotice; ++i) {
+      const BatchSummary::Note& note = summary.notAsAsked[i];
+      lines << tr("%1: %2").arg(fileNameText(note.source), of(note.reason));
+    }
+    if (summary.notAsAsked.size() > kNamesInNotice) {
+      lines << tr("and %n more", nullptr, int(summary.notAsAsked.size() - kNamesInNotice));
+    }
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -127,6 +127,27 @@ Outcome DesktopShell::removeFile(const std::string& path) {
   return {false, std::strerror(errno)};
 }
 
+Outcome DesktopShell::renameFile(const std::string& from, const std::string& to) {
+  return quillmere::renameFile(from, to);
+}
+
+Outcome DesktopShell::openForReading(const std::string& path) {
+  return quillmere::openForReading(path);
+}
+
+std::string DesktopShell::createTemporary(const std::string& prefix, const std::string& extension,
+                                          std::string& reason) {
+  return quillmere::createTemporary(prefix, extension, reason);
+}
+
+std::vector<std::string> DesktopShell::leftovers(const std::string& target) {
+  return quillmere::leftovers(target);
+}
+
+std::string DesktopShell::fileKey(const std::string& path) {
+  return quillmere::fileKey(path);
+}
+
 Outcome DesktopShell::moveToTrash(const std::string& path) {
   return quillmere::moveToTrash(path);
 }

@@ -11,7 +11,15 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <fcntl.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
 #include "engine/error.h"
+#include "engine/paths.h"
 
 namespace quillmere {
 
@@ -106,6 +114,68 @@ void createFolderPath(const std::string& path) {
       slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
   if (parent != folder) createFolderPath(parent);
   ::mkdir(folder.c_str(), 0777);
+}
+
+Outcome renameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return {true, {}};
+  return {false, std::strerror(errno)};
+}
+
+Outcome openForReading(const std::string& path) {
+  // Non-blocking: a FIFO put in the file's place since it was looked at must not hold us.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {false, std::strerror(errno)};
+  ::close(fd);
+  return {true, {}};
+}
+
+std::string createTemporary(const std::string& prefix, const std::string& extension,
+                            std::string& reason) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = prefix;
+    for (std::size_t i = 0; i < kTemporaryTagSize; ++i) {
+      path += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    }
+    path += '.';
+    path += extension;
+    // O_EXCL: never a file or a link that someone else put there.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) break;
+  }
+  reason = std::strerror(errno);
+  return {};
+}
+
+std::vector<std::string> leftovers(const std::string& target) {
+  const std::string folder = folderPart(target);
+  const bool rooted = !target.empty() && target.front() == '/';
+  std::vector<std::string> found;
+  DIR* dir = ::opendir(!folder.empty() ? folder.c_str() : rooted ? "/" : ".");
+  if (!dir) return found;
+  const std::string prefix = folder.empty() && !rooted ? std::string() : folder + "/";
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string path = prefix + entry->d_name;
+    if (isTemporaryOf(path, target)) found.push_back(std::move(path));
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string fileKey(const std::string& path) {
+  const std::string folder = folderPart(path);
+  const bool rooted = !path.empty() && path.front() == '/';
+  char real[PATH_MAX];
+  if (!::realpath(folder.empty() ? (rooted ? "/" : ".") : folder.c_str(), real)) return path;
+  std::string key = real;
+  if (key.back() != '/') key += '/';
+  return key + fileName(path);
 }
 
 namespace {

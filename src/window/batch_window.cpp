@@ -22,6 +22,7 @@
 
 #include "model/batch_model.h"
 #include "model/gain_text.h"
+#include "model/path_text.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
@@ -183,6 +184,7 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   for (const QKeySequence& keys : std::as_const(closeKeys)) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   }
+  connect(consoleView_, &ConsoleView::overwriteAnswered, this, &BatchWindow::answered);
   refresh();
 }
 
@@ -241,7 +243,9 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
   refreshTimer_->stop();
   refresh();
   const auto& rows = model_.rows();
+  // What did not go as asked (a source not trashed, a lossy restore) keeps it open too.
   const bool allDone = summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
+                       summary.notAsAsked.empty() &&
                        std::all_of(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
                          return row.file.state == FileState::Done;
                        });
@@ -275,6 +279,29 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
     show();
     raise();
   }
+}
+
+void BatchWindow::askOverwrite(FileId id) {
+  if (const auto shown = selectedFile()) {
+    const int row = model_.rowOf(*shown);
+    if (*shown != id && row >= 0 && model_.at(row).file.state == FileState::Asking) return;
+  }
+  selectFile(id);
+  showSelected();  // the question first, so that its buttons are what comes forward
+  bringForward(id);
+}
+
+// The batch takes the answer at once; the next file that asks, if any, is shown next.
+void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
+  emit overwriteAnswered(id, answer);
+  const auto& rows = model_.rows();
+  const auto next = std::find_if(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
+    return row.file.state == FileState::Asking;
+  });
+  if (next != rows.end()) {
+    select(int(next - rows.begin()));
+  }
+  showSelected();
 }
 
 void BatchWindow::clear() {
@@ -376,8 +403,15 @@ void BatchWindow::showSelected() {
     return;
   }
   ToolConsole* console = consoles_.value(*id);
-  if (console == consoleView_->console() && console) return;
   const QModelIndex current = list_->currentIndex();
+  const BatchFile& file = model_.at(current.row()).file;
+  if (file.state == FileState::Asking) {
+    consoleView_->setOverwriteQuestion(*id,
+                                       tr("%1 exists. Replace it?").arg(pathText(file.target)));
+  } else {
+    consoleView_->setOverwriteQuestion(std::nullopt);
+  }
+  if (console == consoleView_->console() && console) return;
   consoleView_->setConsole(console, BatchModel::stateText(model_.at(current.row())));
   showSelectedState();
 }

@@ -44,6 +44,9 @@ class BatchWindow final : public QWidget {
   // A file's tool started: its console follows the run (output, progress, answers). The run
   // may be deleted before the window is.
   void toolStarted(FileId id, ToolRun* run, const ToolCommand& command);
+  // A file waits for the answer whether to replace its existing output: the window comes
+  // forward with the question, unless it already shows another file's.
+  void askOverwrite(FileId id);
   // Everything ended: hides itself and lets its rows go when every file is Done; otherwise
   // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
@@ -80,6 +83,7 @@ class BatchWindow final : public QWidget {
  signals:
   void stopRequested(quillmere::FileId id);
   void stopAllRequested();
+  void overwriteAnswered(quillmere::FileId id, quillmere::OverwriteAnswer answer);
 
  protected:
   // Never kills a tool: each running tool's input ends, so one that waits for an answer gives up.
@@ -96,6 +100,7 @@ class BatchWindow final : public QWidget {
   void showSelectedState();
   void bringForward(FileId id);
   void select(int row);
+  void answered(FileId id, OverwriteAnswer answer);
   void updateButtons();
 
   BatchModel& model_;

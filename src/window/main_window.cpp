@@ -116,6 +116,9 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
           [this](FileId id) { session_.batch().stop(id); });
   connect(batchWindow_, &BatchWindow::stopAllRequested, this,
           [this] { session_.batch().stopAll(); });
+  connect(
+      batchWindow_, &BatchWindow::overwriteAnswered, this,
+      [this](FileId id, OverwriteAnswer answer) { session_.batch().answerOverwrite(id, answer); });
   QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
@@ -137,6 +140,7 @@ void MainWindow::followBatch() {
   connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
   connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
   connect(&batch, &Batch::toolStarted, batchWindow_, &BatchWindow::toolStarted);
+  connect(&batch, &Batch::overwriteAsked, batchWindow_, &BatchWindow::askOverwrite);
   connect(&batch, &Batch::ended, batchWindow_, &BatchWindow::batchEnded);
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
   // Shown once the batch has gone on: a box's own event loop must not run inside it.

@@ -72,9 +72,9 @@ wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not c
 wait_for 20 wvunpack -qvv "$work/music/drop me.wv" || fail "the converted file does not verify"
 echo "e2e: a real drop converted the file"
 
-# Again: the encoder asks before it overwrites, the batch window comes forward beside the drop
-# window with the question and its answer buttons, and a "no" makes the file fail; nothing is
-# lost, and one notice sums up the batch.
+# Again: the output exists, so the batch asks before anything is written; its window comes
+# forward beside the drop window with the question and its buttons (Yes has the focus), and a
+# "No" keeps the existing file: the file is skipped, not failed, and no failure notice comes.
 before=$(md5sum <"$work/music/drop me.wv")
 drag_onto_window "$work/music/drop me.wav"
 wait_for 10 xdotool search --onlyvisible --name '^Quillmere – ' || fail "no batch window"
@@ -90,15 +90,12 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 [ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"
 shot question "${WIDTH}x${HEIGHT}+${X}+${Y}"
-xdotool type --delay 50 no
-xdotool key Return
-wait_for 10 bash -c "xdotool search --onlyvisible --name '^Quillmere\$' | grep -v '^$batch\$' | wc -l | grep -qv '^1\$'" ||
-  fail "no notice after the refused overwrite"
-wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch window closed"
+xdotool key Tab space
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch did not end"
 sleep 0.5
 shot failed 800x600+0+0
-notice=$(xdotool search --onlyvisible --name '^Quillmere$' | tail -n 1)
-xdotool windowactivate --sync "$notice" key Return 2>/dev/null || true
+[ "$(xdotool search --onlyvisible --name '^Quillmere$' | wc -l)" -eq 1 ] ||
+  fail "a notice came after No, which kept the file"
 xdotool windowclose "$batch" 2>/dev/null || true
 sleep 0.5
 [ "$(md5sum <"$work/music/drop me.wv")" = "$before" ] || fail "the refused overwrite changed the file"

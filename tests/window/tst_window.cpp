@@ -143,6 +143,8 @@ class WindowTest : public QObject {
       file.open(QIODevice::WriteOnly);
       file.write("x");
       paths << path(name);
+      // An output of an earlier test beside it would make the batch ask before replacing it.
+      QFile::remove(path(name).chopped(3) + "wv");
     }
     return paths;
   }
@@ -585,6 +587,41 @@ class WindowTest : public QObject {
   }
 
   // Told once per drop, not once per file, and nothing starts.
+  // A source that could not go to the trash (here: the trash folder is a file) is told at the
+  // end, and the batch window stays open to show it, though the file is done.
+  void notTrashedIsToldAtTheEnd() {
+    const QString trash = path("data/Trash");
+    QVERIFY(!QFileInfo::exists(trash) || QDir().rename(trash, trash + "-aside"));
+    QFile blocker(trash);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto restore = qScopeGuard([trash] {
+      QFile::remove(trash);
+      QDir().rename(trash + "-aside", trash);
+    });
+    const QString a = path("nt/a.wav");
+    QVERIFY(QDir().mkpath(path("nt")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3));
+    writeIni("DeleteSource=1");
+    MainWindow* w = open();
+    {
+      ModalPilot pilot;  // answers the Delete Source question, and then no other box
+      pilot.buttons = {QMessageBox::No};
+      QVERIFY(drop(w, {a}));
+      QTRY_COMPARE(pilot.seen, QStringList{kWarning});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 1);
+    QCOMPARE(ends_[0].notAsAsked.size(), std::size_t{1});
+    QVERIFY(QFileInfo(path("nt/a.wv")).size() > 0);
+    QVERIFY(QFileInfo::exists(a));
+    QTRY_COMPARE(notices().size(), 1);
+    const QString text = notices()[0]->text();
+    QVERIFY2(text.startsWith("Not as you asked:\na.wav: Could not move "), qPrintable(text));
+    auto* batchWindow = w->findChild<QWidget*>("batchWindow");
+    QVERIFY(batchWindow && batchWindow->isVisible());
+  }
+
   void missingEncoderIsShownOnce() {
     writeIni("Encoder=" + path("no-such-encoder"));
     MainWindow* w = open();
@@ -639,7 +676,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QTRY_COMPARE(notices().size(), 1);
     QMessageBox* first = notices()[0];
-    QCOMPARE(first->text(), QString("Encoding failed!"));
+    // Each failed file with its reason (a tool that says nothing: its exit status).
+    QCOMPARE(first->text(), QString("Encoding failed!\n1.wav: The tool failed: exit status 1"));
     QCOMPARE(first->windowTitle(), QString("Quillmere"));
     QVERIFY(!session_->batch().isRunning());
 
@@ -653,7 +691,9 @@ class WindowTest : public QObject {
     QTRY_COMPARE(notices().size(), 2);
     QVERIFY(notices().contains(first));
     const QMessageBox* second = notices()[0] == first ? notices()[1] : notices()[0];
-    QCOMPARE(second->text(), QString("3 files failed:\n1.wav\n2.wav\n3.wav"));
+    QCOMPARE(second->text(), QString("3 files failed:\n1.wav: The tool failed: exit status 1\n"
+                                     "2.wav: The tool failed: exit status 1\n"
+                                     "3.wav: The tool failed: exit status 1"));
   }
 
   void addFilesConvertsAsOneDrop() {
