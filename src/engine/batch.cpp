@@ -479,6 +479,11 @@ bool Batch::finishMetadata(Entry& entry) {
   }
   entry.file.carried = step.carried;
   entry.notes = std::move(step.notes);
+  // The user knows the file by the name it is about to take, not by the tool's temporary one.
+  if (step.failure && !entry.temporaries.empty() &&
+      step.failure->path == entry.temporaries.front()) {
+    step.failure->path = entry.outputs.front();
+  }
   if (step.failure) {
     step.failure->outputRemoved = removeTemporaries(entry);
     settle(entry, FileState::Failed, {*step.failure});

@@ -56,11 +56,13 @@ class BatchMetadataTest : public QObject {
     QTest::newRow("tags, cue sheet, cover")
         << carried(true, true, true) << QStringList{} << "/m/a.wav: done";
     QTest::newRow("not taken for WavPack")
-        << TagWrite{TagWrite::Failure::NotWavPack, {}} << QStringList{"remove /m/a.wv"}
+        << TagWrite{TagWrite::Failure::NotWavPack, {}}
+        << QStringList{"remove /m/.a.wv.qm-000000.wv"}
         << "/m/a.wav: failed: The tags could not be added: the tag library does not read "
            "/m/a.wv as a WavPack file; the output was removed";
     QTest::newRow("save failed")
-        << TagWrite{TagWrite::Failure::SaveFailed, {}} << QStringList{"remove /m/a.wv"}
+        << TagWrite{TagWrite::Failure::SaveFailed, {}}
+        << QStringList{"remove /m/.a.wv.qm-000000.wv"}
         << "/m/a.wav: failed: The tags could not be written to /m/a.wv; the output was removed";
     QTest::newRow("would drop items")
         << TagWrite{TagWrite::Failure::WouldDropItems, {}} << QStringList{}
@@ -75,9 +77,10 @@ class BatchMetadataTest : public QObject {
     r.shell.tagWrites["/m/a.wav"] = write;
     r.drop({"/m/a.wav"});
     r.shell.end();
-    const QStringList expected = QStringList{"run wavpack [-h] [-m] [/m/a.wav] [-o] [/m/a.wv]",
-                                             "carry /m/a.wav -> /m/a.wv"} +
-                                 after + QStringList{"idle", "end"};
+    const QStringList expected =
+        QStringList{"run wavpack [-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]",
+                    "carry /m/a.wav -> /m/.a.wv.qm-000000.wv"} +
+        after + QStringList{"idle", "end"};
     QCOMPARE(r.take(), expected);
     QCOMPARE(r.states(), QStringList{state});
     QCOMPARE(r.only().carried, write.carried);
@@ -93,7 +96,8 @@ class BatchMetadataTest : public QObject {
     r.drop({"/m/b.wav"});
     r.shell.end();
     QCOMPARE(r.take(),
-             (QStringList{"run wavpack [-h] [-e] [-m] [/m/b.wav] [-o] [/m/b.wv]", "idle", "end"}));
+             (QStringList{"run wavpack [-h] [-e] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]",
+                          "idle", "end"}));
   }
 
   // TagLib changes the file after the encoder's -v: a source that goes to the trash waits for a
@@ -107,10 +111,11 @@ class BatchMetadataTest : public QObject {
         << TagWrite{} << -1 << QStringList{"trash /m/d.wav"} << "/m/d.wav: done";
     QTest::newRow("tagged, check passes")
         << carried(true, false, false) << 0
-        << QStringList{"run wvunpack [-vv] [/m/d.wv]", "trash /m/d.wav"} << "/m/d.wav: done";
+        << QStringList{"run wvunpack [-vv] [/m/.d.wv.qm-000000.wv]", "trash /m/d.wav"}
+        << "/m/d.wav: done";
     QTest::newRow("tagged, check fails")
         << carried(true, false, false) << 1
-        << QStringList{"run wvunpack [-vv] [/m/d.wv]", "remove /m/d.wv"}
+        << QStringList{"run wvunpack [-vv] [/m/.d.wv.qm-000000.wv]", "remove /m/.d.wv.qm-000000.wv"}
         << "/m/d.wav: failed: The file did not pass its check after its tags were written: exit "
            "status 1; the output was removed";
   }
@@ -129,9 +134,10 @@ class BatchMetadataTest : public QObject {
       QCOMPARE(r.batch.runningCount(), std::size_t{1});  // the check keeps the file's slot
       r.shell.end(ToolEnd::exit(check));
     }
-    const QStringList expected = QStringList{"run wavpack [-h] [-v] [-m] [/m/d.wav] [-o] [/m/d.wv]",
-                                             "carry /m/d.wav -> /m/d.wv"} +
-                                 after + QStringList{"idle", "end"};
+    const QStringList expected =
+        QStringList{"run wavpack [-h] [-v] [-m] [-y] [/m/d.wav] [-o] [/m/.d.wv.qm-000000.wv]",
+                    "carry /m/d.wav -> /m/.d.wv.qm-000000.wv"} +
+        after + QStringList{"idle", "end"};
     QCOMPARE(r.take(), expected);
     QCOMPARE(r.states(), QStringList{state});
   }
@@ -162,8 +168,9 @@ class BatchMetadataTest : public QObject {
     r.shell.cueSheets["/m/a.wv"] = cue;
     r.drop({"/m/a.wv"});
     r.shell.end();
-    QCOMPARE(r.take(), (QStringList{"run wvunpack [-m] [/m/a.wv] [-o] [/m/a.wav]",
-                                    "cue /m/a.wv -> /m/a.wav", "trash /m/a.wv", "idle", "end"}));
+    QCOMPARE(r.take(),
+             (QStringList{"run wvunpack [-m] [-y] [/m/a.wv] [-o] [/m/.a.wav.qm-000000.wav]",
+                          "cue /m/a.wv -> /m/a.wav", "trash /m/a.wv", "idle", "end"}));
     QCOMPARE(r.states(), QStringList{state});
     QCOMPARE(r.only().carried.cueSheet, carried);
   }
