@@ -136,7 +136,7 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->resizeSection(0, list_->fontMetrics().averageCharWidth() * 36);
   // The result column takes the rest.
-  list_->horizontalHeader()->resizeSection(1, list_->fontMetrics().averageCharWidth() * 24);
+  list_->horizontalHeader()->resizeSection(1, list_->fontMetrics().averageCharWidth() * 32);
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);

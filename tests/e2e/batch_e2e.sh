@@ -252,13 +252,16 @@ wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | w
 xdotool windowfocus --sync "$batch"
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 states=()
-for ((dy = 30; dy < 200; dy += 4)); do
-  xdotool mousemove $((X + 420)) $((Y + dy)) click 1 key ctrl+c
-  text=$(clipboard)
-  if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
-    states+=("$text")
-    break
-  fi
+# The state column's place follows the font: try a few places across the list.
+for dx in 420 320 520 260; do
+  for ((dy = 30; dy < 260; dy += 4)); do
+    xdotool mousemove $((X + dx)) $((Y + dy)) click 1 key ctrl+c
+    text=$(clipboard)
+    if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
+      states+=("$text")
+      break 2
+    fi
+  done
 done
 [ ${#states[@]} -eq 1 ] || fail "no row of the batch window could be read"
 for _ in 1 2; do

@@ -423,9 +423,15 @@ class TranslationsTest : public QObject {
       // same in every language.
       const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",
                              "512 kbps", "1",        "2",        "3"};
+      QStringList alike = same;
+      // French writes these menu words as English does.
+      if (QLocale::system().language() == QLocale::French)
+        alike << "Options"
+              << "Mode"
+              << "Image";
       QStringList untranslated;
       for (int i = 0; i < shown.size(); ++i) {
-        if (shown[i] == english[i] && !same.contains(shown[i])) untranslated << shown[i];
+        if (shown[i] == english[i] && !alike.contains(shown[i])) untranslated << shown[i];
       }
       QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
     }
