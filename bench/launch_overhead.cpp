@@ -57,6 +57,18 @@ class BenchShell final : public quillmere::ShellServices {
     return real.launch(c, reason);
   }
   quillmere::Outcome removeFile(const std::string& p) override { return real.removeFile(p); }
+  quillmere::Outcome renameFile(const std::string& f, const std::string& t) override {
+    return real.renameFile(f, t);
+  }
+  quillmere::Outcome openForReading(const std::string& p) override {
+    return real.openForReading(p);
+  }
+  std::string createTemporary(const std::string& prefix, const std::string& extension,
+                              std::string& reason) override {
+    return real.createTemporary(prefix, extension, reason);
+  }
+  std::vector<std::string> leftovers(const std::string& t) override { return real.leftovers(t); }
+  std::string fileKey(const std::string& p) override { return real.fileKey(p); }
   quillmere::Outcome moveToTrash(const std::string& p) override { return real.removeFile(p); }
   quillmere::WavPackInfo wavPackInfo(const std::string& p) override { return real.wavPackInfo(p); }
   int processorCount() override { return real.processorCount(); }

@@ -24,7 +24,8 @@
 //   --exec PROGRAM ARGS...
 //                     replaces itself with PROGRAM (found on PATH) and the rest of the command
 //                     line, for a real tool that starts only when the test lets it
-// Anything else (the source, -o, the target that the program appends) is passed over.
+// Anything else (the source, -o, the target that the program appends) is passed over. Asked for
+// --help alone, it prints $STANDIN_HELP, so that a test chooses the options it lists.
 // Ends with status 0 when no action ended it before.
 #include <signal.h>
 #include <sys/resource.h>
@@ -41,6 +42,10 @@
 #include <thread>
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    if (const char* help = std::getenv("STANDIN_HELP")) std::printf("%s\n", help);
+    return 0;
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string action = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";

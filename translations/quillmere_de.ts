@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>Cue-Sheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>verlustfrei</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>verlustbehaftet</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % kleiner · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % größer · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 geschrieben · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 → %2 · %3 % kleiner · %4</numerusform>
+            <numerusform>%n Dateien · %1 → %2 · %3 % kleiner · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 → %2 · %3 % größer · %4</numerusform>
+            <numerusform>%n Dateien · %1 → %2 · %3 % größer · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n Datei · %1 geschrieben · %2</numerusform>
+            <numerusform>%n Dateien · %1 geschrieben · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ Die Datei bleibt, wo sie ist.</translation>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Die Tags konnten nicht in %1 geschrieben werden; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Die Tags konnten nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Die Tags der Quelle wurden nicht hinzugefügt: Die eigenen Tags der Datei enthalten Einträge, die verloren gingen</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Das Cue-Sheet wurde nicht geschrieben: %1 ist vorhanden und wurde behalten</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Das Cue-Sheet %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Eine unfertige Ausgabe eines früheren Laufs, keine Quelle</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>Die Ausgabe ist schon da: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; die unfertige Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Die Datei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>Die Ausgabe %1 würde ihre eigene Quelle ersetzen</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>Die Ausgabe %1 würde die Korrekturdatei der Quelle ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>In %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>Die fertige Ausgabe konnte nicht %1 genannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Ohne ihre Korrekturdatei (.wvc) wiederhergestellt, also nicht verlustfrei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Nicht wie gewünscht:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere-Symbol</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Schreibt eine E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Öffnet %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Wartet auf Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere-Stapel</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Bisher fertige Dateien</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Jede Datei des Stapels und ihr Zustand; eine fertige Datei lässt sich herausziehen</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Hält die gewählte Datei an</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Hält jede noch nicht fertige Datei an</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 ist schon da. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Wartet auf Ihre Antwort</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Antwort für das Werkzeug eingeben und Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Die Befehlszeile des Werkzeugs der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Ausgabe des Werkzeugs</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Fortschritt der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Antwort an das Werkzeug</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Zustand der gewählten Datei</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Nein, keine</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Bild des Ablagefensters</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Selbstentpackend (von diesem Encoder nicht angeboten)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>MD5-Prüfsumme speichern</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Zusätzliche Verarbeitung</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>etiquetas</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>hoja cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>portada</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sin pérdida</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>con pérdida</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % más pequeño · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % más grande · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 escritos · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 → %2 · %3 % más pequeño · %4</numerusform>
+            <numerusform>%n archivos · %1 → %2 · %3 % más pequeño · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 → %2 · %3 % más grande · %4</numerusform>
+            <numerusform>%n archivos · %1 → %2 · %3 % más grande · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n archivo · %1 escritos · %2</numerusform>
+            <numerusform>%n archivos · %1 escritos · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ El archivo se dejó donde está.</translation>
             <numerusform>y %n más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>No se pudieron añadir las etiquetas: la biblioteca de etiquetas no lee %1 como un archivo WavPack; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>No se pudieron añadir las etiquetas: la biblioteca de etiquetas no lee %1 como un archivo WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>No se pudieron escribir las etiquetas en %1; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>No se pudieron escribir las etiquetas en %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>El archivo no superó su comprobación tras escribir las etiquetas: estado de salida %1; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>El archivo no superó su comprobación tras escribir las etiquetas: estado de salida %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>No se añadieron las etiquetas del origen: las etiquetas propias del archivo contienen elementos que se perderían</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>La hoja cue no se escribió: %1 ya existe y se conservó</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>No se pudo escribir la hoja cue %1: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Una salida sin terminar de una ejecución anterior, no un origen</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>La salida ya existe: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; se eliminó la salida sin terminar</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>La salida %1 reemplazaría su propio origen</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>La salida %1 reemplazaría el archivo de corrección del origen</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>La salida terminada no pudo llamarse %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Restaurado sin su archivo de corrección (.wvc), así que no sin pérdidas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>No como lo pidió:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icono de Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escribe un correo a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Esperando su respuesta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ El archivo se dejó donde está.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lote de Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Archivos terminados hasta ahora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progreso total</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Cada archivo del lote y su estado; un archivo terminado se puede arrastrar fuera</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Detiene el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Detiene todos los archivos sin terminar</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Esperando su respuesta</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Escriba una respuesta para la herramienta y pulse Intro</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La línea de órdenes de la herramienta del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Salida de la herramienta</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progreso del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Respuesta a la herramienta</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Estado del archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>No a todo</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Imagen de la ventana de soltar</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoextraíble (este codificador no lo ofrece)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (muy lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (muy lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (muy lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Guardar suma de comprobación MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Procesamiento adicional</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>étiquettes</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>fichier cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>pochette</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sans perte</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>avec perte</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % plus petit · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3 % plus grand · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 écrits · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 → %2 · %3 % plus petit · %4</numerusform>
+            <numerusform>%n fichiers · %1 → %2 · %3 % plus petit · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 → %2 · %3 % plus grand · %4</numerusform>
+            <numerusform>%n fichiers · %1 → %2 · %3 % plus grand · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n fichier · %1 écrits · %2</numerusform>
+            <numerusform>%n fichiers · %1 écrits · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ Le fichier a été laissé à sa place.</translation>
             <numerusform>et %n autres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Impossible d&apos;écrire les étiquettes dans %1 ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Impossible d&apos;écrire les étiquettes dans %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1 ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Les étiquettes de la source n&apos;ont pas été ajoutées : les étiquettes du fichier contiennent des éléments qui seraient perdus</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Le fichier cue n&apos;a pas été écrit : %1 existe et a été conservé</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier cue %1 : %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Une sortie inachevée d&apos;une exécution précédente, pas une source</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>La sortie existe déjà : %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1 ; la sortie inachevée a été supprimée</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>La sortie %1 remplacerait sa propre source</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>La sortie %1 remplacerait le fichier de correction de la source</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>La sortie terminée n&apos;a pas pu être nommée %1 : %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Restauré sans son fichier de correction (.wvc), donc pas sans perte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Pas comme vous l&apos;aviez demandé :</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icône de Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Écrit un courriel à %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Ouvre %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignoré : %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>En attente de votre réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ Le fichier a été laissé à sa place.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lot Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Fichiers terminés jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Chaque fichier du lot et son état ; un fichier terminé peut être glissé ailleurs</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Arrête le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Arrête tous les fichiers non terminés</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – En attente de votre réponse</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Saisissez une réponse pour l&apos;outil et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La ligne de commande de l&apos;outil du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Sortie de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progression du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Réponse à l&apos;outil</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>État du fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Non pour tout</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Image de la fenêtre de dépôt</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Auto-extractible (non proposé par cet encodeur)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (très lent)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (très lent)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (très lent)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Enregistrer la somme de contrôle MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Traitement supplémentaire</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tag</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cue sheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>copertina</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>senza perdita</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>con perdita</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% più piccolo · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% più grande · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 scritti · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n file · %1 → %2 · %3% più piccolo · %4</numerusform>
+            <numerusform>%n file · %1 → %2 · %3% più piccolo · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n file · %1 → %2 · %3% più grande · %4</numerusform>
+            <numerusform>%n file · %1 → %2 · %3% più grande · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n file · %1 scritti · %2</numerusform>
+            <numerusform>%n file · %1 scritti · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ Il file è stato lasciato dov&apos;è.</translation>
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Impossibile aggiungere i tag: la libreria dei tag non legge %1 come file WavPack; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Impossibile aggiungere i tag: la libreria dei tag non legge %1 come file WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Impossibile scrivere i tag in %1; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Impossibile scrivere i tag in %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Il file non ha superato il controllo dopo la scrittura dei tag: stato di uscita %1; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Il file non ha superato il controllo dopo la scrittura dei tag: stato di uscita %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>I tag della sorgente non sono stati aggiunti: i tag del file contengono voci che andrebbero perse</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Il cue sheet non è stato scritto: %1 esiste ed è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Impossibile scrivere il cue sheet %1: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Un output incompleto di un&apos;esecuzione precedente, non una sorgente</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>L&apos;output esiste già: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; l&apos;output incompleto è stato rimosso</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>L&apos;output %1 sostituirebbe la sua stessa sorgente</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>L&apos;output %1 sostituirebbe il file di correzione della sorgente</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>Impossibile dare all&apos;output completato il nome %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Ripristinato senza il suo file di correzione (.wvc), quindi non senza perdita</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Non come richiesto:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Icona di Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Scrive una mail a %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Apre %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Saltato: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>In attesa della tua risposta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lotto di Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>File completati finora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Avanzamento complessivo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Ogni file del lotto e il suo stato; un file completato si può trascinare fuori</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Ferma il file selezionato</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Ferma tutti i file non ancora completati</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – In attesa della tua risposta</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digita una risposta per lo strumento e premi Invio</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>La riga di comando dello strumento del file selezionato</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Output dello strumento</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Avanzamento del file selezionato</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Risposta allo strumento</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Stato del file selezionato</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>No a tutto</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sì a tutto</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Immagine della finestra di rilascio</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoestraente (non offerto da questo encoder)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (molto lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (molto lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (molto lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Memorizza checksum MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Elaborazione aggiuntiva</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>キューシート</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>カバー画像</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>ロスレス</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>非可逆</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% 縮小 · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% 増加 · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 書き込み · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n 個のファイル · %1 → %2 · %3% 縮小 · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n 個のファイル · %1 → %2 · %3% 増加 · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n 個のファイル · %1 書き込み · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -93,6 +167,86 @@ The file was left where it is.</source>
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>タグを追加できませんでした: タグライブラリが %1 を WavPack ファイルとして読み取れません。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>タグを追加できませんでした: タグライブラリが %1 を WavPack ファイルとして読み取れません</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>%1 にタグを書き込めませんでした。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>%1 にタグを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>タグの書き込み後、ファイルが検査に合格しませんでした: 終了ステータス %1。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>タグの書き込み後、ファイルが検査に合格しませんでした: 終了ステータス %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>ソースのタグは追加されませんでした: ファイル自体のタグに失われる項目があります</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>キューシートは書き込まれませんでした: %1 が存在するため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>キューシート %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>以前の実行で書きかけのまま残った出力です。元ファイルではありません</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>出力はすでにあります: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1。書きかけの出力は削除しました</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>出力 %1 は自分の元ファイルを置き換えてしまいます</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>出力 %1 は元ファイルの補正ファイルを置き換えてしまいます</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>完成した出力に %1 という名前を付けられませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>補正ファイル (.wvc) なしで復元したため、ロスレスではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>ご指定どおりにならなかったもの:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -131,6 +285,18 @@ The file was left where it is.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere のアイコン</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>%1 にメールを書きます</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>%1 を開きます</translation>
     </message>
 </context>
 <context>
@@ -188,6 +354,19 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>回答を待っています</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +443,55 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere の一括処理</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>これまでに完了したファイル</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>全体の進行状況</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>一括処理の各ファイルとその状態。完了したファイルはドラッグして取り出せます</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>選択したファイルを停止します</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>完了していないすべてのファイルを停止します</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 はすでにあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – 回答を待っています</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -307,6 +535,34 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>ツールへの応答を入力して Enter キーを押してください</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>選択したファイルのツールのコマンドライン</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>ツールの出力</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>選択したファイルの進行状況</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>ツールへの回答</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>選択したファイルの状態</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>すべていいえ</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
     </message>
 </context>
 <context>
@@ -517,6 +773,50 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>ドロップウィンドウの画像</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>自己解凍 (このエンコーダーでは使えません)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>MD5 チェックサムを保存</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>追加処理</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cuesheet</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>hoes</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>verliesvrij</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>met verlies</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% kleiner · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% groter · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 geschreven · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 → %2 · %3% kleiner · %4</numerusform>
+            <numerusform>%n bestanden · %1 → %2 · %3% kleiner · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 → %2 · %3% groter · %4</numerusform>
+            <numerusform>%n bestanden · %1 → %2 · %3% groter · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n bestand · %1 geschreven · %2</numerusform>
+            <numerusform>%n bestanden · %1 geschreven · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ Het bestand is gebleven waar het is.</translation>
             <numerusform>en nog %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>De tags konden niet worden toegevoegd: de tagbibliotheek leest %1 niet als WavPack-bestand; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>De tags konden niet worden toegevoegd: de tagbibliotheek leest %1 niet als WavPack-bestand</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>De tags konden niet naar %1 worden geschreven; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>De tags konden niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Het bestand heeft de controle na het schrijven van de tags niet doorstaan: afsluitstatus %1; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Het bestand heeft de controle na het schrijven van de tags niet doorstaan: afsluitstatus %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>De tags van de bron zijn niet toegevoegd: de eigen tags van het bestand bevatten items die verloren zouden gaan</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>De cuesheet is niet geschreven: %1 bestaat al en is behouden</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Kon de cuesheet %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Een onvoltooide uitvoer van een eerdere run, geen bron</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>De uitvoer bestaat al: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; de onvoltooide uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Het bestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>De uitvoer %1 zou zijn eigen bron vervangen</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>De uitvoer %1 zou het correctiebestand van de bron vervangen</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Kan niet schrijven in %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>De voltooide uitvoer kon niet %1 worden genoemd: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Hersteld zonder correctiebestand (.wvc), dus niet verliesvrij</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Niet zoals gevraagd:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere-pictogram</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Schrijft een e-mail aan %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Opent %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Overgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Wacht op uw antwoord</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ Het bestand is gebleven waar het is.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere-reeks</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Tot nu toe klaar</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Totale voortgang</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Elk bestand van de reeks en de toestand ervan; een klaar bestand kan naar buiten worden gesleept</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Stopt het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Stopt elk bestand dat nog niet klaar is</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Wacht op uw antwoord</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Typ een antwoord voor het programma en druk op Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>De opdrachtregel van het programma van het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Uitvoer van het programma</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Voortgang van het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Antwoord aan het programma</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Toestand van het gekozen bestand</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Nee voor alles</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja voor alles</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Afbeelding van het neerzetvenster</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Zelfuitpakkend (niet geboden door deze encoder)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>MD5-controlegetal opslaan</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Extra verwerking</translation>
     </message>
 </context>
 <context>

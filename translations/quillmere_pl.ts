@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tagi</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>arkusz cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>okładka</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>bezstratnie</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>stratnie</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · mniejszy o %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · większy o %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>zapisano %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n plik · %1 → %2 · mniejszy o %3% · %4</numerusform>
+            <numerusform>%n pliki · %1 → %2 · mniejszy o %3% · %4</numerusform>
+            <numerusform>%n plików · %1 → %2 · mniejszy o %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n plik · %1 → %2 · większy o %3% · %4</numerusform>
+            <numerusform>%n pliki · %1 → %2 · większy o %3% · %4</numerusform>
+            <numerusform>%n plików · %1 → %2 · większy o %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n plik · zapisano %1 · %2</numerusform>
+            <numerusform>%n pliki · zapisano %1 · %2</numerusform>
+            <numerusform>%n plików · zapisano %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -97,6 +177,86 @@ Plik pozostał na miejscu.</translation>
             <numerusform>i %n innych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Nie można dodać tagów: biblioteka tagów nie odczytuje %1 jako pliku WavPack; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Nie można dodać tagów: biblioteka tagów nie odczytuje %1 jako pliku WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Nie można zapisać tagów w %1; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Nie można zapisać tagów w %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Plik nie przeszedł sprawdzenia po zapisaniu tagów: kod wyjścia %1; plik wyjściowy usunięto</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Plik nie przeszedł sprawdzenia po zapisaniu tagów: kod wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Nie dodano tagów źródła: własne tagi pliku zawierają elementy, które zostałyby utracone</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Nie zapisano arkusza cue: %1 istnieje i został zachowany</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Nie można zapisać arkusza cue %1: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Niedokończony wynik wcześniejszego przebiegu, nie plik źródłowy</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>Plik wynikowy już istnieje: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; niedokończony plik wynikowy usunięto</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>Plik wynikowy %1 zastąpiłby własny plik źródłowy</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>Plik wynikowy %1 zastąpiłby plik korekcyjny źródła</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Nie można zapisywać w %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>Nie można nadać gotowemu plikowi wynikowemu nazwy %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Przywrócono bez pliku korekcyjnego (.wvc), więc nie bezstratnie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Nie tak, jak prosiłeś:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -135,6 +295,18 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Ikona Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Pisze wiadomość do %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Otwiera %1</translation>
     </message>
 </context>
 <context>
@@ -192,6 +364,19 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Pominięto: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Czeka na Twoją odpowiedź</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -272,6 +457,55 @@ Plik pozostał na miejscu.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Partia Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Pliki ukończone do tej pory</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Postęp całkowity</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Każdy plik partii i jego stan; ukończony plik można przeciągnąć na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Zatrzymuje wybrany plik</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Zatrzymuje wszystkie nieukończone pliki</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Czeka na Twoją odpowiedź</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -315,6 +549,34 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Wpisz odpowiedź dla narzędzia i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Wiersz polecenia narzędzia wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Wyjście narzędzia</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Postęp wybranego pliku</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Odpowiedź dla narzędzia</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Stan wybranego pliku</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Nie dla wszystkich</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tak dla wszystkich</translation>
     </message>
 </context>
 <context>
@@ -525,6 +787,50 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Obraz okna upuszczania</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Samorozpakowujący (niedostępny w tym koderze)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Zapisz sumę kontrolną MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Dodatkowe przetwarzanie</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>tags</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>folha cue</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>capa</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>sem perdas</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>com perdas</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% menor · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · %3% maior · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>%1 gravados · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 → %2 · %3% menor · %4</numerusform>
+            <numerusform>%n arquivos · %1 → %2 · %3% menor · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 → %2 · %3% maior · %4</numerusform>
+            <numerusform>%n arquivos · %1 → %2 · %3% maior · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n arquivo · %1 gravados · %2</numerusform>
+            <numerusform>%n arquivos · %1 gravados · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -95,6 +172,86 @@ O arquivo foi deixado onde está.</translation>
             <numerusform>e mais %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Não foi possível adicionar as tags: a biblioteca de tags não lê %1 como um arquivo WavPack; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Não foi possível adicionar as tags: a biblioteca de tags não lê %1 como um arquivo WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Não foi possível gravar as tags em %1; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Não foi possível gravar as tags em %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>O arquivo não passou na verificação após a gravação das tags: status de saída %1; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>O arquivo não passou na verificação após a gravação das tags: status de saída %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>As tags da origem não foram adicionadas: as tags do próprio arquivo contêm itens que seriam perdidos</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>A folha cue não foi gravada: %1 já existe e foi mantido</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Não foi possível gravar a folha cue %1: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Uma saída inacabada de uma execução anterior, não uma origem</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>A saída já existe: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; a saída inacabada foi removida</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>A saída %1 substituiria sua própria origem</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>A saída %1 substituiria o arquivo de correção da origem</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>Não foi possível dar à saída concluída o nome %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Restaurado sem seu arquivo de correção (.wvc), portanto não sem perdas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Não como você pediu:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -133,6 +290,18 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Ícone do Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escreve um e-mail para %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Abre %1</translation>
     </message>
 </context>
 <context>
@@ -190,6 +359,19 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>Skipped: %1</source>
         <translation>Ignorado: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Aguardando sua resposta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -268,6 +450,55 @@ O arquivo foi deixado onde está.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Lote do Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Arquivos concluídos até agora</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Cada arquivo do lote e seu estado; um arquivo concluído pode ser arrastado para fora</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Para o arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Para todos os arquivos ainda não concluídos</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Aguardando sua resposta</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -311,6 +542,34 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digite uma resposta para a ferramenta e pressione Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>A linha de comando da ferramenta do arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Saída da ferramenta</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Progresso do arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Resposta à ferramenta</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Estado do arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Não para todos</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para todos</translation>
     </message>
 </context>
 <context>
@@ -521,6 +780,50 @@ para definir o local do wvunpack</translation>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Imagem da janela de soltar</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Autoextraível (não oferecido por este codificador)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (muito lento)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (muito lento)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (muito lento)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Armazenar soma de verificação MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Processamento extra</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>теги</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>cue-файл</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>без потерь</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>с потерями</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % меньше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · на %3 % больше · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>записано %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % меньше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % меньше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n файл · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файла · %1 → %2 · на %3 % больше · %4</numerusform>
+            <numerusform>%n файлов · %1 → %2 · на %3 % больше · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n файл · записано %1 · %2</numerusform>
+            <numerusform>%n файла · записано %1 · %2</numerusform>
+            <numerusform>%n файлов · записано %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -97,6 +177,86 @@ The file was left where it is.</source>
             <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>Не удалось добавить теги: библиотека тегов не распознаёт %1 как файл WavPack</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>Не удалось записать теги в %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>Не удалось записать теги в %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1; выходной файл удалён</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>Файл не прошёл проверку после записи тегов: код завершения %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>Теги источника не добавлены: собственные теги файла содержат элементы, которые были бы потеряны</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>Cue-файл не записан: %1 уже существует и сохранён</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>Не удалось записать cue-файл %1: %2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>Незавершённый результат прежнего запуска, а не исходный файл</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>Результат уже существует: %1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1; незавершённый результат удалён</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>Результат %1 заменил бы собственный исходный файл</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>Результат %1 заменил бы файл коррекции исходного файла</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>Не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>Готовому результату не удалось дать имя %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>Восстановлено без файла коррекции (.wvc), поэтому не без потерь</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>Не так, как вы просили:</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -135,6 +295,18 @@ The file was left where it is.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Значок Quillmere</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Пишет письмо на %1</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>Открывает %1</translation>
     </message>
 </context>
 <context>
@@ -192,6 +364,19 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>Ждёт вашего ответа</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -272,6 +457,55 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Пакет Quillmere</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>Готовые на данный момент файлы</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Общий ход</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>Каждый файл пакета и его состояние; готовый файл можно перетащить наружу</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>Останавливает выбранный файл</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>Останавливает все незавершённые файлы</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – Ждёт вашего ответа</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -315,6 +549,34 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Введите ответ для утилиты и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>Командная строка инструмента выбранного файла</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>Вывод инструмента</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>Ход выбранного файла</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>Ответ инструменту</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>Состояние выбранного файла</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>Нет для всех</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Да для всех</translation>
     </message>
 </context>
 <context>
@@ -525,6 +787,50 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>Картинка окна для перетаскивания</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>Самораспаковывающийся (этот кодировщик не умеет)</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>Сохранять контрольную сумму MD5</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>Дополнительная обработка</translation>
     </message>
 </context>
 <context>

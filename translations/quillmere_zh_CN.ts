@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>GainText</name>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds a file or batch took</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>cue sheet</source>
+        <translation>CUE 表</translation>
+    </message>
+    <message>
+        <source>cover</source>
+        <translation>封面</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the things a file carried</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>无损</translation>
+    </message>
+    <message>
+        <source>lossy</source>
+        <translation>有损</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% smaller · %4 · %5</source>
+        <comment>size before, size after, share saved, lossless or lossy, time</comment>
+        <translation>%1 → %2 · 缩小 %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 → %2 · %3% larger · %4 · %5</source>
+        <comment>size before, size after, share grown, lossless or lossy, time</comment>
+        <translation>%1 → %2 · 增大 %3% · %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 written · %2 · %3</source>
+        <comment>size written, lossless or lossy, time</comment>
+        <translation>已写入 %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what it carried: tags, cue sheet, cover</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% smaller · %4</source>
+        <comment>files, size before, size after, share saved, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · %1 → %2 · 缩小 %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 → %2 · %3% larger · %4</source>
+        <comment>files, size before, size after, share grown, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · %1 → %2 · 增大 %3% · %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) · %1 written · %2</source>
+        <comment>files, size written, time</comment>
+        <translation>
+            <numerusform>%n 个文件 · 已写入 %1 · %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
@@ -93,6 +167,86 @@ The file was left where it is.</source>
             <numerusform>以及其他 %n 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
+        <translation>无法添加标签：标签库不能将 %1 读取为 WavPack 文件；输出已删除</translation>
+    </message>
+    <message>
+        <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
+        <translation>无法添加标签：标签库不能将 %1 读取为 WavPack 文件</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1; the output was removed</source>
+        <translation>无法将标签写入 %1；输出已删除</translation>
+    </message>
+    <message>
+        <source>The tags could not be written to %1</source>
+        <translation>无法将标签写入 %1</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
+        <translation>写入标签后文件未通过检查：退出状态 %1；输出已删除</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its tags were written: exit status %1</source>
+        <translation>写入标签后文件未通过检查：退出状态 %1</translation>
+    </message>
+    <message>
+        <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
+        <translation>未添加源文件的标签：文件自身的标签中有会丢失的项目</translation>
+    </message>
+    <message>
+        <source>The cue sheet was not written: %1 exists and was kept</source>
+        <translation>未写入 CUE 表：%1 已存在，已保留</translation>
+    </message>
+    <message>
+        <source>Could not write the cue sheet %1: %2</source>
+        <translation>无法写入 CUE 表 %1：%2</translation>
+    </message>
+    <message>
+        <source>An unfinished output of an earlier run, not a source</source>
+        <translation>先前运行未完成的输出，不是源文件</translation>
+    </message>
+    <message>
+        <source>The output exists: %1</source>
+        <translation>输出已存在：%1</translation>
+    </message>
+    <message>
+        <source>%1; the unfinished output was removed</source>
+        <translation>%1；未完成的输出已删除</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace its own source</source>
+        <translation>输出 %1 会覆盖它自己的源文件</translation>
+    </message>
+    <message>
+        <source>The output %1 would replace the source&apos;s correction file</source>
+        <translation>输出 %1 会覆盖源文件的校正文件</translation>
+    </message>
+    <message>
+        <source>Cannot write in %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The finished output could not be named %1: %2</source>
+        <translation>无法将完成的输出命名为 %1：%2</translation>
+    </message>
+    <message>
+        <source>Restored without its correction file (.wvc), so not lossless</source>
+        <translation>在没有校正文件 (.wvc) 的情况下还原，因此不是无损的</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Not as you asked:</source>
+        <translation>未按您的要求完成：</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -131,6 +285,18 @@ The file was left where it is.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Quillmere icon</source>
+        <translation>Quillmere 图标</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>给 %1 写邮件</translation>
+    </message>
+    <message>
+        <source>Opens %1</source>
+        <translation>打开 %1</translation>
     </message>
 </context>
 <context>
@@ -188,6 +354,19 @@ The file was left where it is.</source>
     <message>
         <source>Skipped: %1</source>
         <translation>已跳过：%1</translation>
+    </message>
+    <message>
+        <source>Waiting for your answer</source>
+        <translation>等待您的回答</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +443,55 @@ The file was left where it is.</source>
         <source>, </source>
         <translation>，</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Quillmere batch</source>
+        <translation>Quillmere 批处理</translation>
+    </message>
+    <message>
+        <source>Files done so far</source>
+        <translation>目前已完成的文件</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>总体进度</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Each file of the batch and its state; a finished file can be dragged out</source>
+        <translation>批处理中的每个文件及其状态；已完成的文件可以拖出</translation>
+    </message>
+    <message>
+        <source>Stops the selected file</source>
+        <translation>停止所选文件</translation>
+    </message>
+    <message>
+        <source>Stops every file that has not finished</source>
+        <translation>停止所有未完成的文件</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the counts of files, then what they gained</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Quillmere – Waiting for your answer</source>
+        <translation>Quillmere – 等待您的回答</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -307,6 +535,34 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>为工具输入回答并按 Enter 键</translation>
+    </message>
+    <message>
+        <source>The command line of the selected file&apos;s tool</source>
+        <translation>所选文件的工具命令行</translation>
+    </message>
+    <message>
+        <source>Tool output</source>
+        <translation>工具输出</translation>
+    </message>
+    <message>
+        <source>Progress of the selected file</source>
+        <translation>所选文件的进度</translation>
+    </message>
+    <message>
+        <source>Answer to the tool</source>
+        <translation>对工具的回答</translation>
+    </message>
+    <message>
+        <source>State of the selected file</source>
+        <translation>所选文件的状态</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>全部否</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
     </message>
 </context>
 <context>
@@ -517,6 +773,50 @@ to set the location of wvunpack</source>
     <message>
         <source>WavUnPack</source>
         <translation>WavUnPack</translation>
+    </message>
+    <message>
+        <source>Drop window picture</source>
+        <translation>拖放窗口图片</translation>
+    </message>
+    <message>
+        <source>Self Extracting (not offered by this encoder)</source>
+        <translation>自解压（此编码器不提供）</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4 (very slow)</source>
+        <translation>4（非常慢）</translation>
+    </message>
+    <message>
+        <source>5 (very slow)</source>
+        <translation>5（非常慢）</translation>
+    </message>
+    <message>
+        <source>6 (very slow)</source>
+        <translation>6（非常慢）</translation>
+    </message>
+    <message>
+        <source>Store MD5 Checksum</source>
+        <translation>存储 MD5 校验和</translation>
+    </message>
+    <message>
+        <source>Extra Processing</source>
+        <translation>额外处理</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   iconLabel->setGeometry(9, 9, 48, 48);
   iconLabel->setAlignment(Qt::AlignCenter);
   iconLabel->setPixmap(QPixmap::fromImage(icon_));
+  iconLabel->setAccessibleName(tr("Quillmere icon"));
 
   auto plain = [aboutFrame](const char* name, const QString& caption, QPoint at, int pixels) {
     auto* label = new QLabel(caption, aboutFrame);
@@ -111,6 +112,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
   okButton_->setGeometry(69, 217, 75, 25);
+  // The box is laid out in pixels: a large system font would not fit the button.
+  okButton_->setFont(sansFont(11));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -120,15 +123,23 @@ QLabel* AboutBox::addLink(const char* name, const char* caption, QPoint at, UrlT
   auto* label = new QLabel(tr(caption), linkOpener_->parentWidget());
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(sansFont(11));
-  QPalette black = label->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(black);
+  // The links' text is the palette's, black on a light desktop and readable on a dark one.
   label->setCursor(Qt::PointingHandCursor);
   label->move(at);
   label->adjustSize();
   label->installEventFilter(
       new ClickFilter(label, [this, type, address] { openLink(type, address); }));
+  label->setAccessibleDescription(type == UrlType::Mail
+                                      ? tr("Writes a mail to %1").arg(QLatin1String(address))
+                                      : tr("Opens %1").arg(QLatin1String(address)));
   return label;
+}
+
+void AboutBox::done(int result) {
+  // A move by the window manager is no move() of the widget's own, and Qt centres a dialog
+  // again at every opening until it has been moved by one.
+  if (isVisible()) move(pos());
+  QDialog::done(result);
 }
 
 // Every visible link hands its address to the one link label that opens them.

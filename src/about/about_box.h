@@ -24,6 +24,10 @@ class AboutBox final : public QDialog {
   // The built-in program icon as the box shows it.
   QImage programIconImage() const { return icon_; }
 
+  // Closes it where it is: the next opening comes up there, not centred again, also after the
+  // user moved it through the window manager.
+  void done(int result) override;
+
   // The addresses behind the visible links, for the reader of the code.
   static constexpr char kHomeAddress[] = "www.wavpack.com";
   static constexpr char kMailAddress[] = "quillmere@example.org";

@@ -3,13 +3,16 @@
 
 #include "engine/batch.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/command_line.h"
 #include "engine/error.h"
+#include "engine/metadata_step.h"
 #include "engine/paths.h"
+#include "engine/tool_line.h"
 
 namespace quillmere {
 
@@ -20,10 +23,21 @@ struct Batch::Entry final {
   bool stopRequested = false;
   bool trashWhenDone = false;  // Delete Source was on when it started (and so it was verified)
   bool lossy = false;          // a hybrid file restored without its correction file
+  bool overwrite = false;      // the user said to replace the outputs that exist
   std::string correction;      // the correction file a restore read
-  std::vector<std::string> outputs;     // what must exist, non-empty, for success
-  std::vector<std::string> newOutputs;  // outputs that did not exist when the file started
-  QPointer<ToolRun> run;                // while its tool runs
+  std::string targetKey;       // the target as one file, while it is busy
+  std::vector<std::string> outputs;      // the final names, the target first
+  std::vector<std::string> temporaries;  // what the tool writes, one per output
+  std::string existing;                  // the output that exists, while it asks
+  ToolLine toolLine;                     // its tool's last word
+  QPointer<ToolRun> run;                 // while its tool runs
+  // Metadata (metadata_step.*): done once the tool has succeeded; the run then is the tagged
+  // file's check, when one is needed.
+  bool selfExtracting = false;  // -e was passed: the output is no .wv to tag
+  bool metadataDone = false;
+  bool checkingTags = false;
+  std::vector<Reason> notes;
+  QElapsedTimer clock;  // from the tool's start
 };
 
 Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
@@ -68,6 +82,7 @@ void Batch::accept(DropListing listing) {
       return;
     }
     cancelled_ = false;
+    overwriteAll_.reset();
     emit started(options_.minimize);
     emit busy();
   }
@@ -113,7 +128,11 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder
   entry->conversion = drop.conversion;
   entry->subfolder = std::move(subfolder);
   entry->file.size = info.size;
-  if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
+  if (isTemporaryName(source)) {
+    // Half of a file whose tool never finished: never a source, and never an output.
+    entry->file.state = FileState::Skipped;
+    entry->file.reasons = {Reason::of(Reason::Kind::Unfinished)};
+  } else if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
     entry->file.state = FileState::Skipped;
     entry->file.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
   } else if (info.kind == PathInfo::Kind::Missing) {
@@ -140,8 +159,24 @@ std::size_t Batch::concurrency() const {
 }
 
 // Starts what may start, and moves on to the next drop, or ends the batch, when the current one
-// is over.
+// is over. A listener may answer or stop a file from within a signal of this very pass (an
+// answer to overwriteAsked, given at once): that asks for another pass rather than running one
+// inside this one, which would end the batch under it.
 void Batch::schedule() {
+  if (scheduling_) {
+    scheduleAgain_ = true;
+    return;
+  }
+  scheduling_ = true;
+  do {
+    scheduleAgain_ = false;
+    schedulePass();
+  } while (scheduleAgain_);
+  scheduling_ = false;
+}
+
+void Batch::schedulePass() {
+  if (drops_.empty()) return;  // ended already, or never began
   while (!drops_.empty()) {
     Drop& current = drops_.front();
     if (!current.checked) {
@@ -176,7 +211,8 @@ void Batch::schedule() {
         if (running_ >= limit) break;
       }
     }
-    if (running_ > 0 || waiting) return;
+    // An answer given meanwhile may have made a file wait again: the next pass looks.
+    if (running_ > 0 || asking_ > 0 || waiting || scheduleAgain_) return;
     drops_.pop_front();
     cancelled_ = false;
   }
@@ -197,6 +233,13 @@ bool Batch::startFile(Entry& entry) {
     return true;
   }
   file.size = info.size;
+  // The system's own words, rather than whatever the tool makes of a file it cannot open.
+  if (const Outcome readable = shell_.openForReading(file.source); !readable.ok) {
+    Reason reason = Reason::of(Reason::Kind::Unreadable);
+    reason.detail = readable.reason;
+    settle(entry, FileState::Failed, {reason});
+    return true;
+  }
 
   // Options are read afresh for every file: the menu stays live during a batch.
   std::string folder = options_.outputDir;
@@ -205,7 +248,29 @@ bool Batch::startFile(Entry& entry) {
   if (!encode) stored = shell_.wavPackInfo(file.source);
   const std::string target = encode ? encodeTarget(file.source, folder)
                                     : decodeTarget(file.source, folder, stored.extension);
-  if (busyTargets_.count(target)) return false;
+  file.target = target;
+  if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
+    try {
+      shell_.createFolderPath(folder);
+    } catch (const Error&) {
+      Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
+      reason.path = folder;
+      settle(entry, FileState::Failed, {reason});
+      return true;
+    }
+  }
+  // Spelled however, one file: the real folder and the name. A restored format's extension
+  // comes from the file itself, and may name the source or its correction file.
+  const std::string key = shell_.fileKey(target);
+  if (key == shell_.fileKey(file.source) || (!encode && key == shell_.fileKey(file.source + "c"))) {
+    Reason reason =
+        Reason::of(key == shell_.fileKey(file.source) ? Reason::Kind::TargetIsSource
+                                                      : Reason::Kind::TargetIsCorrection);
+    reason.path = target;
+    settle(entry, FileState::Failed, {reason});
+    return true;
+  }
+  if (busyTargets_.count(key)) return false;
   EncoderExtras extras;
   if (encode && options_.selfExtracting) {
     // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
@@ -216,27 +281,75 @@ bool Batch::startFile(Entry& entry) {
     if (!offered) return false;
     extras.offersSelfExtracting = *offered;
   }
-
-  if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
-    try {
-      shell_.createFolderPath(folder);
-    } catch (const Error&) {
-      file.target = target;
-      Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
-      reason.path = folder;
-      settle(entry, FileState::Failed, {reason});
-      return true;
+  if (encode) {
+    // One file waiting for the answer is enough to go on when it comes: a folder of thousands
+    // must not leave thousands of calls behind.
+    std::function<void()> known;
+    if (!askingThreads_) {
+      known = [self = QPointer<Batch>(this)] {
+        if (!self) return;
+        self->askingThreads_ = false;
+        self->schedule();
+      };
+    }
+    const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
+    if (!threaded) {
+      askingThreads_ = true;
+      return false;
+    }
+    if (*threaded) {
+      const int cores = std::max(1, shell_.processorCount());
+      extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
     }
   }
 
   entry.outputs = {target};
   if (encode && options_.restoreFile) entry.outputs.push_back(target + "c");
-  entry.newOutputs.clear();
-  for (const std::string& output : entry.outputs) {
-    if (shell_.pathInfo(output).kind == PathInfo::Kind::Missing) {
-      entry.newOutputs.push_back(output);
+  // The tool writes to a name of the batch's, so the question whether to replace what is there
+  // is the batch's to ask, once, before the tool starts.
+  if (!entry.overwrite) {
+    entry.existing.clear();
+    for (const std::string& output : entry.outputs) {
+      if (shell_.pathInfo(output).kind != PathInfo::Kind::Missing) {
+        entry.existing = output;
+        break;
+      }
+    }
+    if (!entry.existing.empty()) {
+      if (overwriteAll_ == false) {
+        Reason reason = Reason::of(Reason::Kind::OutputExists);
+        reason.path = entry.existing;
+        settle(entry, FileState::Skipped, {reason});
+        return true;
+      }
+      if (!overwriteAll_) {
+        entry.targetKey = key;
+        busyTargets_.insert(key);  // a file of the same target waits for the answer too
+        ++asking_;
+        settle(entry, FileState::Asking);
+        emit overwriteAsked(file.id);
+        return true;
+      }
+      entry.overwrite = true;
     }
   }
+
+  // What an earlier run left half-written for this target is of no use to anyone.
+  for (const std::string& leftover : shell_.leftovers(target)) shell_.removeFile(leftover);
+  std::string why;
+  const std::string temporary = shell_.createTemporary(
+      temporaryPrefix(target), encode ? "wv" : temporaryDecodeExtension(stored.extension), why);
+  if (temporary.empty()) {
+    Reason reason = Reason::of(Reason::Kind::NotWritable);
+    reason.path = folderPart(target);
+    reason.detail = std::move(why);
+    settle(entry, FileState::Failed, {reason});
+    return true;
+  }
+  // The encoder names its correction file after the .wv it writes.
+  entry.temporaries = {temporary};
+  if (entry.outputs.size() > 1) entry.temporaries.push_back(temporary + "c");
+
   if (!encode && stored.hybrid) {
     const std::string correction = file.source + "c";
     if (shell_.pathInfo(correction).kind == PathInfo::Kind::Regular) {
@@ -248,14 +361,13 @@ bool Batch::startFile(Entry& entry) {
   // A source that goes to the trash is only ever replaced by an output that was read back.
   entry.trashWhenDone = options_.deleteSource;
   extras.verify = entry.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, file.source, target, extras)
-                                     : decoderCommand(options_, file.source, target);
-  file.target = target;
+  const ToolCommand command = encode ? encoderCommand(options_, file.source, temporary, extras)
+                                     : decoderCommand(options_, file.source, temporary);
 
   const FileId id = file.id;
-  std::string why;
   ToolRun* run = shell_.launch(command, why);
   if (!run) {
+    removeTemporaries(entry);
     Reason reason = Reason::of(Reason::Kind::NotStarted);
     reason.path = command.program;
     reason.detail = std::move(why);
@@ -264,10 +376,22 @@ bool Batch::startFile(Entry& entry) {
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
+  connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
+    if (const auto found = entries_.find(id); found != entries_.end()) {
+      found->second->toolLine.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+  });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
   entry.run = run;
+  entry.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  entry.file.encoded = encode;
+  entry.file.lossless = encode ? encodesLossless(options_) : !entry.lossy;
+  entry.metadataDone = false;
+  entry.checkingTags = false;
+  entry.clock.start();
+  entry.targetKey = key;
   file.state = FileState::Converting;
-  busyTargets_.insert(target);
+  busyTargets_.insert(key);
   ++running_;
   emit toolStarted(id, run, command);
   emit fileChanged(file);
@@ -281,42 +405,48 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   if (entry.file.state != FileState::Converting) return;
   entry.run = nullptr;
   --running_;
-  busyTargets_.erase(busyTargets_.find(entry.file.target));
+  busyTargets_.erase(busyTargets_.find(entry.targetKey));
 
   std::optional<Reason> failure;
   // A tool that finished before the stop reached it has done its work: that output is kept.
   if (entry.stopRequested && !end.ok()) {
     failure = Reason::of(Reason::Kind::Stopped);
   } else if (!end.ok()) {
-    failure = Reason::of(Reason::Kind::ToolFailed);
+    failure =
+        Reason::of(entry.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
     failure->end = end;
+    // A tool that was killed said nothing about why; one that gave up usually did.
+    if (end.kind == ToolEnd::Kind::Exited) failure->detail = entry.toolLine.last();
   } else {
     // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
-    for (const std::string& output : entry.outputs) {
-      const PathInfo info = shell_.pathInfo(output);
+    for (std::size_t i = 0; i < entry.temporaries.size(); ++i) {
+      const PathInfo info = shell_.pathInfo(entry.temporaries[i]);
       if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
         failure = Reason::of(Reason::Kind::NoOutput);
-        failure->path = output;
+        failure->path = entry.outputs[i];
         break;
       }
     }
   }
+  if (!failure && !entry.metadataDone) {
+    entry.metadataDone = true;
+    if (finishMetadata(entry)) return;
+  }
+  if (!failure) failure = moveIntoPlace(entry);
   if (failure) {
-    // A broken or partial output under its final name would pass for a good one.
-    failure->outputRemoved = removeNewOutputs(entry);
+    failure->outputRemoved = removeTemporaries(entry);
     settle(entry, entry.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
            {*failure});
     schedule();
     return;
   }
 
-  std::vector<Reason> reasons;
+  std::vector<Reason> reasons = std::move(entry.notes);
   entry.file.lossy = entry.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
   if (entry.lossy && entry.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
-  if (entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
-      !entry.stopRequested) {
+  if (goesToTrash(entry)) {
     std::vector<std::string> sources{entry.file.source};
     if (!entry.correction.empty()) sources.push_back(entry.correction);
     for (const std::string& source : sources) {
@@ -329,20 +459,142 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
     }
   }
+  recordGain(entry);
   settle(entry, FileState::Done, std::move(reasons));
   schedule();
 }
 
-// Only what this file's tool created: an output that was there before (the user told the tool
-// not to overwrite it) is never touched.
-bool Batch::removeNewOutputs(Entry& entry) {
-  bool removed = false;
-  for (const std::string& output : entry.newOutputs) {
-    if (shell_.pathInfo(output).kind == PathInfo::Kind::Missing) continue;
-    removed = shell_.removeFile(output).ok || removed;
+bool Batch::goesToTrash(const Entry& entry) const {
+  return entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
+         !entry.stopRequested;
+}
+
+// Returns true when the file is not done yet: it failed here, or its tagged .wv is being checked
+// and the check's end comes back to finishFile. The tags go into the tool's temporary output,
+// before it takes its name, and the cue sheet is named after the final name (the one the user
+// will see).
+bool Batch::finishMetadata(Entry& entry) {
+  MetadataStep step;
+  if (entry.conversion == Conversion::Decode) {
+    step = restoreCueSheetOf(shell_, entry.file.source, entry.file.target);
+  } else if (!entry.selfExtracting) {
+    step = carryIntoWavPack(shell_, entry.file.source, entry.temporaries.front());
   }
-  entry.newOutputs.clear();
-  return removed;
+  entry.file.carried = step.carried;
+  entry.notes = std::move(step.notes);
+  // The user knows the file by the name it is about to take, not by the tool's temporary one.
+  if (step.failure && !entry.temporaries.empty() &&
+      step.failure->path == entry.temporaries.front()) {
+    step.failure->path = entry.outputs.front();
+  }
+  if (step.failure) {
+    step.failure->outputRemoved = removeTemporaries(entry);
+    settle(entry, FileState::Failed, {*step.failure});
+    schedule();
+    return true;
+  }
+  if (!step.rewrote || !goesToTrash(entry)) return false;
+  std::string why;
+  ToolRun* run = shell_.launch(taggedCheckCommand(options_, entry.temporaries.front()), why);
+  if (!run) {
+    Reason reason = Reason::of(Reason::Kind::NotStarted);
+    reason.path = options_.decoder;
+    reason.detail = std::move(why);
+    reason.outputRemoved = removeTemporaries(entry);
+    settle(entry, FileState::Failed, {reason});
+    schedule();
+    return true;
+  }
+  // The file keeps its slot and its target until the check ends.
+  const FileId id = entry.file.id;
+  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
+  entry.run = run;
+  entry.checkingTags = true;
+  busyTargets_.insert(entry.targetKey);
+  ++running_;
+  return true;
+}
+
+void Batch::recordGain(Entry& entry) {
+  entry.file.written = 0;
+  for (const std::string& output : entry.outputs)
+    entry.file.written += shell_.pathInfo(output).size;
+  entry.file.elapsedMs = entry.clock.isValid() ? entry.clock.elapsed() : 0;
+}
+
+// Counted only as far as `enough`: the answer is needed only while fewer files are left than
+// there are cores, and a batch of thousands must not be counted at every start.
+std::size_t Batch::filesLeft(std::size_t enough) const {
+  std::size_t left = running_;
+  if (drops_.empty()) return left;
+  const Drop& current = drops_.front();
+  for (std::size_t i = current.next; i < current.files.size() && left < enough; ++i) {
+    left += entries_.at(current.files[i])->file.state == FileState::Waiting;
+  }
+  return left;
+}
+
+// The finished outputs take their names: a .wv's correction file first, so that a .wv under
+// its name always has its .wvc beside it.
+std::optional<Reason> Batch::moveIntoPlace(Entry& entry) {
+  for (std::size_t i = entry.temporaries.size(); i-- > 0;) {
+    const Outcome renamed = shell_.renameFile(entry.temporaries[i], entry.outputs[i]);
+    if (!renamed.ok) {
+      Reason reason = Reason::of(Reason::Kind::NotRenamed);
+      reason.path = entry.outputs[i];
+      reason.detail = renamed.reason;
+      return reason;
+    }
+    entry.temporaries.erase(entry.temporaries.begin() + std::ptrdiff_t(i));
+  }
+  return std::nullopt;
+}
+
+// Whatever the tool left of its temporary files goes; true when it had written some of them.
+bool Batch::removeTemporaries(Entry& entry) {
+  bool written = false;
+  for (const std::string& temporary : entry.temporaries) {
+    const PathInfo info = shell_.pathInfo(temporary);
+    if (info.kind == PathInfo::Kind::Missing) continue;
+    written = info.size > 0 || written;
+    shell_.removeFile(temporary);
+  }
+  entry.temporaries.clear();
+  return written;
+}
+
+void Batch::leaveAsking(Entry& entry) {
+  if (entry.file.state != FileState::Asking) return;
+  --asking_;
+  busyTargets_.erase(busyTargets_.find(entry.targetKey));
+}
+
+void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
+  const auto found = entries_.find(id);
+  if (found == entries_.end() || found->second->file.state != FileState::Asking) return;
+  const bool yes = answer == OverwriteAnswer::Yes || answer == OverwriteAnswer::YesToAll;
+  std::vector<Entry*> answered{found->second.get()};
+  if (answer == OverwriteAnswer::YesToAll || answer == OverwriteAnswer::NoToAll) {
+    overwriteAll_ = yes;
+    for (FileId other : batchFiles_) {
+      Entry& entry = *entries_.at(other);
+      if (other != id && entry.file.state == FileState::Asking) answered.push_back(&entry);
+    }
+  }
+  for (Entry* entry : answered) {
+    leaveAsking(*entry);
+    if (yes) {
+      entry->overwrite = true;
+      settle(*entry, FileState::Waiting);
+    } else {
+      Reason reason = Reason::of(Reason::Kind::OutputExists);
+      reason.path = entry->existing;
+      settle(*entry, FileState::Skipped, {reason});
+    }
+  }
+  // The files that wait again are looked at from the drop's start.
+  if (!drops_.empty()) drops_.front().next = 0;
+  schedule();
 }
 
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
@@ -358,7 +610,8 @@ void Batch::cancel() {
   for (std::size_t i = 0; i < drops_.size(); ++i) {
     for (FileId id : drops_[i].files) {
       Entry& entry = *entries_.at(id);
-      if (entry.file.state == FileState::Waiting) {
+      if (entry.file.state == FileState::Waiting || entry.file.state == FileState::Asking) {
+        leaveAsking(entry);
         settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
       }
     }
@@ -374,7 +627,8 @@ void Batch::stop(FileId id) {
   if (entry.file.state == FileState::Converting) {
     entry.stopRequested = true;
     if (entry.run) entry.run->stop();
-  } else if (entry.file.state == FileState::Waiting) {
+  } else if (entry.file.state == FileState::Waiting || entry.file.state == FileState::Asking) {
+    leaveAsking(entry);
     settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
     if (running_ == 0) schedule();
   }
@@ -401,11 +655,22 @@ void Batch::endBatch() {
     switch (entry.file.state) {
       case FileState::Done:
         ++summary.done;
+        // Told at the end as well as in the row: the user believes the source gone, or the
+        // restore lossless.
+        for (const Reason& reason : entry.file.reasons) {
+          summary.notAsAsked.push_back({entry.file.source, reason});
+        }
+        if (entry.file.lossy && entry.file.reasons.empty()) {
+          summary.notAsAsked.push_back({entry.file.source, Reason::of(Reason::Kind::Lossy)});
+        }
         break;
       case FileState::Failed:
         ++summary.failed;
         summary.encoded = entry.conversion == Conversion::Encode;
         summary.failures.push_back(entry.file.source);
+        summary.failureReasons.push_back(entry.file.reasons.empty()
+                                             ? Reason::of(Reason::Kind::ToolFailed)
+                                             : entry.file.reasons.front());
         break;
       case FileState::Stopped:
         ++summary.stopped;
@@ -415,12 +680,15 @@ void Batch::endBatch() {
         break;
       case FileState::Waiting:
       case FileState::Converting:
+      case FileState::Asking:
         break;
     }
   }
   batchFiles_.clear();
   entries_.clear();
   busyTargets_.clear();
+  asking_ = 0;
+  overwriteAll_.reset();
   emit idle();
   emit ended(summary);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ class Batch final : public QObject {
   void stop(FileId id);
   // Cancel, and every running tool interrupted.
   void stopAll();
+  // The user's answer for a file that waits in FileState::Asking because its output exists:
+  // Yes replaces it once the new one is written; No keeps it and skips the file; the "all"
+  // answers also answer every other file of this batch that asks, now or later.
+  void answerOverwrite(FileId id, OverwriteAnswer answer);
 
   // Files are converting or waiting, or a drop is being looked at.
   bool isRunning() const { return !drops_.empty() || !listings_.empty(); }
@@ -71,6 +76,9 @@ class Batch final : public QObject {
   // state, always after the batch has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
   void fileChanged(const quillmere::BatchFile& file);
+  // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
+  // window comes forward to ask. The batch goes on with other files meanwhile.
+  void overwriteAsked(quillmere::FileId id);
   // A file's tool started: a console follows `run` (output, input, end) until it ends.
   void toolStarted(quillmere::FileId id, quillmere::ToolRun* run,
                    const quillmere::ToolCommand& command);
@@ -97,9 +105,17 @@ class Batch final : public QObject {
   void addFile(Drop& drop, const std::string& source, std::string subfolder, const PathInfo& info);
   bool checkTool(Drop& drop);
   void schedule();
+  void schedulePass();
   bool startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
-  bool removeNewOutputs(Entry& entry);
+  // Tags, cue sheet and gains (metadata_step.*).
+  bool finishMetadata(Entry& entry);
+  bool goesToTrash(const Entry& entry) const;
+  void recordGain(Entry& entry);
+  std::size_t filesLeft(std::size_t enough) const;
+  bool removeTemporaries(Entry& entry);
+  std::optional<Reason> moveIntoPlace(Entry& entry);
+  void leaveAsking(Entry& entry);
   void settle(Entry& entry, FileState state, std::vector<Reason> reasons = {});
   void endBatch();
   std::size_t concurrency() const;
@@ -114,7 +130,12 @@ class Batch final : public QObject {
   std::uint64_t nextTicket_ = 1;
   std::multiset<std::string> busyTargets_;
   std::size_t running_ = 0;
+  bool scheduling_ = false;           // within schedule()
+  bool scheduleAgain_ = false;        // something asked for it meanwhile
+  std::size_t asking_ = 0;            // files in FileState::Asking
+  std::optional<bool> overwriteAll_;  // an "all" answer of this batch
   bool cancelled_ = false;
+  bool askingThreads_ = false;  // a file waits for the encoder to say whether it has --threads
   FileId nextId_ = 1;
 };
 

@@ -3,6 +3,8 @@
 
 #include "engine/command_line.h"
 
+#include <algorithm>
+
 namespace quillmere {
 
 std::vector<std::string> splitWords(std::string_view text) {
@@ -30,16 +32,35 @@ ToolCommand encoderCommand(const Options& options, const std::string& source,
   if (options.extraProcessing > 0 && options.extraProcessing <= kMaxExtraProcessing) {
     command.args.push_back("-x" + std::to_string(options.extraProcessing));
   }
-  // WavPack 5 takes a second bare name as another input: the target needs -o.
-  command.args.insert(command.args.end(), {source, "-o", target});
+  if (extras.threads > 0) command.args.push_back("--threads=" + std::to_string(extras.threads));
+  // WavPack 5 takes a second bare name as another input: the target needs -o. The target is
+  // the batch's own temporary file, and the user has answered for the real one: -y.
+  command.args.insert(command.args.end(), {"-y", source, "-o", target});
   return command;
+}
+
+int encoderThreads(int cores, std::size_t concurrency, std::size_t filesLeft) {
+  const std::size_t atOnce = std::max<std::size_t>(1, std::min(concurrency, filesLeft));
+  return std::max(1, int(std::size_t(std::max(1, cores)) / atOnce));
+}
+
+bool encodesLossless(const Options& options) {
+  if (options.restoreFile) return true;
+  for (const std::string& word : splitWords(options.mode)) {
+    // Short switches may share one dash ("-hb320x4"); a long one (--blocksize) is no -b.
+    if (word.size() > 1 && word[0] == '-' && word[1] != '-' &&
+        word.find('b') != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
 }
 
 ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target) {
   // Without -m the decoder never looks at the stored MD5: a damaged file whose blocks still
   // pass their own checks would restore as a success.
-  return ToolCommand{options.decoder, {"-m", source, "-o", target}};
+  return ToolCommand{options.decoder, {"-m", "-y", source, "-o", target}};
 }
 
 namespace {

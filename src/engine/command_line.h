@@ -4,6 +4,7 @@
 // The encoder's and decoder's command lines, as argument vectors: no shell ever parses them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,24 @@ std::vector<std::string> splitWords(std::string_view text);
 struct EncoderExtras final {
   bool offersSelfExtracting = true;  // the encoder takes -e at all
   bool verify = false;               // -v: decode what was written and compare
+  int threads = 0;                   // --threads=N, for an encoder that takes it; 0 passes nothing
 };
 
-// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, source, -o, target.
+// Mode's words, the switches that are on (-e, -c, -j0), -v, -m, -xN, --threads=N, -y, source,
+// -o, target. The target is a new file of the batch's, so the tool never asks whether to
+// overwrite it.
 ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target, EncoderExtras extras = {});
 
-// -m, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
+// Threads for one file of an encoder that can use several: the cores that the files running at
+// once leave, so that a parallel batch passes one each and its last file gets them all.
+int encoderThreads(int cores, std::size_t concurrency, std::size_t filesLeft);
+
+// Whether the .wv (with its .wvc, when one is written) holds all of the audio: a hybrid mode
+// (-bN, alone or among other letters) without a correction file does not.
+bool encodesLossless(const Options& options);
+
+// -m, -y, source, -o, target: none of the encoder's switches. With -m the decoder compares a stored
 // MD5 with a lossless restore and exits 1 on a mismatch ("MD5 signatures should match, but do
 // not!"); a file without one, or a lossy restore, goes as before.
 ToolCommand decoderCommand(const Options& options, const std::string& source,

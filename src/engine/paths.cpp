@@ -4,6 +4,7 @@
 #include "engine/paths.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/formats.h"
 
@@ -66,6 +67,55 @@ std::string encodeTarget(std::string_view source, std::string_view outputDir) {
 std::string decodeTarget(std::string_view source, std::string_view outputDir,
                          std::string_view extension) {
   return replaceTail(source, 2, extension, outputDir);
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".qm-";
+
+bool isTagCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// ".NAME.qm-XXXXXX.EXT": the NAME part, or nothing when `name` is not of that form.
+std::optional<std::string_view> temporaryTargetName(std::string_view name) {
+  if (name.size() < 2 || name.front() != '.') return std::nullopt;
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+  const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+  if (tail.size() < kTemporaryTagSize + 2 || tail[kTemporaryTagSize] != '.') return std::nullopt;
+  for (std::size_t i = 0; i < kTemporaryTagSize; ++i) {
+    if (!isTagCharacter(tail[i])) return std::nullopt;
+  }
+  if (tail.find('.', kTemporaryTagSize + 1) != std::string_view::npos) return std::nullopt;
+  return name.substr(1, mark - 1);
+}
+
+}  // namespace
+
+std::string temporaryPrefix(std::string_view target) {
+  std::string prefix = folderPart(target);
+  if (!prefix.empty() || (!target.empty() && target.front() == '/')) prefix += '/';
+  prefix += '.';
+  prefix += fileName(target);
+  prefix += kTemporaryMark;
+  return prefix;
+}
+
+bool isTemporaryName(std::string_view path) {
+  const std::string name = fileName(path);
+  return temporaryTargetName(name).has_value();
+}
+
+bool isTemporaryOf(std::string_view path, std::string_view target) {
+  if (folderPart(path) != folderPart(target)) return false;
+  const std::string name = fileName(path);
+  const auto stands = temporaryTargetName(name);
+  return stands && *stands == fileName(target);
+}
+
+std::string temporaryDecodeExtension(std::string_view extension) {
+  return extension.empty() || extension.size() > 4 ? std::string("tmp") : std::string(extension);
 }
 
 }  // namespace quillmere

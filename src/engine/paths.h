@@ -31,4 +31,20 @@ std::string encodeTarget(std::string_view source, std::string_view outputDir);
 std::string decodeTarget(std::string_view source, std::string_view outputDir,
                          std::string_view extension = "wav");
 
+// A tool writes beside its target under a hidden name of ours, renamed onto the target only
+// after success, so that whatever ends the program or the tool, nothing half-written ever
+// carries the target's name: ".NAME.qm-XXXXXX.EXT" in the target's folder. `extension` is the
+// one the tool must see to keep the name as given ("wv" for the encoder, which puts its .wvc
+// beside it).
+std::string temporaryPrefix(std::string_view target);  // up to "qm-"
+inline constexpr std::size_t kTemporaryTagSize = 6;    // the XXXXXX
+// Whether the path's file name is one of those temporary names, of any target.
+bool isTemporaryName(std::string_view path);
+// Whether `path` is one of the temporary names of `target` (its .wvc included).
+bool isTemporaryOf(std::string_view path, std::string_view target);
+
+// The extension the decoder keeps as given: it appends the restored format's own to a name
+// whose extension is missing or longer than four characters.
+std::string temporaryDecodeExtension(std::string_view extension);
+
 }  // namespace quillmere

@@ -16,16 +16,32 @@ struct Reason final {
     AlreadyWavPack,  // skipped: compressing it again could only lose quality
     Missing,         // skipped: the source is not there
     NotRegular,      // skipped: a folder, FIFO, device or socket
+    Unfinished,      // skipped: a temporary output left by an earlier run, never a source
+    OutputExists,    // skipped: the user kept the existing output; `path` names it
     NoEncoder,       // skipped: the drop's tool was not found
     NoDecoder,
-    Cancelled,         // stopped before it started
-    Stopped,           // stopped while its tool ran
-    NotStarted,        // failed: `detail` is the launcher's account, in the system's words
-    ToolFailed,        // failed: `end` says how; `detail` the tool's last error line, if known
-    NoOutput,          // failed: `path` is the output that is missing or empty
-    FolderNotCreated,  // failed: `path` is the output folder
-    LossyKept,         // done: restored without its correction file, the source kept
-    NotTrashed,        // done: `path` stayed where it is; `detail` is the system's words
+    Cancelled,           // stopped before it started
+    Stopped,             // stopped while its tool ran
+    NotStarted,          // failed: `detail` is the launcher's account, in the system's words
+    ToolFailed,          // failed: `end` says how; `detail` the tool's last error line, if known
+    NoOutput,            // failed: `path` is the output that is missing or empty
+    FolderNotCreated,    // failed: `path` is the output folder
+    Unreadable,          // failed before any tool: `detail` is the system's words
+    TargetIsSource,      // failed: the output would replace its source; `path` is the target
+    TargetIsCorrection,  // failed: the output would replace the source's correction file
+    NotWritable,         // failed: no file could be made in `path`; `detail` says why
+    NotRenamed,          // failed: the finished output could not take `path`; `detail` says why
+    Lossy,               // done: restored without its correction file, so not lossless
+    LossyKept,           // done: restored without its correction file, the source kept
+    NotTrashed,          // done: `path` stayed where it is; `detail` is the system's words
+
+    // What became of a finished file's tags and cue sheet.
+    TagsNotWavPack,      // failed: the tag library did not take the new .wv for a WavPack file
+    TagsNotSaved,        // failed: the .wv's tags could not be written (full disk, read-only)
+    TaggedNotVerified,   // failed: the tagged .wv did not pass its check; `end` says how
+    TagsLeftAlone,       // done: the .wv's own tags hold items that could not be kept: none added
+    CueSheetKept,        // done: `path`, the cue sheet's name, was taken and is left as it was
+    CueSheetNotWritten,  // done: `path` could not be written; `detail` is the system's words
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

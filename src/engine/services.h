@@ -15,6 +15,7 @@
 #include "engine/reason.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
+#include "tags/metadata.h"
 
 namespace quillmere {
 
@@ -78,15 +79,46 @@ class ShellServices {
   // 127, the reason in the tool's output.
   virtual ToolRun* launch(const ToolCommand& command, std::string& reason) = 0;
   virtual Outcome removeFile(const std::string& path) = 0;
+  // Renames onto `to`, replacing a file there; both in one folder.
+  virtual Outcome renameFile(const std::string& from, const std::string& to) = 0;
+  // Whether the file opens for reading; `reason` in the system's words when not.
+  virtual Outcome openForReading(const std::string& path) = 0;
+  // A new, empty file named `prefix` + a fresh tag + "." + `extension`, made here so that no
+  // one else's file can take its name; empty when it cannot be made, `reason` then saying why.
+  virtual std::string createTemporary(const std::string& prefix, const std::string& extension,
+                                      std::string& reason) = 0;
+  // Temporary files of `target` (see isTemporaryOf) left in its folder by an earlier run.
+  virtual std::vector<std::string> leftovers(const std::string& target) = 0;
+  // One spelling for one file: the real path of the folder (links and "..", resolved) plus the
+  // name, so that two paths of one target compare equal. As given when the folder is missing.
+  virtual std::string fileKey(const std::string& path) = 0;
   // Moves the file to the desktop's trash, restorable from there.
   virtual Outcome moveToTrash(const std::string& path) = 0;
   // An unreadable or foreign file reads as a plain WAV's.
   virtual WavPackInfo wavPackInfo(const std::string& path) = 0;
   // Processors online, at least 1.
   virtual int processorCount() = 0;
+
+  // The source's tags, the cue sheet beside it and its front cover, into the .wv the encoder
+  // has just written and checked. Items the .wv already holds are kept. A shell without a tag
+  // library carries nothing.
+  virtual TagWrite carryMetadata(const std::string& /*source*/, const std::string& /*wavPack*/) {
+    return {};
+  }
+  // The .wv's embedded cue sheet, written beside what it was restored to; an existing file of
+  // that name is kept.
+  virtual CueSheetRestore restoreCueSheet(const std::string& /*wavPack*/,
+                                          const std::string& /*restored*/) {
+    return {};
+  }
 };
 
-enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped };
+// Asking: its output exists, and it waits for the user's answer (answerOverwrite).
+enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped, Asking };
+
+// The user's answer to "the output exists: replace it?". The "all" answers hold for every later
+// file of the batch.
+enum class OverwriteAnswer { Yes, No, YesToAll, NoToAll };
 
 // One file of a batch as the window lists it.
 struct BatchFile final {
@@ -99,6 +131,15 @@ struct BatchFile final {
   // correction file each that stayed out of the trash).
   std::vector<Reason> reasons;
   bool lossy = false;  // restored from a hybrid file without its correction file
+
+  // What a finished file gained, for its row and the batch's sums: the bytes written (the .wv
+  // and its .wvc, or the restored file), whether they hold all of the audio, the time from its
+  // tool's start to its end, and what came along from the source.
+  std::uint64_t written = 0;
+  bool lossless = true;
+  std::int64_t elapsedMs = 0;
+  bool encoded = true;
+  Carried carried;
 };
 
 struct BatchSummary final {
@@ -107,7 +148,14 @@ struct BatchSummary final {
   int stopped = 0;
   int skipped = 0;
   bool encoded = true;  // the kind of the last file that failed, for the notice's words
-  std::vector<std::string> failures;  // sources of the files that failed, in batch order
+  std::vector<std::string> failures;   // sources of the files that failed, in batch order
+  std::vector<Reason> failureReasons;  // the first reason of each of them, in the same order
+  // Done, but not as the user asked (a source not trashed, a lossy restore): one reason each.
+  struct Note final {
+    std::string source;
+    Reason reason;
+  };
+  std::vector<Note> notAsAsked;
 };
 
 }  // namespace quillmere

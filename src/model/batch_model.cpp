@@ -6,6 +6,8 @@
 #include <malloc.h>
 
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <algorithm>
 
 #include "engine/batch.h"
@@ -42,12 +44,15 @@ int BatchModel::rowCount(const QModelIndex& parent) const {
 }
 
 int BatchModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : 2;
+  return parent.isValid() ? 0 : 3;
 }
 
 QVariant BatchModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = at(index.row());
+  if (index.column() == 2 && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    return resultText(row);
+  }
   if (role == Qt::DisplayRole) return index.column() == 0 ? row.name : stateText(row);
   if (role == Qt::ToolTipRole) {
     if (index.column() == 1) return stateText(row);
@@ -59,7 +64,51 @@ QVariant BatchModel::data(const QModelIndex& index, int role) const {
 
 QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == 2) return tr("Result");
   return section == 0 ? tr("File") : tr("State");
+}
+
+Qt::ItemFlags BatchModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.row() < rowCount()) {
+    const BatchFile& file = at(index.row()).file;
+    if (file.state == FileState::Done && !file.target.empty()) flags |= Qt::ItemIsDragEnabled;
+  }
+  return flags;
+}
+
+QStringList BatchModel::mimeTypes() const {
+  return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
+  QList<QUrl> urls;
+  std::vector<int> seen;
+  for (const QModelIndex& index : indexes) {
+    if (!(flags(index) & Qt::ItemIsDragEnabled)) continue;
+    if (std::find(seen.begin(), seen.end(), index.row()) != seen.end()) continue;
+    seen.push_back(index.row());
+    // The name's bytes as the file system has them, percent-encoded: through a QString
+    // (QUrl::fromLocalFile) a name that is not UTF-8 would reach the file manager changed.
+    const QByteArray target = QByteArray::fromStdString(at(index.row()).file.target);
+    urls << QUrl::fromEncoded("file://" + target.toPercentEncoding("/"), QUrl::StrictMode);
+  }
+  if (urls.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setUrls(urls);
+  return data;
+}
+
+// What a finished file gained, and what else happened to it (a cue sheet kept, a source that
+// stayed out of the trash), on one line.
+QString BatchModel::resultText(const Row& row) {
+  const QString gain = GainText::of(row.file);
+  if (row.file.state != FileState::Done || row.file.reasons.empty()) return gain;
+  QString notes = ReasonText::of(row.file.reasons);
+  notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return gain.isEmpty()
+             ? notes
+             : tr("%1 · %2", "a file's figures, then what else happened to it").arg(gain, notes);
 }
 
 QString BatchModel::stateText(const Row& row) {
@@ -68,6 +117,7 @@ QString BatchModel::stateText(const Row& row) {
     case FileState::Waiting:
       return tr("Waiting");
     case FileState::Converting:
+      if (row.asking) return tr("Waiting for your answer");
       return row.progress < 0 ? tr("Converting") : tr("Converting %1%").arg(row.progress);
     case FileState::Done:
       return row.file.lossy ? tr("Done (lossy)") : tr("Done");
@@ -77,12 +127,15 @@ QString BatchModel::stateText(const Row& row) {
       return tr("Stopped");
     case FileState::Skipped:
       return reason.isEmpty() ? tr("Skipped") : tr("Skipped: %1").arg(reason);
+    case FileState::Asking:
+      return tr("Waiting for your answer");
   }
   return {};
 }
 
 bool BatchModel::isOpen(FileState state) {
-  return state == FileState::Waiting || state == FileState::Converting;
+  return state == FileState::Waiting || state == FileState::Converting ||
+         state == FileState::Asking;
 }
 
 bool BatchModel::hasOpenFiles() const {
@@ -91,16 +144,23 @@ bool BatchModel::hasOpenFiles() const {
 
 BatchModel::Totals BatchModel::totals() const {
   Totals totals;
-  double total = 0, finished = 0;
+  double total = 0, finished = 0, all = 0, converted = 0;
   for (const Row& row : rows_) {
     const FileState state = row.file.state;
     totals.done += state == FileState::Done;
     totals.failed += state == FileState::Failed;
     totals.stopped += state == FileState::Stopped;
     totals.skipped += state == FileState::Skipped;
-    if (state == FileState::Skipped) continue;
+    totals.asking += state == FileState::Asking || (state == FileState::Converting && row.asking);
     const double weight = double(std::max<std::uint64_t>(row.file.size, 1));
+    all += weight;
+    if (state == FileState::Skipped) continue;
     total += weight;
+    if (state == FileState::Done || state == FileState::Failed) {
+      converted += weight;
+    } else if (state == FileState::Converting && row.progress > 0) {
+      converted += weight * row.progress / 100.0;
+    }
     if (!isOpen(state)) {
       finished += weight;
     } else if (state == FileState::Converting && row.progress > 0) {
@@ -109,14 +169,31 @@ BatchModel::Totals BatchModel::totals() const {
   }
   totals.files = int(rows_.size());
   totals.fraction = total > 0 ? finished / total : (rows_.empty() ? 0.0 : 1.0);
+  totals.shown = all > 0 ? converted / all : 0.0;
   return totals;
+}
+
+GainSum BatchModel::gains() const {
+  GainSum sum;
+  for (const Row& row : rows_) {
+    const BatchFile& file = row.file;
+    if (file.state != FileState::Done || file.written == 0) continue;
+    ++sum.files;
+    sum.encoded += file.encoded;
+    sum.before += file.size;
+    sum.after += file.written;
+  }
+  if (startedAt_) sum.elapsedMs = endedAt_.value_or(clock_()) - *startedAt_;
+  return sum;
 }
 
 std::optional<double> BatchModel::secondsLeft() const {
   if (ended_ || !startedAt_) return std::nullopt;
   const double fraction = totals().fraction;
   if (fraction < kEstimateAfter || fraction >= 1.0) return std::nullopt;
-  const double elapsed = double(clock_() - *startedAt_) / 1000.0;
+  const qint64 now = clock_();
+  const qint64 paused = pausedMs_ + (askingSince_ ? now - *askingSince_ : 0);
+  const double elapsed = double(now - *startedAt_ - paused) / 1000.0;
   return elapsed * (1 - fraction) / fraction;
 }
 
@@ -125,13 +202,19 @@ void BatchModel::publishChanges() {
   if (rows.empty()) return;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  // Only a row's state cell changes once it is listed. One cell's change repaints that cell
-  // where it shows; a change of a range repaints the whole list (QAbstractItemView), which was
-  // most of a refresh's painting. Tooltips are asked for when they show: they need no signal.
+  // Only a row's state cell changes once it is listed, and its result cell when it is done. One
+  // cell's change repaints that cell where it shows; a change of a range repaints the whole list
+  // (QAbstractItemView), which was most of a refresh's painting. Tooltips are asked for when
+  // they show: they need no signal.
   if (rows.size() > kRowsRedrawnOneByOne) {
-    emit dataChanged(index(rows.front(), 1), index(rows.back(), 1), {Qt::DisplayRole});
+    emit dataChanged(index(rows.front(), 1), index(rows.back(), 2), {Qt::DisplayRole});
   } else {
-    for (const int row : rows) emit dataChanged(index(row, 1), index(row, 1), {Qt::DisplayRole});
+    for (const int row : rows) {
+      emit dataChanged(index(row, 1), index(row, 1), {Qt::DisplayRole});
+      if (!isOpen(at(row).file.state)) {
+        emit dataChanged(index(row, 2), index(row, 2), {Qt::DisplayRole});
+      }
+    }
   }
   rows.clear();
 }
@@ -145,6 +228,8 @@ void BatchModel::batchStarted() {
   clear();
   ended_ = false;
   startedAt_.reset();
+  pausedMs_ = 0;
+  endedAt_.reset();
   emit touched();
 }
 
@@ -176,7 +261,11 @@ void BatchModel::fileChanged(const BatchFile& file) {
     filesAdded({file});
     return;
   }
-  rows_[std::size_t(row)].file = file;
+  Row& changedRow = rows_[std::size_t(row)];
+  changedRow.file = file;
+  if (file.state != FileState::Converting) markAsking(changedRow, false);
+  // Finished is all of it, whatever the tool's last percentage said.
+  if (file.state == FileState::Done) changedRow.progress = 100;
   changed(row);
 }
 
@@ -185,11 +274,13 @@ void BatchModel::toolStarted(FileId id) {
   const int row = rowOf(id);
   if (row < 0) return;
   rows_[std::size_t(row)].progress = -1;  // a file that runs again starts afresh
+  markAsking(rows_[std::size_t(row)], false);
   changed(row);
 }
 
 void BatchModel::batchEnded() {
   ended_ = true;
+  if (startedAt_) endedAt_ = clock_();
   emit touched();
 }
 
@@ -198,6 +289,27 @@ void BatchModel::setProgress(FileId id, int percent) {
   if (row < 0) return;
   rows_[std::size_t(row)].progress = percent;
   changed(row);
+}
+
+void BatchModel::setAsking(FileId id, bool asking) {
+  const int row = rowOf(id);
+  if (row < 0) return;
+  Row& r = rows_[std::size_t(row)];
+  if (markAsking(r, asking && r.file.state == FileState::Converting)) changed(row);
+}
+
+// The time spent waiting for the user is no work: the estimate leaves it out.
+bool BatchModel::markAsking(Row& row, bool asking) {
+  if (row.asking == asking) return false;
+  row.asking = asking;
+  askingRows_ += asking ? 1 : -1;
+  if (askingRows_ > 0 && !askingSince_) {
+    askingSince_ = clock_();
+  } else if (askingRows_ == 0 && askingSince_) {
+    pausedMs_ += clock_() - *askingSince_;
+    askingSince_.reset();
+  }
+  return true;
 }
 
 void BatchModel::changed(int row) {
@@ -210,6 +322,8 @@ void BatchModel::clear() {
   rows_.clear();
   rowOf_.clear();
   changedRows_.clear();
+  askingRows_ = 0;
+  askingSince_.reset();
   endResetModel();
 }
 

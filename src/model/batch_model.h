@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "model/gain_text.h"
 
 namespace quillmere {
 
@@ -24,8 +25,9 @@ class BatchModel final : public QAbstractTableModel {
  public:
   struct Row final {
     BatchFile file;
-    QString name;       // the source's file name, as shown
-    int progress = -1;  // the tool's last "NN% done", while it converts
+    QString name;         // the source's file name, as shown
+    int progress = -1;    // the tool's last "NN% done", while it converts
+    bool asking = false;  // its tool waits for the user's answer
   };
 
   struct Totals final {
@@ -34,9 +36,15 @@ class BatchModel final : public QAbstractTableModel {
     int failed = 0;
     int stopped = 0;
     int skipped = 0;
+    // Files whose question waits for the user: the batch's or their tool's.
+    int asking = 0;
     // The work done, each file weighted by its size (an empty one a little); skipped files are
     // no work. 0 to 1.
     double fraction = 0;
+    // What the overall bar shows: the share of all the files' sizes that their tools went
+    // through. Stopped and skipped files count in the whole, never as done, so a batch with any
+    // of them never reads 100%. 0 to 1.
+    double shown = 0;
   };
 
   // Milliseconds of a steady clock.
@@ -51,9 +59,15 @@ class BatchModel final : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // A finished file's row can be dragged out: it carries the output file.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
   // The state column's text: "Failed: <why>" and the like.
   static QString stateText(const Row& row);
+  // The result column's text: what a finished file gained, carried and what else happened.
+  static QString resultText(const Row& row);
 
   int rowOf(FileId id) const { return rowOf_.value(id, -1); }
   const Row& at(int row) const { return rows_[std::size_t(row)]; }
@@ -64,6 +78,8 @@ class BatchModel final : public QAbstractTableModel {
   static bool isOpen(FileState state);
 
   Totals totals() const;
+  // The finished files' sizes and the batch's time so far (to its end, once it has ended).
+  GainSum gains() const;
   // An estimate from the time since the first tool started and the work done; none before
   // kEstimateAfter of the work, at the end, or when the batch is over.
   std::optional<double> secondsLeft() const;
@@ -88,6 +104,9 @@ class BatchModel final : public QAbstractTableModel {
   void batchEnded();
   // The tool's own percentage, from its output.
   void setProgress(quillmere::FileId id, int percent);
+  // The file's tool waits for an answer, or no longer does; the time left stands still while
+  // any does.
+  void setAsking(quillmere::FileId id, bool asking);
 
  signals:
   // A row or the totals changed; publishChanges() tells the rows.
@@ -96,12 +115,17 @@ class BatchModel final : public QAbstractTableModel {
  private:
   void changed(int row);
   void clear();
+  bool markAsking(Row& row, bool asking);
 
   Clock clock_;
   std::vector<Row> rows_;
   QHash<FileId, int> rowOf_;
   std::vector<int> changedRows_;  // may repeat
   std::optional<qint64> startedAt_;
+  qint64 pausedMs_ = 0;                // spent waiting for answers
+  std::optional<qint64> askingSince_;  // while some tool waits for one
+  int askingRows_ = 0;
+  std::optional<qint64> endedAt_;
   bool ended_ = false;
 };
 

@@ -20,7 +20,8 @@ class ReasonText final {
   static QString of(const Reason& reason);
   // One line each, in order; empty for none.
   static QString of(const std::vector<Reason>& reasons);
-  // The notice at a batch's end; empty when nothing failed.
+  // The notice at a batch's end: each failed file with its reason, and what did not go as
+  // asked; empty when there is neither.
   static QString summary(const BatchSummary& summary);
 };
 

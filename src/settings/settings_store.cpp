@@ -51,6 +51,17 @@ constexpr IntKey kIntKeys[] = {
     {"Extra", &Options::extraProcessing, 0, kMaxExtraProcessing},
 };
 
+struct PlaceKey final {
+  const char* key;
+  int WindowPosition::*field;
+};
+constexpr PlaceKey kBatchPlaceKeys[] = {
+    {"BatchLeft", &WindowPosition::batchLeft},
+    {"BatchTop", &WindowPosition::batchTop},
+    {"BatchWidth", &WindowPosition::batchWidth},
+    {"BatchHeight", &WindowPosition::batchHeight},
+};
+
 int readInteger(const IniFile& ini, const char* key, int fallback) {
   const auto text = ini.value(kSection, key);
   if (!text) return fallback;
@@ -118,6 +129,10 @@ void SettingsStore::load(Options& options, WindowPosition& position) const {
   options = Options{};
   position.left = readInteger(ini, "Left", position.left);
   position.top = readInteger(ini, "Top", position.top);
+  for (const PlaceKey& k : kBatchPlaceKeys) position.*k.field = readInteger(ini, k.key, 0);
+  if (position.batchWidth <= 0 || position.batchHeight <= 0) {
+    position.batchWidth = position.batchHeight = 0;
+  }
   for (const TextKey& k : kTextKeys) {
     if (const auto value = ini.value(kSection, k.key)) options.*k.field = *value;
   }
@@ -134,6 +149,12 @@ void SettingsStore::save(const Options& options, const WindowPosition& position)
   IniFile ini = IniFile::load(path_);
   ini.setValue(kSection, "Left", std::to_string(position.left));
   ini.setValue(kSection, "Top", std::to_string(position.top));
+  // Only once the batch window has been somewhere: a file that never saw one gains no keys.
+  if (position.batchWidth > 0) {
+    for (const PlaceKey& k : kBatchPlaceKeys) {
+      ini.setValue(kSection, k.key, std::to_string(position.*k.field));
+    }
+  }
   for (const TextKey& k : kTextKeys) ini.setValue(kSection, k.key, options.*k.field);
   for (const BoolKey& k : kBoolKeys) ini.setValue(kSection, k.key, options.*k.field ? "1" : "0");
   for (const IntKey& k : kIntKeys) ini.setValue(kSection, k.key, std::to_string(options.*k.field));

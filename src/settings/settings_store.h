@@ -13,6 +13,12 @@ namespace quillmere {
 struct WindowPosition final {
   int left = 204;
   int top = 115;
+  // The batch window's place and size; a width of 0: none stored yet, it is placed beside the
+  // drop window.
+  int batchLeft = 0;
+  int batchTop = 0;
+  int batchWidth = 0;
+  int batchHeight = 0;
   bool operator==(const WindowPosition&) const = default;
 };
 

@@ -15,7 +15,7 @@
 namespace quillmere {
 
 // lupdate reads the context of each text from the call, so it is spelt out in every one.
-BatchDoneTexts batchDoneTexts(int converted, int failed) {
+BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained) {
   BatchDoneTexts texts;
   texts.summary = failed == 0 ? QCoreApplication::translate("quillmere::BatchNotification",
                                                             "Conversion finished")
@@ -28,16 +28,17 @@ BatchDoneTexts batchDoneTexts(int converted, int failed) {
                                                     "%n file(s) converted", nullptr, converted),
                         QCoreApplication::translate("quillmere::BatchNotification",
                                                     "%n file(s) failed", nullptr, failed));
+  if (!gained.isEmpty()) texts.body += QLatin1Char('\n') + gained;
   return texts;
 }
 
-void notifyBatchDone(int converted, int failed) {
+void notifyBatchDone(int converted, int failed, const QString& gained) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   QDBusMessage notify = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
                                                        "/org/freedesktop/Notifications",
                                                        "org.freedesktop.Notifications", "Notify");
-  const BatchDoneTexts texts = batchDoneTexts(converted, failed);
+  const BatchDoneTexts texts = batchDoneTexts(converted, failed, gained);
   QVariantMap hints;
   hints.insert("desktop-entry", QString::fromLatin1(kAppId));
   // Urgency: 1 normal, 2 critical; failures stay until the user has seen them.

@@ -11,14 +11,14 @@ namespace quillmere {
 
 struct BatchDoneTexts final {
   QString summary;
-  QString body;  // "3 files converted, 1 file failed."
+  QString body;  // "3 files converted, 1 file failed.", and on a line of its own what they gained
 };
 
-// The notice's words, in the user's language.
-BatchDoneTexts batchDoneTexts(int converted, int failed);
+// The notice's words, in the user's language; `gained` is the batch's sum, already worded.
+BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained = {});
 
 // Sends org.freedesktop.Notifications.Notify on the session bus without waiting for an answer:
 // with no bus or no notification server nothing happens, and nothing blocks.
-void notifyBatchDone(int converted, int failed);
+void notifyBatchDone(int converted, int failed, const QString& gained = {});
 
 }  // namespace quillmere

@@ -80,8 +80,9 @@ bool DesktopShell::helpLists(const std::string& program, const std::string& opti
     help.waitForFinished(1000);
     return false;
   }
+  // "--threads[=n]" and "--threads=n" list the option as well as a bare "--threads".
   const QRegularExpression line(
-      QStringLiteral("^\\s+%1(\\s|$)")
+      QStringLiteral("^\\s+%1([\\s=\\[]|$)")
           .arg(QRegularExpression::escape(QString::fromStdString(option))),
       QRegularExpression::MultilineOption);
   return line.match(QString::fromLocal8Bit(help.readAll())).hasMatch();
@@ -127,6 +128,27 @@ ToolRun* DesktopShell::launch(const ToolCommand& command, std::string& reason) {
 Outcome DesktopShell::removeFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return {true, {}};
   return {false, std::strerror(errno)};
+}
+
+Outcome DesktopShell::renameFile(const std::string& from, const std::string& to) {
+  return quillmere::renameFile(from, to);
+}
+
+Outcome DesktopShell::openForReading(const std::string& path) {
+  return quillmere::openForReading(path);
+}
+
+std::string DesktopShell::createTemporary(const std::string& prefix, const std::string& extension,
+                                          std::string& reason) {
+  return quillmere::createTemporary(prefix, extension, reason);
+}
+
+std::vector<std::string> DesktopShell::leftovers(const std::string& target) {
+  return quillmere::leftovers(target);
+}
+
+std::string DesktopShell::fileKey(const std::string& path) {
+  return quillmere::fileKey(path);
 }
 
 Outcome DesktopShell::moveToTrash(const std::string& path) {

@@ -30,9 +30,18 @@ class DesktopShell final : public QObject, public ShellServices {
   // A ProcessRun, deleted after its finished() has been delivered.
   ToolRun* launch(const ToolCommand& command, std::string& reason) override;
   Outcome removeFile(const std::string& path) override;
+  Outcome renameFile(const std::string& from, const std::string& to) override;
+  Outcome openForReading(const std::string& path) override;
+  std::string createTemporary(const std::string& prefix, const std::string& extension,
+                              std::string& reason) override;
+  std::vector<std::string> leftovers(const std::string& target) override;
+  std::string fileKey(const std::string& path) override;
   Outcome moveToTrash(const std::string& path) override;
   WavPackInfo wavPackInfo(const std::string& path) override;
   int processorCount() override;
+  // With the tag library (metadata_services.cpp).
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override;
+  CueSheetRestore restoreCueSheet(const std::string& wavPack, const std::string& restored) override;
 
   // Whether `program`'s help lists `option`: runs it with --help and waits up to 5 s. For any
   // thread.

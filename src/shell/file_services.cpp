@@ -7,11 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include <fcntl.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
 #include "engine/error.h"
+#include "engine/paths.h"
 
 namespace quillmere {
 
@@ -37,6 +48,30 @@ PathInfo pathInfo(const std::string& path) {
 
 namespace {
 
+// A folder's files in the order a file manager lists them: numbers by their value (track2
+// before track10), letters by the user's language. Names that compare equal so (case, or bytes
+// that are no text) keep the order of their bytes.
+void sortNaturally(std::vector<std::string>& names) {
+  QLocale locale;
+  // The C locale collates by code point, and there numbers would not count by value.
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+  QCollator collator(locale);
+  collator.setNumericMode(true);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<std::pair<QCollatorSortKey, std::string>> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names) {
+    keyed.emplace_back(collator.sortKey(QFile::decodeName(QByteArray::fromStdString(name))),
+                       std::move(name));
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const int order = a.first.compare(b.first);
+    return order != 0 ? order < 0 : a.second < b.second;
+  });
+  names.clear();
+  for (auto& entry : keyed) names.push_back(std::move(entry.second));
+}
+
 void walk(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
   const std::string folder = relative.empty() ? root : root + "/" + relative;
   DIR* dir = ::opendir(folder.c_str());
@@ -46,7 +81,7 @@ void walk(const std::string& root, const std::string& relative, std::vector<std:
     if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
   }
   ::closedir(dir);
-  std::sort(names.begin(), names.end());
+  sortNaturally(names);
   for (const std::string& name : names) {
     const std::string inner = relative.empty() ? name : relative + "/" + name;
     struct stat info {};
@@ -82,6 +117,68 @@ void createFolderPath(const std::string& path) {
       slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
   if (parent != folder) createFolderPath(parent);
   ::mkdir(folder.c_str(), 0777);
+}
+
+Outcome renameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return {true, {}};
+  return {false, std::strerror(errno)};
+}
+
+Outcome openForReading(const std::string& path) {
+  // Non-blocking: a FIFO put in the file's place since it was looked at must not hold us.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {false, std::strerror(errno)};
+  ::close(fd);
+  return {true, {}};
+}
+
+std::string createTemporary(const std::string& prefix, const std::string& extension,
+                            std::string& reason) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = prefix;
+    for (std::size_t i = 0; i < kTemporaryTagSize; ++i) {
+      path += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    }
+    path += '.';
+    path += extension;
+    // O_EXCL: never a file or a link that someone else put there.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) break;
+  }
+  reason = std::strerror(errno);
+  return {};
+}
+
+std::vector<std::string> leftovers(const std::string& target) {
+  const std::string folder = folderPart(target);
+  const bool rooted = !target.empty() && target.front() == '/';
+  std::vector<std::string> found;
+  DIR* dir = ::opendir(!folder.empty() ? folder.c_str() : rooted ? "/" : ".");
+  if (!dir) return found;
+  const std::string prefix = folder.empty() && !rooted ? std::string() : folder + "/";
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string path = prefix + entry->d_name;
+    if (isTemporaryOf(path, target)) found.push_back(std::move(path));
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::string fileKey(const std::string& path) {
+  const std::string folder = folderPart(path);
+  const bool rooted = !path.empty() && path.front() == '/';
+  char real[PATH_MAX];
+  if (!::realpath(folder.empty() ? (rooted ? "/" : ".") : folder.c_str(), real)) return path;
+  std::string key = real;
+  if (key.back() != '/') key += '/';
+  return key + fileName(path);
 }
 
 namespace {

@@ -32,6 +32,25 @@ std::vector<std::string> filesBelow(const std::string& folder);
 // cannot be created is passed over (the tool writing into it then fails on its own).
 void createFolderPath(const std::string& path);
 
+// Renames `from` onto `to` (rename(2): atomic, replacing a file there).
+Outcome renameFile(const std::string& from, const std::string& to);
+
+// Whether the file opens for reading; the system's words when not ("Permission denied").
+Outcome openForReading(const std::string& path);
+
+// Makes a new empty file `prefix` + six random letters or digits + "." + `extension`, exclusively
+// (never an existing file or link), with the mode any new file gets; its path, or empty with
+// `reason` in the system's words.
+std::string createTemporary(const std::string& prefix, const std::string& extension,
+                            std::string& reason);
+
+// The temporary files of `target` (isTemporaryOf) in its folder, sorted.
+std::vector<std::string> leftovers(const std::string& target);
+
+// The real path of the path's folder (links, "." and ".." resolved) plus its name; the path as
+// given when the folder is not there.
+std::string fileKey(const std::string& path);
+
 // Where `program` is run from: a path with '/' as given when it is present; a bare name from
 // the first absolute PATH entry that holds it as an executable file. The current directory is
 // never searched for a bare name.

@@ -3,20 +3,29 @@
 
 #include "window/batch_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeySequence>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "model/batch_model.h"
+#include "model/gain_text.h"
+#include "model/path_text.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
 #include "window/progress_value.h"
@@ -34,6 +43,28 @@ QString aboutLeft(double seconds) {
   return BatchWindow::tr("About %1 s left").arg(shown);
 }
 
+// Rows' tooltips show file names, and a name may read as markup: Qt would render it, loading
+// any picture it names. Each tooltip is shown as the plain text it is.
+class PlainToolTips final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QString text = index.data(Qt::ToolTipRole).toString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
+                         view, option.rect);
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
@@ -46,10 +77,18 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
       consoleView_(new ConsoleView(this)),
       stop_(new QPushButton(tr("Stop"), this)),
       stopAll_(new QPushButton(tr("Stop All"), this)),
+      close_(new QPushButton(tr("Close"), this)),
       refreshTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("batchWindow"));
+  // A drop is often made from a file manager while the user goes on typing elsewhere: the
+  // window shows up without taking the keyboard.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(tr("Quillmere – Converting"));
-  resize(600, 460);
+  // In lines and characters of the system's font, which may be large.
+  {
+    const QFontMetrics metrics = fontMetrics();
+    resize(std::max(600, metrics.averageCharWidth() * 90), std::max(460, metrics.height() * 26));
+  }
   overall_->setObjectName(QStringLiteral("overallLine"));
   timeLeft_->setObjectName(QStringLiteral("timeLeftLine"));
   bar_->setObjectName(QStringLiteral("overallProgressBar"));
@@ -57,6 +96,16 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   consoleView_->setObjectName(QStringLiteral("consoleView"));
   stop_->setObjectName(QStringLiteral("stopButton"));
   stopAll_->setObjectName(QStringLiteral("stopAllButton"));
+  close_->setObjectName(QStringLiteral("closeButton"));
+  setAccessibleName(tr("Quillmere batch"));
+  overall_->setAccessibleDescription(tr("Files done so far"));
+  timeLeft_->setAccessibleDescription(tr("Time left"));
+  bar_->setAccessibleName(tr("Overall progress"));
+  list_->setAccessibleName(tr("Files"));
+  list_->setAccessibleDescription(
+      tr("Each file of the batch and its state; a finished file can be dragged out"));
+  stop_->setAccessibleDescription(tr("Stops the selected file"));
+  stopAll_->setAccessibleDescription(tr("Stops every file that has not finished"));
 
   bar_->setRange(0, 1000);
   bar_->setValue(0);
@@ -69,6 +118,11 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   // the pointer is on every paint and waits for the answer, which at the opening of a batch,
   // with the server busy mapping the window, held the event loop for up to 13 ms.
   list_->setModel(&model_);
+  list_->setItemDelegate(new PlainToolTips(list_));
+  // A finished file's row carries its output to a file manager or a player.
+  list_->setDragEnabled(true);
+  list_->setDragDropMode(QAbstractItemView::DragOnly);
+  list_->setDefaultDropAction(Qt::CopyAction);
   list_->setShowGrid(false);
   list_->setWordWrap(false);
   list_->setTabKeyNavigation(false);  // Tab leaves the list, as it leaves any other list
@@ -76,11 +130,14 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->verticalHeader()->hide();
   list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // Rows as high as the font: the system's, however large.
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list_->horizontalHeader()->setStretchLastSection(true);
-  list_->horizontalHeader()->resizeSection(0, 300);
+  list_->horizontalHeader()->resizeSection(0, list_->fontMetrics().averageCharWidth() * 36);
+  // The result column takes the rest.
+  list_->horizontalHeader()->resizeSection(1, list_->fontMetrics().averageCharWidth() * 32);
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);
@@ -89,11 +146,15 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   splitter->addWidget(list_);
   splitter->addWidget(consoleView_);
   splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(1, 1);
+  // Room for a screenful of rows from the start, in the system's font, however large.
+  const int rowHeight = list_->verticalHeader()->defaultSectionSize();
+  splitter->setSizes({rowHeight * 9, rowHeight * 9});
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(stop_);
   buttons->addWidget(stopAll_);
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addLayout(top);
@@ -115,6 +176,18 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
     if (const auto id = selectedFile()) emit stopRequested(*id);
   });
   connect(stopAll_, &QPushButton::clicked, this, &BatchWindow::stopAllRequested);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  // The desktop's Close keys, and Ctrl+W by name too: without a desktop's key theme Close is
+  // Ctrl+F4 alone. A key given twice would be ambiguous and close nothing.
+  QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    if (!closeKeys.contains(keys)) closeKeys << keys;
+  }
+  for (const QKeySequence& keys : std::as_const(closeKeys)) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+  }
+  connect(consoleView_, &ConsoleView::overwriteAnswered, this, &BatchWindow::answered);
   refresh();
 }
 
@@ -153,6 +226,8 @@ void BatchWindow::toolStarted(FileId id, ToolRun* run, const ToolCommand& comman
   // The tool's own percentage is read from its output, which only the console takes apart.
   connect(console, &ToolConsole::progressChanged, &model_, &BatchModel::setProgress);
   connect(console, &ToolConsole::asking, this, &BatchWindow::bringForward);
+  connect(console, &ToolConsole::updated, this,
+          [this, console] { model_.setAsking(console->id(), console->isAsking()); });
   const int row = model_.rowOf(id);
   if (row >= 0 && !list_->currentIndex().isValid()) {
     select(row);
@@ -171,7 +246,9 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
   refreshTimer_->stop();
   refresh();
   const auto& rows = model_.rows();
+  // What did not go as asked (a source not trashed, a lossy restore) keeps it open too.
   const bool allDone = summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
+                       summary.notAsAsked.empty() &&
                        std::all_of(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
                          return row.file.state == FileState::Done;
                        });
@@ -205,6 +282,29 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
     show();
     raise();
   }
+}
+
+void BatchWindow::askOverwrite(FileId id) {
+  if (const auto shown = selectedFile()) {
+    const int row = model_.rowOf(*shown);
+    if (*shown != id && row >= 0 && model_.at(row).file.state == FileState::Asking) return;
+  }
+  selectFile(id);
+  showSelected();  // the question first, so that its buttons are what comes forward
+  bringForward(id);
+}
+
+// The batch takes the answer at once; the next file that asks, if any, is shown next.
+void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
+  emit overwriteAnswered(id, answer);
+  const auto& rows = model_.rows();
+  const auto next = std::find_if(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
+    return row.file.state == FileState::Asking;
+  });
+  if (next != rows.end()) {
+    select(int(next - rows.begin()));
+  }
+  showSelected();
 }
 
 void BatchWindow::clear() {
@@ -278,14 +378,23 @@ void BatchWindow::refresh() {
   touched_ = false;
 
   const BatchModel::Totals totals = model_.totals();
+  // A question is said in the title too: a task bar shows it beside the window's urgency.
+  if (!ended) {
+    setWindowTitle(totals.asking ? tr("Quillmere – Waiting for your answer")
+                                 : tr("Quillmere – Converting"));
+  }
   QStringList counts{tr("%1 of %2 files done").arg(totals.done).arg(totals.files)};
   if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
   if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);
   if (totals.skipped) counts << tr("%1 skipped").arg(totals.skipped);
-  overall_->setText(counts.join(tr(", ")));
-  setProgressValue(bar_, int(std::lround(totals.fraction * bar_->maximum())));
+  const QString gained = GainText::of(model_.gains());
+  overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
+                                     : tr("%1 — %2", "the counts of files, then what they gained")
+                                           .arg(counts.join(tr(", ")), gained));
+  setProgressValue(bar_, int(std::lround(totals.shown * bar_->maximum())));
   const auto left = model_.secondsLeft();
   timeLeft_->setText(left ? aboutLeft(*left) : QString());
+  showSelectedState();
   updateButtons();
 }
 
@@ -302,9 +411,26 @@ void BatchWindow::showSelected() {
     return;
   }
   ToolConsole* console = consoles_.value(*id);
-  if (console == consoleView_->console() && console) return;
   const QModelIndex current = list_->currentIndex();
+  const BatchFile& file = model_.at(current.row()).file;
+  if (file.state == FileState::Asking) {
+    consoleView_->setOverwriteQuestion(*id,
+                                       tr("%1 exists. Replace it?").arg(pathText(file.target)));
+  } else {
+    consoleView_->setOverwriteQuestion(std::nullopt);
+  }
+  if (console == consoleView_->console() && console) return;
   consoleView_->setConsole(console, BatchModel::stateText(model_.at(current.row())));
+  showSelectedState();
+}
+
+// The console's status line and bar say what the row says.
+void BatchWindow::showSelectedState() {
+  const auto id = selectedFile();
+  if (!id) return;
+  const BatchModel::Row& row = model_.at(model_.rowOf(*id));
+  consoleView_->setFileState(BatchModel::stateText(row), !BatchModel::isOpen(row.file.state),
+                             row.file.state == FileState::Done);
 }
 
 // A tool waits for an answer: the window comes forward with that file's input ready, even when
@@ -312,11 +438,31 @@ void BatchWindow::showSelected() {
 void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
   selectFile(id);
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  const bool wasActive = isActiveWindow();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
-  activateWindow();
-  consoleView_->focusInput();
+  // Marked urgent, never activated: what the user types into another program stays there.
+  // The answer line takes the keyboard when the user comes to the window.
+  QApplication::alert(this);
+  if (wasActive) {
+    consoleView_->focusInput();
+  } else {
+    answerPending_ = true;
+  }
+}
+
+void BatchWindow::showEvent(QShowEvent* event) {
+  shown_ = true;
+  QWidget::showEvent(event);
+}
+
+void BatchWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && answerPending_) {
+    answerPending_ = false;
+    consoleView_->focusInput();
+  }
+  QWidget::changeEvent(event);
 }
 
 void BatchWindow::select(int row) {

@@ -47,6 +47,9 @@ class BatchWindow final : public QWidget {
   // A file's tool started: its console follows the run (output, progress, answers). The run
   // may be deleted before the window is.
   void toolStarted(FileId id, ToolRun* run, const ToolCommand& command);
+  // A file waits for the answer whether to replace its existing output: the window comes
+  // forward with the question, unless it already shows another file's.
+  void askOverwrite(FileId id);
   // Everything ended: hides itself and lets its rows go when every file is Done; otherwise
   // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
@@ -70,6 +73,9 @@ class BatchWindow final : public QWidget {
   QString timeLeftText() const;
   QPushButton* stopButton() const { return stop_; }
   QPushButton* stopAllButton() const { return stopAll_; }
+  QPushButton* closeButton() const { return close_; }
+  // Shown at least once in this run: it then keeps the place and size the user gave it.
+  bool hasBeenShown() const { return shown_; }
 
   // The list and the bars follow the files at most this often, however busy the batch is.
   static constexpr int kRefreshMs = 100;
@@ -80,10 +86,13 @@ class BatchWindow final : public QWidget {
  signals:
   void stopRequested(quillmere::FileId id);
   void stopAllRequested();
+  void overwriteAnswered(quillmere::FileId id, quillmere::OverwriteAnswer answer);
 
  protected:
   // Never kills a tool: each running tool's input ends, so one that waits for an answer gives up.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void clear();
@@ -91,8 +100,10 @@ class BatchWindow final : public QWidget {
   void refresh();
   void currentChanged(const QModelIndex& current);
   void showSelected();
+  void showSelectedState();
   void bringForward(FileId id);
   void select(int row);
+  void answered(FileId id, OverwriteAnswer answer);
   void updateButtons();
 
   BatchModel& model_;
@@ -104,12 +115,15 @@ class BatchWindow final : public QWidget {
   ConsoleView* consoleView_;
   QPushButton* stop_;
   QPushButton* stopAll_;
+  QPushButton* close_;
   QTimer* refreshTimer_;
   bool touched_ = false;      // rows added or changed since the last refresh
   bool followNewest_ = true;  // until the user picks a row
   int followRow_ = -1;        // the newest started row, shown at the next refresh
   QElapsedTimer followed_;    // since the console last followed
   bool selecting_ = false;
+  bool shown_ = false;
+  bool answerPending_ = false;  // a question came while another program had the keyboard
 };
 
 }  // namespace quillmere

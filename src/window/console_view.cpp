@@ -238,6 +238,7 @@ ConsoleView::ConsoleView(QWidget* parent)
       yes_(new QPushButton(tr("Yes"), this)),
       no_(new QPushButton(tr("No"), this)),
       all_(new QPushButton(tr("All"), this)),
+      noAll_(new QPushButton(tr("No to All"), this)),
       status_(new StatusLine(this)) {
   command_->setObjectName(QStringLiteral("commandLabel"));
   output_->setObjectName(QStringLiteral("outputView"));
@@ -246,7 +247,16 @@ ConsoleView::ConsoleView(QWidget* parent)
   yes_->setObjectName(QStringLiteral("yesButton"));
   no_->setObjectName(QStringLiteral("noButton"));
   all_->setObjectName(QStringLiteral("allButton"));
+  noAll_->setObjectName(QStringLiteral("noToAllButton"));
   status_->setObjectName(QStringLiteral("statusLine"));
+  command_->setAccessibleDescription(tr("The command line of the selected file's tool"));
+  output_->setAccessibleName(tr("Tool output"));
+  progress_->setAccessibleName(tr("Progress of the selected file"));
+  input_->setAccessibleName(tr("Answer to the tool"));
+  status_->setAccessibleDescription(tr("State of the selected file"));
+  // The command line holds file names, and a name may read as markup: shown as rich text it
+  // would make Qt load whatever picture it names (a FIFO blocks the window for good).
+  command_->setTextFormat(Qt::PlainText);
   command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setWordWrap(true);
   output_->setReadOnly(true);
@@ -264,6 +274,7 @@ ConsoleView::ConsoleView(QWidget* parent)
   answerRow->addWidget(yes_);
   answerRow->addWidget(no_);
   answerRow->addWidget(all_);
+  answerRow->addWidget(noAll_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(command_);
@@ -273,9 +284,13 @@ ConsoleView::ConsoleView(QWidget* parent)
   layout->addWidget(status_);
 
   connect(input_, &QLineEdit::returnPressed, this, [this] { send(input_->text()); });
-  connect(yes_, &QPushButton::clicked, this, [this] { send(QStringLiteral("yes")); });
-  connect(no_, &QPushButton::clicked, this, [this] { send(QStringLiteral("no")); });
-  connect(all_, &QPushButton::clicked, this, [this] { send(QStringLiteral("all")); });
+  connect(yes_, &QPushButton::clicked, this,
+          [this] { question_ ? answer(OverwriteAnswer::Yes) : send(QStringLiteral("yes")); });
+  connect(no_, &QPushButton::clicked, this,
+          [this] { question_ ? answer(OverwriteAnswer::No) : send(QStringLiteral("no")); });
+  connect(all_, &QPushButton::clicked, this,
+          [this] { question_ ? answer(OverwriteAnswer::YesToAll) : send(QStringLiteral("all")); });
+  connect(noAll_, &QPushButton::clicked, this, [this] { answer(OverwriteAnswer::NoToAll); });
 
   // The view keeps to the newest output unless the user has scrolled back to read.
   QScrollBar* bar = output_->verticalScrollBar();
@@ -309,8 +324,34 @@ void ConsoleView::setConsole(ToolConsole* console, const QString& note) {
   refresh();
 }
 
+void ConsoleView::setFileState(const QString& text, bool ended, bool done) {
+  if (text == fileState_ && ended == fileEnded_ && done == fileDone_) return;
+  fileState_ = text;
+  fileEnded_ = ended;
+  fileDone_ = done;
+  refresh();
+}
+
+void ConsoleView::setOverwriteQuestion(std::optional<FileId> id, const QString& question) {
+  question_ = id;
+  questionText_ = question;
+  refresh();
+}
+
+void ConsoleView::answer(OverwriteAnswer answer) {
+  if (!question_) return;
+  const FileId id = *question_;
+  setOverwriteQuestion(std::nullopt);
+  emit overwriteAnswered(id, answer);
+}
+
 void ConsoleView::focusInput() {
-  if (input_->isEnabled()) input_->setFocus(Qt::OtherFocusReason);
+  // The batch's own question is answered with its buttons, the first of them ready.
+  if (question_) {
+    yes_->setFocus(Qt::OtherFocusReason);
+  } else if (input_->isEnabled()) {
+    input_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QString ConsoleView::commandText() const {
@@ -332,14 +373,26 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
-  setProgressValue(progress_, console ? std::max(0, console->progress()) : 0);
+  setProgressValue(progress_, fileDone_ ? progress_->maximum()
+                              : console ? std::max(0, console->progress())
+                                        : 0);
   const bool answerable = console && console->canAnswer();
   input_->setEnabled(answerable);
-  const bool overwrite = answerable && console->isOverwriteQuestion();
+  // The batch's own question comes before the tool runs; a tool's comes while it runs.
+  const bool asked = question_.has_value();
+  const bool overwrite = asked || (answerable && console->isOverwriteQuestion());
   yes_->setVisible(overwrite);
   no_->setVisible(overwrite);
   all_->setVisible(overwrite);
-  status_->setText(console ? console->statusText() : note_);
+  all_->setText(asked ? tr("Yes to All") : tr("All"));
+  noAll_->setVisible(asked);
+  if (asked) {
+    status_->setText(questionText_);
+  } else if (fileEnded_) {
+    status_->setText(fileState_);
+  } else {
+    status_->setText(console ? console->statusText() : note_);
+  }
 }
 
 void ConsoleView::send(const QString& answer) {

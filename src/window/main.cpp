@@ -14,6 +14,8 @@
 #include "app/single_instance.h"
 #include "app/translations.h"
 #include "engine/error.h"
+#include "model/batch_model.h"
+#include "model/gain_text.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
@@ -72,9 +74,10 @@ int main(int argc, char** argv) {
                      window.activateWindow();
                    });
   QObject::connect(&window, &MainWindow::batchFinished, &app,
-                   [](const BatchSummary& summary, qint64 elapsedMs, bool active) {
+                   [&session](const BatchSummary& summary, qint64 elapsedMs, bool active) {
                      if (elapsedMs > kNotifyAfterMs && !active) {
-                       notifyBatchDone(summary.done, summary.failed);
+                       notifyBatchDone(summary.done, summary.failed,
+                                       GainText::of(session.model().gains()));
                      }
                    });
 
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QuillmereApplication::terminationRequested, &app, [&] {
     if (std::exchange(ending, true)) return;
     session.batch().cancel();
-    session.position() = WindowPosition{window.x(), window.y()};
+    window.storePositions();
     try {
       session.save();
     } catch (const Error& error) {

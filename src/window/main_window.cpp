@@ -25,6 +25,8 @@
 #include "engine/batch.h"
 #include "engine/formats.h"
 #include "engine/modes.h"
+#include "model/batch_model.h"
+#include "model/gain_text.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
@@ -63,12 +65,30 @@ constexpr ModeItem kModeItems[] = {
 };
 static_assert(std::size(kModeItems) == kEncoderModes.size());
 
+// The encoder's extra processing levels, row by row from 0 (none).
+constexpr ModeItem kExtraItems[] = {
+    {"extraOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
+    {"extra1Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "1")},
+    {"extra2Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "2")},
+    {"extra3Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "3")},
+    {"extra4Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "4 (very slow)")},
+    {"extra5Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "5 (very slow)")},
+    {"extra6Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "6 (very slow)")},
+};
+static_assert(std::size(kExtraItems) == kMaxExtraProcessing + 1);
+
 QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
   QMenu* sub = parent->addMenu(caption);
   sub->setObjectName(QString::fromLatin1(name));
   sub->menuAction()->setObjectName(QString::fromLatin1(name));
   sub->setToolTipsVisible(true);
   return sub;
+}
+
+QList<QRect> screenAreas() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
+  return screens;
 }
 
 // Radio items show dots: each sits in an exclusive group that may also have none checked.
@@ -99,6 +119,9 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
           [this](FileId id) { session_.batch().stop(id); });
   connect(batchWindow_, &BatchWindow::stopAllRequested, this,
           [this] { session_.batch().stopAll(); });
+  connect(
+      batchWindow_, &BatchWindow::overwriteAnswered, this,
+      [this](FileId id, OverwriteAnswer answer) { session_.batch().answerOverwrite(id, answer); });
   QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
@@ -120,6 +143,7 @@ void MainWindow::followBatch() {
   connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
   connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
   connect(&batch, &Batch::toolStarted, batchWindow_, &BatchWindow::toolStarted);
+  connect(&batch, &Batch::overwriteAsked, batchWindow_, &BatchWindow::askOverwrite);
   connect(&batch, &Batch::ended, batchWindow_, &BatchWindow::batchEnded);
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
   // Shown once the batch has gone on: a box's own event loop must not run inside it.
@@ -161,6 +185,7 @@ void MainWindow::buildLook() {
   caption_->setWordWrap(true);
   caption_->setFont(windowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 13, true));
   picture_ = label("pictureLabel", QString(), QRect(35, 33, 48, 48));
+  picture_->setAccessibleName(tr("Drop window picture"));
   footer_ = label("footerLabel", tr("WavPack"), QRect(1, 89, 117, 13));
   footer_->setFont(windowFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, false));
   showPicture(programIcon(devicePixelRatioF()));
@@ -230,6 +255,19 @@ void MainWindow::buildMenu() {
   selfExtractingItem_ =
       addToggle(options, "selfExtractingAction", tr("Self Extracting"), &Options::selfExtracting);
   addToggle(options, "parallelAction", tr("Parallel Conversions"), &Options::parallel);
+  addToggle(options, "storeMd5Action", tr("Store MD5 Checksum"), &Options::storeMd5);
+  QMenu* extra = addSubmenu(options, "extraProcessingMenu", tr("Extra Processing"));
+  auto* levels = new QActionGroup(this);
+  for (int level = 0; level <= kMaxExtraProcessing; ++level) {
+    QAction* item = asRadio(extra->addAction(tr(kExtraItems[level].caption)), levels);
+    item->setObjectName(QString::fromLatin1(kExtraItems[level].name));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, level] {
+      options_.extraProcessing = level;
+      syncMarks();
+    });
+    extraItems_.push_back(item);
+  }
   QMenu* mode = addSubmenu(options, "modeMenu", tr("Mode"));
   addToggle(mode, "stayOnTopAction", tr("Stay On Top"), &Options::stayOnTop);
   addToggle(mode, "minimizeAction", tr("Minimize DOS Window"), &Options::minimize);
@@ -259,9 +297,7 @@ void MainWindow::applyStartUp() {
   const WindowPosition& position = session_.position();
   move(position.left, position.top);
   // A position saved on a larger or another screen must not leave the window out of reach.
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
-  move(keptOnScreen(QRect(pos(), size()), screens));
+  move(keptOnScreen(QRect(pos(), size()), screenAreas()));
   syncMarks();
   // A picture that will not load is reported; the rest of the start-up goes on regardless.
   const PathInfo::Kind stored = session_.shell().pathInfo(options_.image).kind;
@@ -273,8 +309,13 @@ void MainWindow::applyStartUp() {
 
 QPoint MainWindow::keptOnScreen(const QRect& frame, const QList<QRect>& screens) {
   if (screens.isEmpty()) return frame.topLeft();
+  // A window partly off the screen is where the user put it, as long as enough of it shows on
+  // one screen to take hold of it and drag it back.
+  const int gripWidth = std::min(kGrip, frame.width());
+  const int gripHeight = std::min(kGrip, frame.height());
   for (const QRect& screen : screens) {
-    if (screen.contains(frame)) return frame.topLeft();
+    const QRect shown = screen.intersected(frame);
+    if (shown.width() >= gripWidth && shown.height() >= gripHeight) return frame.topLeft();
   }
   const auto distance = [&frame](const QRect& screen) {
     const int dx =
@@ -301,12 +342,38 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::quitProgram() {
   // Running tools are not waited for: they finish their files on their own.
   session_.batch().cancel();
-  session_.position() = WindowPosition{x(), y()};
+  storePositions();
   // Once: a second request (the close that follows Exit) would save again and show a failed
   // save's box twice.
   if (quitAsked_) return;
   quitAsked_ = true;
   emit quitRequested();
+}
+
+namespace {
+
+bool placesKnown() {
+  // A native Wayland client is never told where its windows are: what Qt reports there is 0, 0.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+void MainWindow::storePositions() {
+  WindowPosition& position = session_.position();
+  const bool known = placesKnown();
+  if (known) {
+    position.left = x();
+    position.top = y();
+  }
+  if (!batchWindow_->hasBeenShown()) return;
+  // The frame's place and the inside's size, as move() and resize() take them back.
+  position.batchWidth = batchWindow_->width();
+  position.batchHeight = batchWindow_->height();
+  if (known) {
+    position.batchLeft = batchWindow_->x();
+    position.batchTop = batchWindow_->y();
+  }
 }
 
 void MainWindow::applyStayOnTop(bool onTop) {
@@ -367,7 +434,18 @@ void MainWindow::showToolMissing(Conversion conversion) {
 
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
-  if (!batchWindow_->isVisible()) placeBatchWindow();
+  panel_->setToolTip({});  // the last batch's sum is shown until the next one starts
+  if (!batchWindow_->isVisible()) {
+    if (batchWindow_->hasBeenShown()) {
+      // Where the user left it in this run: the window keeps its own place while hidden.
+    } else if (const WindowPosition& stored = session_.position(); stored.batchWidth > 0) {
+      const QRect place(stored.batchLeft, stored.batchTop, stored.batchWidth, stored.batchHeight);
+      batchWindow_->resize(place.size());
+      batchWindow_->move(keptOnScreen(place, screenAreas()));
+    } else {
+      placeBatchWindow();
+    }
+  }
   batchWindow_->open(minimized);
 }
 
@@ -407,6 +485,7 @@ void MainWindow::batchEnded(const BatchSummary& summary) {
   // One notice for the whole batch, after it: failures never held it up.
   const QString text = ReasonText::summary(summary);
   if (!text.isEmpty()) openNotice(text);
+  panel_->setToolTip(GainText::of(session_.model().gains()));
   emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }
 
@@ -418,6 +497,9 @@ void MainWindow::syncMarks() {
     modeItems_[row]->setChecked(checked && *checked == row);
   }
   for (const auto& [item, field] : toggles_) item->setChecked(options_.*field);
+  for (std::size_t level = 0; level < extraItems_.size(); ++level) {
+    extraItems_[level]->setChecked(options_.extraProcessing == int(level));
+  }
   sourceFolderItem_->setChecked(options_.outputDir.empty());
   defaultPictureItem_->setChecked(options_.image.empty());
   // An encoder without self-extracting output would fail every file with -e: the option is
@@ -430,10 +512,19 @@ void MainWindow::syncMarks() {
       });
   if (!answer) return;
   const bool offered = *answer;
-  selfExtractingItem_->setEnabled(offered);
-  selfExtractingItem_->setToolTip(
+  // A stored SFX=1 can still be cleared: only an item that is off is greyed.
+  selfExtractingItem_->setEnabled(offered || options_.selfExtracting);
+  const QString why =
       offered ? QString()
-              : tr("This encoder cannot write self-extracting files (its help lists no -e)"));
+              : tr("This encoder cannot write self-extracting files (its help lists no -e)");
+  selfExtractingItem_->setText(offered ? tr("Self Extracting")
+                                       : tr("Self Extracting (not offered by this encoder)"));
+  selfExtractingItem_->setToolTip(why);
+  selfExtractingItem_->setStatusTip(why);
+  // A greyed item shows no tooltip of its own: its submenu's says why.
+  if (QMenu* options = menu_->findChild<QMenu*>(QStringLiteral("optionsMenu"))) {
+    options->menuAction()->setToolTip(why);
+  }
 }
 
 // --- mouse, keys and timer ---

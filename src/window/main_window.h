@@ -42,9 +42,13 @@ class MainWindow final : public QWidget {
   // handed over by a second start), once the Delete Source question has been answered.
   void convert(const std::vector<std::string>& files);
 
-  // Where a window at `frame` stays: kept when it is wholly on one of `screens`, else moved
-  // onto the nearest of them.
+  // Where a window at `frame` stays: kept when at least kGrip pixels each way of it (or all of
+  // it, if smaller) show on one of `screens`, else moved wholly onto the nearest of them.
   static QPoint keptOnScreen(const QRect& frame, const QList<QRect>& screens);
+  static constexpr int kGrip = 40;
+  // Puts the windows' places into the session's settings. Where the platform cannot tell where
+  // a window is (native Wayland), the stored place is left as it was.
+  void storePositions();
 
  signals:
   // Exit, a double-click or a close request: the program is ending. Emitted once.
@@ -111,6 +115,7 @@ class MainWindow final : public QWidget {
   QAction* defaultPictureItem_ = nullptr;
   std::vector<QAction*> modeItems_;  // in the mode table's order
   std::vector<std::pair<QAction*, bool Options::*>> toggles_;
+  std::vector<QAction*> extraItems_;  // extra processing levels from 0
   BatchWindow* batchWindow_ = nullptr;
   qint64 batchStartMs_ = 0;
 

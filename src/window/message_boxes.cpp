@@ -30,6 +30,8 @@ Answer askUser(const QString& text, const QString& caption, Buttons buttons, Ico
                   buttons == Buttons::Ok
                       ? QMessageBox::Ok
                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  // Texts may carry file names and tool output: never markup, never a picture it names.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   // A box that must be answered should not hide behind the stay-on-top window.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -49,6 +51,7 @@ void openNotice(const QString& text) {
   auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
                               QMessageBox::Ok);
   box->setObjectName(QStringLiteral("batchNotice"));
+  box->setTextFormat(Qt::PlainText);  // it names files
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->open();
@@ -57,6 +60,7 @@ void openNotice(const QString& text) {
 void showErrorBox(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
                   QString::fromStdString(errorBoxText(message)), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // the message may name a file
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();

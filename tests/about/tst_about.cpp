@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "about/about_box.h"
 #include "about/url_label.h"
@@ -207,6 +208,44 @@ class AboutTest : public QObject {
     QCOMPARE(box.result(), int(QDialog::Accepted));
     box.show();
     QCOMPARE(box.pos(), at);
+    box.accept();
+  }
+
+  // Moved by the user through the window manager (the native window moves, the widget is not
+  // told by a move() of its own), it reopens there, as modal dialogs reopen each time.
+  void reopensWhereTheUserLeftIt() {
+    AboutBox box;
+    QTimer::singleShot(0, &box, [&box] {
+      box.windowHandle()->setPosition(70, 80);
+      // The window manager's move is told back through the platform, as a real one is.
+      (void)QTest::qWaitFor([&box] { return box.geometry().topLeft() == QPoint(70, 80); });
+      box.accept();
+    });
+    box.exec();
+    QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
+    const QPoint left = box.pos();
+    QPoint reopened;
+    QTimer::singleShot(0, &box, [&box, &reopened] {
+      reopened = box.pos();
+      box.accept();
+    });
+    box.exec();
+    QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
+    QCOMPARE(reopened, left);
+  }
+
+  // On a dark desktop the links read in the palette's light text, not fixed black.
+  void linksFollowThePalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    AboutBox box;
+    box.setPalette(dark);
+    for (const char* name : {"homeLink", "mailLink", "creditLink1", "communityLink"}) {
+      const QLabel* link = box.findChild<QLabel*>(name);
+      QCOMPARE(link->palette().color(QPalette::WindowText), QColor(230, 230, 230));
+      QVERIFY(!link->accessibleDescription().isEmpty());
+    }
   }
 };
 

@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Batches on a real X server with the real wavpack and wvunpack: parallel conversions of a real
-# drag of many files, a failed file and the notice after it, the overwrite question answered
-# with a button, a folder tree into an output folder, AIFF and DSF restored to their own
+# drag of many files, one target spelled two ways, a restore refused because it would take its
+# correction file's name, a failed file in the encoder's words and the notice after it, the
+# overwrite question answered with a button and once for five files, a folder tree into an output folder, AIFF and DSF restored to their own
 # formats, files from the command line, and a second start that hands its file to the running
 # window. Runs on an X server (xserver.sh; a screen of at least 1280x1024).
 #   batch_e2e.sh QUILLMERE DRAG_SOURCE MAKE_WAV MAKE_DSF CLIPBOARD_TEXT MESSAGE_BOX [SCREENSHOT_DIR]
@@ -13,6 +14,8 @@ set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_dsf=$4 clipboard_text=$5 message_box=$6 shots=${7:-}
 
 work=$(mktemp -d)
+# The batch's question waits for the user: its window's title says so.
+asks() { [ -n "$(xdotool search --onlyvisible --name '^Quillmere – Waiting for your answer$' 2>/dev/null)" ]; }
 app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
@@ -59,6 +62,26 @@ verifies() { for f in "$@"; do wvunpack -q -v "$f" || return 1; done; }
 tools_running() { ps --ppid "$app" -o comm= | grep -c '^wavpack$'; }
 at_least_tools_running() { [ "$(tools_running)" -ge "$1" ]; }
 clipboard() { "$clipboard_text" 2>/dev/null; }
+no_temporaries() { [ -z "$(find "$@" -name '.*.qm-*')" ]; }
+# Answers the batch's question with one of its buttons once the batch window has come forward
+# with it: Yes has the focus, and No, Yes to All and No to All follow.
+answer() {  # yes, no, yes-all or no-all
+  wait_for 20 has_window '^Quillmere – ' || fail "no batch window for the question"
+  local batch
+  batch=$(batch_window)
+  # The question leaves the keyboard where it was; its Yes button takes it when the user comes
+  # to the window.
+  wait_for 20 asks || fail "the batch did not ask its question"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+  xdotool windowfocus --sync "$batch"
+  sleep 0.5
+  case $1 in
+    yes) xdotool key space ;;
+    no) xdotool key Tab space ;;
+    yes-all) xdotool key Tab Tab space ;;
+    no-all) xdotool key Tab Tab Tab space ;;
+  esac
+}
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 # The single-instance socket lives here: private to this test.
@@ -155,6 +178,44 @@ wait_for 300 verifies "${many[@]/%.wav/.wv}" || fail "not all 20 files were conv
 wait_for 30 no_batch_window || fail "the batch window stayed open after a batch that succeeded"
 echo "e2e: 20 dropped files converted, $cores at once, and each verifies"
 
+# --- One target however it is spelled: in/x.wav and alias/x.aif (alias links to in) both make
+# in/x.wv. With Parallel on they never run at once: the second finds the first one's output
+# and asks; No keeps it.
+mkdir -p "$work/music/in"
+ln -s in "$work/music/alias"
+"$make_wav" "$work/music/in/x.wav" 3
+sox -n -r 44100 -c 2 -b 16 "$work/music/in/x.aif" synth 3 sine 330
+drag "$work/music/in/x.wav" "$work/music/alias/x.aif"
+# The second asks once the first has written x.wv.
+wait_for 60 verifies "$work/music/in/x.wv" || fail "in/x.wav was not converted"
+wait_for 60 bash -c "[ \$(ps --ppid $app -o comm= | grep -c '^wavpack\$') -eq 0 ]" ||
+  fail "a tool still runs"
+sleep 1  # the question shows with the next refresh
+answer no
+wait_for 60 has_window '^Quillmere – Ended$' || fail "the batch with the alias did not end"
+verifies "$work/music/in/x.wv" || fail "x.wv from two spellings of one target does not verify"
+wvunpack -q -y "$work/music/in/x.wv" -o "$work/restored-x.wav"
+cmp "$work/restored-x.wav" "$work/music/in/x.wav" || fail "x.wv is not the first file's"
+no_temporaries "$work/music" || fail "temporary files were left: $(find "$work/music" -name '.*')"
+echo "e2e: in/x.wav and alias/x.aif wrote one x.wv, one after the other; No kept it"
+
+# --- A .wv made from an AIFF named s.wvc restores to s.wvc, its own correction file's name:
+# refused, and told in the notice.
+mkdir -p "$work/music/c"
+cp "$work/music/in/x.aif" "$work/music/c/s.wvc"
+wavpack -q -y "$work/music/c/s.wvc" -o "$work/music/c/s.wv"
+before=$(md5sum "$work/music/c/s.wv" "$work/music/c/s.wvc")
+drag "$work/music/c/s.wv"
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 2 ]" ||
+  fail "no notice after the refused restore"
+notice=$(visible '^Quillmere$' | grep -vx "$drop_window" | head -n 1)
+[ "$(md5sum "$work/music/c/s.wv" "$work/music/c/s.wvc")" = "$before" ] ||
+  fail "the refused restore changed its source or the correction file's name"
+xdotool windowfocus --sync "$notice" key Return
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 1 ]" ||
+  fail "the notice did not close"
+echo "e2e: a restore onto the source's correction file name was refused, both files kept"
+
 # --- A second start while a batch runs hands its file over and ends; the file joins the
 # queue after the running batch.
 slow=()
@@ -188,12 +249,17 @@ printf 'an older file of that name\n' >"$work/out/q.wv"
 drag "$work/music/q.wav"
 wait_for 20 has_window '^Quillmere – ' || fail "no batch window for the question"
 batch=$(batch_window)
-wait_for 20 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The batch window asks not to be activated (a user time of 0) and the question leaves the
+# keyboard where it was: its Yes button takes it when the user comes to the window.
+xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
+  fail "the batch window asks to take the keyboard when it opens"
+wait_for 20 asks || fail "the batch did not ask its question"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5  # the question shows with the next refresh
 shot batch-question "$batch" "$drop_window"
-# The answer line has the focus; the Yes button is next to it.
-xdotool key Tab space
+# The question's Yes button has the focus.
+xdotool key space
 wait_for 30 verifies "$work/out/q.wv" || fail "Yes did not overwrite the file"
 wait_for 30 no_batch_window || fail "the batch window stayed open after the overwrite"
 echo "e2e: the Yes button in the batch window answered the overwrite question"
@@ -212,9 +278,13 @@ sleep 0.5
 shot batch-failed "$batch" "$notice" "$drop_window"
 verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were not converted"
 [ ! -e "$work/out/x.wv" ] || fail "the failed file left an output"
-# The notice says "Encoding failed!": it looks exactly like such a box of another program
-# (the same title too, since a message box is at least as wide as its title).
-"$message_box" 20 20 Quillmere 'Encoding failed!' >"$work/reference.log" 2>&1 &
+# The notice says "Encoding failed!" and the file with the encoder's own words: it looks
+# exactly like such a box of another program (the same title too, since a message box is at
+# least as wide as its title).
+words=$( (wavpack -y "$work/music/x.wav" -o "$work/scratch.wv" 2>&1 || true) | tr '\r' '\n' |
+  sed 's/ *$//' | grep -v '^$' | tail -n 1)
+[ -n "$words" ] || fail "the encoder said nothing about x.wav"
+"$message_box" 20 20 Quillmere "Encoding failed!"$'\n'"x.wav: $words" >"$work/reference.log" 2>&1 &
 reference=$!
 wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" ||
   fail "the reference box did not open: $(cat "$work/reference.log")"
@@ -228,7 +298,7 @@ looks_alike() {
 }
 if ! wait_for 20 looks_alike; then
   [ -n "$shots" ] && cp "$work/notice.png" "$work/reference.png" "$shots/"
-  fail "the notice does not look as one that says 'Encoding failed!' (notice.png, reference.png)"
+  fail "the notice does not look as one that says 'Encoding failed!' and '$words' (notice.png, reference.png)"
 fi
 kill "$reference"
 wait "$reference" || true
@@ -239,24 +309,27 @@ wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | w
 xdotool windowfocus --sync "$batch"
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 states=()
-for ((dy = 30; dy < 200; dy += 4)); do
-  xdotool mousemove $((X + 420)) $((Y + dy)) click 1 key ctrl+c
-  text=$(clipboard)
-  if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
-    states+=("$text")
-    break
-  fi
+# The state column's place follows the font: try a few places across the list.
+for dx in 420 320 520 260; do
+  for ((dy = 30; dy < 260; dy += 4)); do
+    xdotool mousemove $((X + dx)) $((Y + dy)) click 1 key ctrl+c
+    text=$(clipboard)
+    if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
+      states+=("$text")
+      break 2
+    fi
+  done
 done
 [ ${#states[@]} -eq 1 ] || fail "no row of the batch window could be read"
 for _ in 1 2; do
   xdotool key Down ctrl+c
   states+=("$(clipboard)")
 done
-[[ ${states[0]} == Failed* ]] || fail "x.wav's row says '${states[0]}', not Failed"
+[ "${states[0]}" = "Failed: $words" ] || fail "x.wav's row says '${states[0]}', not the encoder's words"
 [ "${states[1]}" = Done ] && [ "${states[2]}" = Done ] ||
   fail "the good files' rows say '${states[1]}', '${states[2]}'"
 echo "e2e: the failed file shows as '${states[0]}' in the ended batch window;" \
-  "the notice says 'Encoding failed!'"
+  "the notice says 'Encoding failed!' and why"
 
 # --- A folder tree into the output folder, while the notice is still open: it holds nothing
 # up (the clicks and keys in the batch window above came through while it was open, too).
@@ -277,6 +350,28 @@ xdotool windowfocus --sync "$notice" key Return
 wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 1 ]" ||
   fail "the notice did not close"
 echo "e2e: a dropped folder tree kept its structure in the output folder, without hidden files"
+
+# --- Five files whose outputs exist: one answer for all of them, and no tool ever asks.
+five=()
+for i in 1 2 3 4 5; do
+  "$make_wav" "$work/music/e$i.wav" 1
+  printf 'an older file\n' >"$work/out/e$i.wv"
+  five+=("$work/music/e$i.wav")
+done
+drag "${five[@]}"
+answer yes-all
+wait_for 60 verifies "$work"/out/e{1,2,3,4,5}.wv || fail "Yes to All did not replace every output"
+wait_for 30 no_batch_window || fail "the batch window stayed open after Yes to All"
+for i in 1 2 3 4 5; do printf 'keep me\n' >"$work/out/e$i.wv"; done
+drag "${five[@]}"
+answer no-all
+wait_for 60 has_window '^Quillmere – Ended$' || fail "No to All did not end the batch"
+for i in 1 2 3 4 5; do
+  [ "$(cat "$work/out/e$i.wv")" = "keep me" ] || fail "No to All replaced e$i.wv"
+done
+[ "$(titled_quillmere)" -eq 1 ] || fail "No to All brought up a failure notice"
+no_temporaries "$work/out" "$work/music" || fail "temporary files were left"
+echo "e2e: five existing outputs: Yes to All replaced them all, No to All kept them all"
 
 # --- AIFF and DSF keep their format: compressed, then restored into the output folder.
 sox -n -r 44100 -c 2 -b 16 "$work/music/tone.aif" synth 2 sine 440 sine 660

@@ -10,6 +10,8 @@ set -euo pipefail
 quillmere=$1 drag_source=$2 make_wav=$3 make_metafile=$4 shots=${5:-}
 
 work=$(mktemp -d)
+# The batch's question waits for the user: its window's title says so.
+asks() { [ -n "$(xdotool search --onlyvisible --name '^Quillmere – Waiting for your answer$' 2>/dev/null)" ]; }
 cleanup() {
   kill $(jobs -p) 2>/dev/null || true
   rm -rf "$work"
@@ -68,28 +70,30 @@ wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not c
 wait_for 20 wvunpack -qvv "$work/music/drop me.wv" || fail "the converted file does not verify"
 echo "e2e: a real drop converted the file"
 
-# Again: the encoder asks before it overwrites, the batch window comes forward beside the drop
-# window with the question and its answer buttons, and a "no" makes the file fail; nothing is
-# lost, and one notice sums up the batch.
+# Again: the output exists, so the batch asks before anything is written; its window comes
+# forward beside the drop window with the question and its buttons (Yes has the focus), and a
+# "No" keeps the existing file: the file is skipped, not failed, and no failure notice comes.
 before=$(md5sum <"$work/music/drop me.wv")
 drag_onto_window "$work/music/drop me.wav"
 wait_for 10 xdotool search --onlyvisible --name '^Quillmere – ' || fail "no batch window"
 batch=$(xdotool search --onlyvisible --name '^Quillmere – ' | head -n 1)
-wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus)\" = $batch ]" ||
-  fail "the question did not bring the batch window forward"
+# The batch window asks not to be activated (a user time of 0) and the question leaves the
+# keyboard where it was: its Yes button takes it when the user comes to the window.
+xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
+  fail "the batch window asks to take the keyboard when it opens"
+wait_for 10 asks || fail "the batch did not ask its question"
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
+xdotool windowfocus --sync "$batch"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 [ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"
 shot question "${WIDTH}x${HEIGHT}+${X}+${Y}"
-xdotool type --delay 50 no
-xdotool key Return
-wait_for 10 bash -c "xdotool search --onlyvisible --name '^Quillmere\$' | grep -v '^$batch\$' | wc -l | grep -qv '^1\$'" ||
-  fail "no notice after the refused overwrite"
-wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch window closed"
+xdotool key Tab space
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch did not end"
 sleep 0.5
 shot failed 800x600+0+0
-notice=$(xdotool search --onlyvisible --name '^Quillmere$' | tail -n 1)
-xdotool windowactivate --sync "$notice" key Return 2>/dev/null || true
+[ "$(xdotool search --onlyvisible --name '^Quillmere$' | wc -l)" -eq 1 ] ||
+  fail "a notice came after No, which kept the file"
 xdotool windowclose "$batch" 2>/dev/null || true
 sleep 0.5
 [ "$(md5sum <"$work/music/drop me.wv")" = "$before" ] || fail "the refused overwrite changed the file"

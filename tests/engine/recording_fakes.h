@@ -7,6 +7,7 @@
 // wrote.
 #pragma once
 
+#include <QStringList>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/batch.h"
 #include "engine/drop_listing.h"
 #include "engine/error.h"
+#include "engine/paths.h"
 #include "engine/services.h"
 #include "engine/tool_run.h"
 #include "model/reason_text.h"
@@ -28,6 +30,20 @@
 namespace quillmere::testing {
 
 using Log = std::vector<std::string>;
+
+inline QStringList asList(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
+}
+
+// The final name a temporary file of the batch's stands for: "/m/.a.wv.qm-000000.wv" is /m/a.wv.
+inline std::string finalOf(const std::string& temporary) {
+  if (!isTemporaryName(temporary)) return temporary;
+  const std::string name = fileName(temporary);
+  const std::string folder = folderPart(temporary);
+  return (folder.empty() ? "" : folder + "/") + name.substr(1, name.rfind(".qm-") - 1);
+}
 
 inline std::string joined(const ToolCommand& command) {
   std::string text = command.program;
@@ -53,6 +69,7 @@ class FakeRun final : public ToolRun {
     running = false;
     emit finished(how);
   }
+  void say(const QByteArray& bytes) { emit outputRead(bytes); }
 
  private:
   Log& log_;
@@ -76,6 +93,11 @@ class FakeShell final : public ShellServices {
   std::set<std::string> unstartable;  // programs that fail to start
   std::set<std::string> untrashable;
   std::set<std::string> uncreatable;  // folders whose creation throws
+  std::set<std::string> unreadable;   // sources that do not open
+  std::set<std::string> unwritable;   // folders where no file can be made
+  std::set<std::string> unrenamable;  // targets a finished output cannot take
+  // Folders that are another's spelling (a link, ".."): alias → real folder.
+  std::map<std::string, std::string> folderAliases;
   int processors = 2;
   std::deque<Run> running;  // in the order started
 
@@ -93,6 +115,7 @@ class FakeShell final : public ShellServices {
       if (known) offerWaiters.push_back(std::move(known));
       return std::nullopt;
     }
+    if (option == "--threads") return withThreads.count(program) > 0;
     return !(option == "-e" && withoutSelfExtracting.count(program));
   }
   void answerOffers() {
@@ -100,7 +123,8 @@ class FakeShell final : public ShellServices {
     for (const auto& tell : std::exchange(offerWaiters, {})) tell();
   }
   PathInfo pathInfo(const std::string& path) override {
-    const auto found = files.find(path);
+    auto found = files.find(path);
+    if (found == files.end()) found = files.find(fileKey(path));
     return found == files.end() ? PathInfo{} : found->second;
   }
   std::vector<std::string> filesBelow(const std::string& folder) override {
@@ -133,7 +157,7 @@ class FakeShell final : public ShellServices {
       return nullptr;
     }
     // Kept for the shell's life: an end may come after the batch is gone.
-    runs_.push_back(std::make_unique<FakeRun>(log_, command.args.back()));
+    runs_.push_back(std::make_unique<FakeRun>(log_, finalOf(command.args.back())));
     running.push_back({command, runs_.back().get()});
     return runs_.back().get();
   }
@@ -141,6 +165,44 @@ class FakeShell final : public ShellServices {
     log_.push_back("remove " + path);
     files.erase(path);
     return {true, {}};
+  }
+  Outcome renameFile(const std::string& from, const std::string& to) override {
+    log_.push_back("rename " + from + " " + to);
+    if (unrenamable.count(to)) return {false, "Is a directory"};
+    files[to] = files[from];
+    files.erase(from);
+    return {true, {}};
+  }
+  Outcome openForReading(const std::string& path) override {
+    if (unreadable.count(path)) return {false, "Permission denied"};
+    return {true, {}};
+  }
+  // The first free tag, so that transcripts read the same every time: ".a.wv.qm-000000.wv".
+  std::string createTemporary(const std::string& prefix, const std::string& extension,
+                              std::string& reason) override {
+    if (unwritable.count(folderPart(prefix))) {
+      reason = "Permission denied";
+      return {};
+    }
+    for (int tag = 0;; ++tag) {
+      std::string digits = std::to_string(tag);
+      const std::string path =
+          prefix + std::string(kTemporaryTagSize - digits.size(), '0') + digits + "." + extension;
+      if (files.count(path)) continue;
+      files[path] = {PathInfo::Kind::Regular, 0};
+      return path;
+    }
+  }
+  std::vector<std::string> leftovers(const std::string& target) override {
+    std::vector<std::string> found;
+    for (const auto& [path, info] : files) {
+      if (isTemporaryOf(path, target)) found.push_back(path);
+    }
+    return found;
+  }
+  std::string fileKey(const std::string& path) override {
+    const auto alias = folderAliases.find(folderPart(path));
+    return alias == folderAliases.end() ? path : alias->second + "/" + fileName(path);
   }
   Outcome moveToTrash(const std::string& path) override {
     log_.push_back("trash " + path);
@@ -153,6 +215,26 @@ class FakeShell final : public ShellServices {
     return found == wavPacks.end() ? WavPackInfo{} : found->second;
   }
   int processorCount() override { return processors; }
+
+  // Encoders whose help lists --threads.
+  std::set<std::string> withThreads;
+  // What the tag library would do, by source (carry) or by .wv (cue sheet); anything else has
+  // nothing to carry. Calls are logged only with logMetadata, so that the transcripts of tests
+  // about other things stay as they are.
+  std::map<std::string, TagWrite> tagWrites;
+  std::map<std::string, CueSheetRestore> cueSheets;
+  bool logMetadata = false;
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override {
+    if (logMetadata) log_.push_back("carry " + source + " -> " + wavPack);
+    const auto found = tagWrites.find(source);
+    return found == tagWrites.end() ? TagWrite{} : found->second;
+  }
+  CueSheetRestore restoreCueSheet(const std::string& wavPack,
+                                  const std::string& restored) override {
+    if (logMetadata) log_.push_back("cue " + wavPack + " -> " + restored);
+    const auto found = cueSheets.find(wavPack);
+    return found == cueSheets.end() ? CueSheetRestore{} : found->second;
+  }
 
   // The source files of a drop, as regular files.
   void addSources(const std::vector<std::string>& paths, std::uint64_t size = 1000) {
@@ -182,7 +264,9 @@ class FakeShell final : public ShellServices {
   // Ends the running tool whose target is `target`.
   void endTarget(const std::string& target, ToolEnd end = ToolEnd::exit(0)) {
     for (std::size_t i = 0; i < running.size(); ++i) {
-      if (running[i].command.args.back() == target) return this->end(end, Writes::Output, i);
+      if (finalOf(running[i].command.args.back()) == target) {
+        return this->end(end, Writes::Output, i);
+      }
     }
     throw Error("no tool writes " + target);
   }
@@ -210,8 +294,8 @@ struct ListedFiles {
   // "source: state[ (lossy)][: reason]" for every row; with `namesOnly`, the file-name part of
   // the source.
   std::vector<std::string> stateLines(bool namesOnly = false) const {
-    static const char* const names[] = {"waiting", "converting", "done",
-                                        "failed",  "stopped",    "skipped"};
+    static const char* const names[] = {"waiting", "converting", "done",  "failed",
+                                        "stopped", "skipped",    "asking"};
     std::vector<std::string> out;
     for (FileId id : order) {
       const BatchFile& f = rows.at(id);

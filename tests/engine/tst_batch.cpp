@@ -70,39 +70,307 @@ class BatchTest : public QObject {
     Rig r;
     r.drop({"/m/song.wav"});
     QVERIFY(r.batch.isRunning());
-    QCOMPARE(r.take(), (QStringList{"present wavpack", "open", "busy",
-                                    run("[-h] [-m] [/m/song.wav] [-o] [/m/song.wv]")}));
+    QCOMPARE(r.take(),
+             (QStringList{"present wavpack", "open", "busy",
+                          run("[-h] [-m] [-y] [/m/song.wav] [-o] [/m/.song.wv.qm-000000.wv]")}));
     QCOMPARE(r.states(), QStringList{"/m/song.wav: converting"});
     r.shell.end();
-    QCOMPARE(r.take(), (QStringList{"idle", "end"}));
+    // Written beside it under a name of the batch's, and named only once it is whole.
+    QCOMPARE(r.take(), (QStringList{"rename /m/.song.wv.qm-000000.wv /m/song.wv", "idle", "end"}));
     QVERIFY(!r.batch.isRunning());
     QCOMPARE(r.states(), QStringList{"/m/song.wav: done"});
     QCOMPARE(r.view.ends.back().done, 1);
+    QCOMPARE(r.shell.files.count("/m/.song.wv.qm-000000.wv"), std::size_t{0});
+  }
+
+  // The batch asks whether to replace an existing output, once per file or once for all, and
+  // the tool only ever writes a file of the batch's own (-y). No keeps the existing file.
+  void existingOutputsAskTheUser_data() {
+    QTest::addColumn<QList<int>>("answers");  // OverwriteAnswer, given to the file shown first
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<int>("runs");
+    const QString kept = ": skipped: The output exists: /m/%1.wv";
+    QTest::newRow("yes to all") << QList<int>{int(OverwriteAnswer::YesToAll)}
+                                << QStringList{"1.wav: done", "2.wav: done", "3.wav: done",
+                                               "4.wav: done", "5.wav: done"}
+                                << 5;
+    QTest::newRow("no to all") << QList<int>{int(OverwriteAnswer::NoToAll)}
+                               << QStringList{"1.wav" + kept.arg(1), "2.wav" + kept.arg(2),
+                                              "3.wav" + kept.arg(3), "4.wav" + kept.arg(4),
+                                              "5.wav" + kept.arg(5)}
+                               << 0;
+    QTest::newRow("no, yes, then no to all")
+        << QList<int>{int(OverwriteAnswer::No), int(OverwriteAnswer::Yes),
+                      int(OverwriteAnswer::NoToAll)}
+        << QStringList{"1.wav" + kept.arg(1), "2.wav: done", "3.wav" + kept.arg(3),
+                       "4.wav" + kept.arg(4), "5.wav" + kept.arg(5)}
+        << 1;
+  }
+  void existingOutputsAskTheUser() {
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, states);
+    QFETCH(int, runs);
+    Rig r;
+    std::vector<std::string> sources;
+    for (int i = 1; i <= 5; ++i) {
+      sources.push_back("/m/" + std::to_string(i) + ".wav");
+      r.shell.files["/m/" + std::to_string(i) + ".wv"] = {PathInfo::Kind::Regular, 77};
+    }
+    std::vector<FileId> asked;
+    connect(&r.batch, &Batch::overwriteAsked, &r.batch, [&](FileId id) { asked.push_back(id); });
+    r.drop(sources);
+    // Every file asks; none has started a tool.
+    QCOMPARE(asked.size(), std::size_t{5});
+    QCOMPARE(r.take({"run"}), QStringList{});
+    QCOMPARE(r.states().first(), "/m/1.wav: asking");
+    for (int answer : answers) {
+      const auto first =
+          std::find_if(r.view.files.order.begin(), r.view.files.order.end(),
+                       [&](FileId id) { return r.view.files.rows[id].state == FileState::Asking; });
+      QVERIFY(first != r.view.files.order.end());
+      r.batch.answerOverwrite(*first, OverwriteAnswer(answer));
+      r.endAll();
+    }
+    QCOMPARE(toList(r.view.files.stateLines(true)), states);
+    QCOMPARE(r.take({"run"}).size(), runs);
+    QVERIFY(!r.batch.isRunning());
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+    QCOMPARE(r.view.ends.back().failed, 0);
+    QCOMPARE(ReasonText::summary(r.view.ends.back()), QString());
+    // Kept files are untouched; replaced ones are the tool's.
+    for (int i = 1; i <= 5; ++i) {
+      const bool replaced = states[i - 1].endsWith("done");
+      QCOMPARE(r.shell.files["/m/" + std::to_string(i) + ".wv"].size,
+               std::uint64_t(replaced ? 100 : 77));
+    }
+  }
+
+  // A window may answer from within the question's own signal: the batch goes on, and ends
+  // once, after every file.
+  void anAnswerGivenAtOnce() {
+    Rig r;
+    r.shell.files["/m/1.wv"] = {PathInfo::Kind::Regular, 77};
+    r.shell.files["/m/3.wv"] = {PathInfo::Kind::Regular, 77};
+    connect(&r.batch, &Batch::overwriteAsked, &r.batch,
+            [&r](FileId id) { r.batch.answerOverwrite(id, OverwriteAnswer::No); });
+    r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    r.endAll();
+    QCOMPARE(r.states(),
+             (QStringList{"/m/1.wav: skipped: The output exists: /m/1.wv", "/m/2.wav: done",
+                          "/m/3.wav: skipped: The output exists: /m/3.wv"}));
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+    r.shell.files["/m/4.wv"] = {PathInfo::Kind::Regular, 77};
+    r.drop({"/m/4.wav"});  // nothing but a question: the batch ends within the drop
+    QCOMPARE(r.view.ends.size(), std::size_t{2});
+    QCOMPARE(r.take({"idle"}), (QStringList{"idle", "idle"}));
+    // Yes at once: the file runs.
+    disconnect(&r.batch, &Batch::overwriteAsked, &r.batch, nullptr);
+    connect(&r.batch, &Batch::overwriteAsked, &r.batch,
+            [&r](FileId id) { r.batch.answerOverwrite(id, OverwriteAnswer::Yes); });
+    r.drop({"/m/4.wav"});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/4.wav] [-o] [/m/.4.wv.qm-000000.wv]")});
+    r.endAll();
+    QCOMPARE(r.states(), QStringList{"/m/4.wav: done"});
+  }
+
+  // An answer "all" holds for the batch's later drops too, and a new batch asks again.
+  void anAllAnswerHoldsForTheBatch() {
+    Rig r;
+    r.shell.files["/m/1.wv"] = {PathInfo::Kind::Regular, 77};
+    r.shell.files["/m/2.wv"] = {PathInfo::Kind::Regular, 77};
+    r.shell.files["/m/3.wv"] = {PathInfo::Kind::Regular, 77};
+    r.drop({"/m/1.wav"});
+    r.drop({"/m/2.wav"});
+    r.batch.answerOverwrite(r.view.files.order[0], OverwriteAnswer::YesToAll);
+    r.endAll();
+    QCOMPARE(r.states(), (QStringList{"/m/1.wav: done", "/m/2.wav: done"}));
+    r.drop({"/m/3.wav"});
+    QCOMPARE(r.states(), QStringList{"/m/3.wav: asking"});
+    r.batch.stop(r.view.files.order[0]);  // a file that asks can be stopped
+    QCOMPARE(r.states(), QStringList{"/m/3.wav: stopped: Cancelled before it started"});
+    QVERIFY(!r.batch.isRunning());
+  }
+
+  // Whatever ended the tool, nothing half-written takes the output's name, and what an
+  // earlier run left of this target goes before the tool starts; a leftover is never a source.
+  void unfinishedOutputsNeverTakeTheName() {
+    Rig r;
+    r.shell.files["/m/.a.wv.qm-x7Y2zq.wv"] = {PathInfo::Kind::Regular, 5000};
+    r.shell.files["/m/.a.wv.qm-x7Y2zq.wvc"] = {PathInfo::Kind::Regular, 900};
+    r.shell.files["/m/.b.wv.qm-x7Y2zq.wv"] = {PathInfo::Kind::Regular, 5000};  // not a's
+    r.options.mode = "-b256";
+    r.options.restoreFile = true;
+    r.drop({"/m/a.wav", "/m/.z.wv.qm-abcdef.wv"});
+    QCOMPARE(r.take({"remove", "run"}),
+             (QStringList{"remove /m/.a.wv.qm-x7Y2zq.wv", "remove /m/.a.wv.qm-x7Y2zq.wvc",
+                          "run wavpack [-b256] [-c] [-m] [-y] [/m/a.wav] [-o] "
+                          "[/m/.a.wv.qm-000000.wv]"}));
+    r.shell.end(ToolEnd::signal(9));
+    QCOMPARE(r.take({"remove", "rename"}),
+             (QStringList{"remove /m/.a.wv.qm-000000.wv", "remove /m/.a.wv.qm-000000.wvc"}));
+    QCOMPARE(r.shell.files.count("/m/a.wv"), std::size_t{0});
+    QCOMPARE(r.shell.files.count("/m/.b.wv.qm-x7Y2zq.wv"), std::size_t{1});
+    QCOMPARE(r.states().last(),
+             "/m/.z.wv.qm-abcdef.wv: skipped: An unfinished output of an earlier run, not a "
+             "source");
+
+    // Done: the correction file takes its name first, so a .wv never lacks its .wvc.
+    r.drop({"/m/a.wav"});
+    r.shell.end();
+    QCOMPARE(r.take({"rename"}), (QStringList{"rename /m/.a.wv.qm-000000.wvc /m/a.wvc",
+                                              "rename /m/.a.wv.qm-000000.wv /m/a.wv"}));
+  }
+
+  void outputsThatCannotBeWrittenOrNamedFail() {
+    Rig r;
+    r.shell.unwritable.insert("/ro");
+    r.shell.unrenamable.insert("/m/b.wv");
+    r.drop({"/ro/a.wav", "/m/b.wav"});
+    r.endAll();
+    QCOMPARE(r.take({"remove", "rename", "run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]"),
+                          "rename /m/.b.wv.qm-000000.wv /m/b.wv", "remove /m/.b.wv.qm-000000.wv"}));
+    QCOMPARE(r.states(),
+             (QStringList{"/ro/a.wav: failed: Cannot write in /ro: Permission denied",
+                          "/m/b.wav: failed: The finished output could not be named /m/b.wv: Is "
+                          "a directory"}));
+  }
+
+  // One target however it is spelled: a folder through a link, or "..", is the same folder.
+  void oneTargetHoweverSpelled() {
+    Rig r;
+    r.options.parallel = true;
+    r.shell.processors = 4;
+    r.shell.folderAliases["/m/alias"] = "/m/in";
+    r.shell.folderAliases["/m/in/../in"] = "/m/in";
+    r.drop({"/m/in/x.wav", "/m/alias/x.aif", "/m/in/../in/x.w64", "/m/in/y.wav"});
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/in/x.wav] [-o] [/m/in/.x.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/in/y.wav] [-o] [/m/in/.y.wv.qm-000000.wv]")}));
+    r.shell.endTarget("/m/in/x.wv");
+    // The next of them finds the first one's output there, and asks.
+    QCOMPARE(r.states()[1], "/m/alias/x.aif: asking");
+    QCOMPARE(r.states()[2], "/m/in/../in/x.w64: waiting");
+  }
+
+  // The restored format's extension comes from the file: it may name the source itself or
+  // its correction file, which the restore would destroy.
+  void aTargetIsNeverItsSource() {
+    Rig r;
+    r.shell.wavPacks["/m/song.wv"] = {"wv", false};
+    r.shell.wavPacks["/m/hyb.wv"] = {"wvc", true};
+    r.shell.addSources({"/m/hyb.wvc"});
+    r.options.deleteSource = true;
+    r.drop({"/m/song.wv", "/m/hyb.wv"});
+    QCOMPARE(r.take({"run", "trash", "remove"}), QStringList{});
+    QCOMPARE(r.states(),
+             (QStringList{"/m/song.wv: failed: The output /m/song.wv would replace its own source",
+                          "/m/hyb.wv: failed: The output /m/hyb.wvc would replace the source's "
+                          "correction file"}));
+  }
+
+  // A failed file's reason is the tool's own last word, cleaned of its progress and banner;
+  // the exit status only when it said nothing; an unreadable source fails before any tool.
+  void reasonsInTheToolsWords_data() {
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    const QByteArray banner =
+        "\n WAVPACK  Hybrid Lossless Audio Compressor  linux-gnu Version 5.6.0\n"
+        " Copyright (c) 1998 - 2022 David Bryant.  All Rights Reserved.\n\n";
+    QTest::newRow("over its progress")
+        << banner +
+               "creating /m/.a.wv.qm-000000.wv,\r/m/a.wav is not a valid .WAV file!"
+               "          \n"
+        << 1 << "/m/a.wav is not a valid .WAV file!";
+    QTest::newRow("after some percent")
+        << banner + "creating x,  75% done...\rcouldn't read all samples\x1b[0m   \n"
+        << 1 << "couldn't read all samples";
+    QTest::newRow("crlf line") << QByteArray("can't open file a.wav!\r\n") << 1
+                               << "can't open file a.wav!";
+    QTest::newRow("no words") << banner + "creating x,  10% done..." << 1
+                              << "The tool failed: exit status 1";
+    QTest::newRow("killed, so its words are not why")
+        << QByteArray("something went fine\n") << -9 << "The tool failed: killed by signal 9";
+  }
+  void reasonsInTheToolsWords() {
+    QFETCH(QByteArray, output);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    Rig r;
+    r.drop({"/m/a.wav"});
+    FakeRun* run = r.shell.running.front().run;
+    // In pieces, as a pipe delivers it.
+    for (qsizetype at = 0; at < output.size(); at += 7) run->say(output.mid(at, 7));
+    r.shell.end(code < 0 ? ToolEnd::signal(-code) : ToolEnd::exit(code),
+                FakeShell::Writes::Nothing);
+    QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: " + reason});
+    QCOMPARE(ReasonText::summary(r.view.ends.back()), "Encoding failed!\na.wav: " + reason);
+  }
+
+  void unreadableSourceFailsBeforeAnyTool() {
+    Rig r;
+    r.shell.unreadable.insert("/m/locked.wav");
+    r.drop({"/m/locked.wav"});
+    QCOMPARE(r.take({"run", "remove"}), QStringList{});
+    QCOMPARE(r.states(), QStringList{"/m/locked.wav: failed: Cannot read the file: Permission "
+                                     "denied"});
+  }
+
+  // What did not go as the user asked is told at the end, though the files are done.
+  void notAsAskedIsToldAtTheEnd() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.untrashable.insert("/tmpfs/a.wv");
+    r.shell.wavPacks["/tmpfs/a.wv"] = {"wav", false};
+    r.shell.wavPacks["/m/h.wv"] = {"wav", true};  // no .wvc beside it
+    r.drop({"/tmpfs/a.wv", "/m/h.wv", "/m/ok.wv"});
+    r.endAll();
+    const BatchSummary& summary = r.view.ends.back();
+    QCOMPARE(summary.done, 3);
+    QCOMPARE(summary.notAsAsked.size(), std::size_t{2});
+    QCOMPARE(ReasonText::summary(summary),
+             "Not as you asked:\n"
+             "a.wv: Could not move /tmpfs/a.wv to the trash: Read-only file system\n"
+             "The file was left where it is.\n"
+             "h.wv: Restored without its correction file (.wvc), so not lossless: the source "
+             "was kept");
+    // Without Delete Source a lossy restore is told too.
+    r.options.deleteSource = false;
+    r.shell.wavPacks["/m/h2.wv"] = {"wav", true};
+    r.drop({"/m/h2.wv"});
+    r.endAll();
+    QCOMPARE(ReasonText::summary(r.view.ends.back()),
+             "Not as you asked:\nh2.wv: Restored without its correction file (.wvc), so not "
+             "lossless");
   }
 
   void firstFileDecides_data() {
     QTest::addColumn<QStringList>("drop");
     QTest::addColumn<QStringList>("runs");
-    QTest::newRow("wav then txt encode") << QStringList{"/m/A.WAV", "/m/b.txt"}
-                                         << QStringList{run("[-h] [-m] [/m/A.WAV] [-o] [/m/A.wv]"),
-                                                        run("[-h] [-m] [/m/b.txt] [-o] [/m/b.wv]")};
+    QTest::newRow("wav then txt encode")
+        << QStringList{"/m/A.WAV", "/m/b.txt"}
+        << QStringList{run("[-h] [-m] [-y] [/m/A.WAV] [-o] [/m/.A.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/b.txt] [-o] [/m/.b.wv.qm-000000.wv]")};
     QTest::newRow("wv then wav decode")
         << QStringList{"/m/x.wv", "/m/y.wav"}
-        << QStringList{"run wvunpack [-m] [/m/x.wv] [-o] [/m/x.wav]",
-                       "run wvunpack [-m] [/m/y.wav] [-o] [/m/y.wwav]"};
+        << QStringList{"run wvunpack [-m] [-y] [/m/x.wv] [-o] [/m/.x.wav.qm-000000.wav]",
+                       "run wvunpack [-m] [-y] [/m/y.wav] [-o] [/m/.y.wwav.qm-000000.wav]"};
     QTest::newRow("upper-case WV decodes")
-        << QStringList{"/m/X.WV"} << QStringList{"run wvunpack [-m] [/m/X.WV] [-o] [/m/X.wav]"};
+        << QStringList{"/m/X.WV"}
+        << QStringList{"run wvunpack [-m] [-y] [/m/X.WV] [-o] [/m/.X.wav.qm-000000.wav]"};
     QTest::newRow("txt first does nothing")
         << QStringList{"/m/notes.txt", "/m/a.wav"} << QStringList{};
     QTest::newRow("no extension does nothing") << QStringList{"/m/README"} << QStringList{};
     QTest::newRow("every input format encodes")
         << QStringList{"/m/a.AIFF", "/m/b.aif", "/m/c.caf", "/m/d.w64", "/m/e.dsf", "/m/f.dff"}
-        << QStringList{run("[-h] [-m] [/m/a.AIFF] [-o] [/m/a.wv]"),
-                       run("[-h] [-m] [/m/b.aif] [-o] [/m/b.wv]"),
-                       run("[-h] [-m] [/m/c.caf] [-o] [/m/c.wv]"),
-                       run("[-h] [-m] [/m/d.w64] [-o] [/m/d.wv]"),
-                       run("[-h] [-m] [/m/e.dsf] [-o] [/m/e.wv]"),
-                       run("[-h] [-m] [/m/f.dff] [-o] [/m/f.wv]")};
+        << QStringList{run("[-h] [-m] [-y] [/m/a.AIFF] [-o] [/m/.a.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/b.aif] [-o] [/m/.b.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/c.caf] [-o] [/m/.c.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/d.w64] [-o] [/m/.d.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/e.dsf] [-o] [/m/.e.wv.qm-000000.wv]"),
+                       run("[-h] [-m] [-y] [/m/f.dff] [-o] [/m/.f.wv.qm-000000.wv]")};
   }
   void firstFileDecides() {
     QFETCH(QStringList, drop);
@@ -122,9 +390,10 @@ class BatchTest : public QObject {
     r.shell.wavPacks["/m/b.wv"] = {"dsf", false};
     r.drop({"/m/a.wv", "/m/b.wv", "/m/c.wv"});
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [-m] [/m/a.wv] [-o] [/m/a.aif]",
-                                           "run wvunpack [-m] [/m/b.wv] [-o] [/m/b.dsf]",
-                                           "run wvunpack [-m] [/m/c.wv] [-o] [/m/c.wav]"}));
+    QCOMPARE(r.take({"run"}),
+             (QStringList{"run wvunpack [-m] [-y] [/m/a.wv] [-o] [/m/.a.aif.qm-000000.aif]",
+                          "run wvunpack [-m] [-y] [/m/b.wv] [-o] [/m/.b.dsf.qm-000000.dsf]",
+                          "run wvunpack [-m] [-y] [/m/c.wv] [-o] [/m/.c.wav.qm-000000.wav]"}));
   }
 
   // The window asks about Delete Source before it hands a drop over: the batch asks nothing
@@ -134,9 +403,11 @@ class BatchTest : public QObject {
     r.options.deleteSource = true;
     r.drop({"/m/d.wav"});
     r.shell.end();
-    QCOMPARE(r.take(), (QStringList{"present wavpack", "open", "busy",
-                                    run("[-h] [-v] [-m] [/m/d.wav] [-o] [/m/d.wv]"),
-                                    "trash /m/d.wav", "idle", "end"}));
+    QCOMPARE(
+        r.take(),
+        (QStringList{"present wavpack", "open", "busy",
+                     run("[-h] [-v] [-m] [-y] [/m/d.wav] [-o] [/m/.d.wv.qm-000000.wv]"),
+                     "rename /m/.d.wv.qm-000000.wv /m/d.wv", "trash /m/d.wav", "idle", "end"}));
     QVERIFY(r.options.deleteSource);
   }
 
@@ -162,22 +433,22 @@ class BatchTest : public QObject {
     QTest::addColumn<QStringList>("afterRun");
     QTest::addColumn<QString>("state");
     using W = FakeShell::Writes;
-    QTest::newRow("not started") << false << 0 << 0 << int(W::Nothing) << QStringList{}
+    const QString removed = "remove /m/.a.wv.qm-000000.wv";
+    QTest::newRow("not started") << false << 0 << 0 << int(W::Nothing) << QStringList{removed}
                                  << "/m/a.wav: failed: No such file or directory";
     QTest::newRow("exit 1, partial output")
-        << true << 0 << 1 << int(W::Output) << QStringList{"remove /m/a.wv"}
+        << true << 0 << 1 << int(W::Output) << QStringList{removed}
         << "/m/a.wav: failed: The tool failed: exit status 1; the unfinished output was removed";
     QTest::newRow("killed, partial output")
-        << true << 1 << 9 << int(W::Output) << QStringList{"remove /m/a.wv"}
+        << true << 1 << 9 << int(W::Output) << QStringList{removed}
         << "/m/a.wav: failed: The tool failed: killed by signal 9; the unfinished output was "
            "removed";
     QTest::newRow("exit 0, no output")
-        << true << 0 << 0 << int(W::Nothing) << QStringList{}
+        << true << 0 << 0 << int(W::Nothing) << QStringList{removed}
         << "/m/a.wav: failed: The tool ended without writing /m/a.wv";
     QTest::newRow("exit 0, empty output")
-        << true << 0 << 0 << int(W::Empty) << QStringList{"remove /m/a.wv"}
-        << "/m/a.wav: failed: The tool ended without writing /m/a.wv; the unfinished output "
-           "was removed";
+        << true << 0 << 0 << int(W::Empty) << QStringList{removed}
+        << "/m/a.wav: failed: The tool ended without writing /m/a.wv";
     QTest::newRow("exit 0, output")
         << true << 0 << 0 << int(W::Output) << QStringList{"trash /m/a.wav"} << "/m/a.wav: done";
   }
@@ -199,22 +470,30 @@ class BatchTest : public QObject {
                   FakeShell::Writes(writes));
     }
     const QStringList expected =
-        QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/a.wav] [-o] [/m/a.wv]"} + afterRun +
-        QStringList{"run /opt/wavpack [-h] [-v] [-m] [/m/b.wav] [-o] [/m/b.wv]"};
+        QStringList{
+            "run /opt/wavpack [-h] [-v] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]"} +
+        afterRun +
+        QStringList{
+            "run /opt/wavpack [-h] [-v] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]"} +
+        (started ? QStringList{} : QStringList{"remove /m/.b.wv.qm-000000.wv"});
     QCOMPARE(r.take({"run", "remove", "trash", "missing"}), expected);
     QCOMPARE(r.states().first(), state);
     r.endAll();
     QCOMPARE(r.view.ends.back().failed, state.contains("failed") ? (started ? 1 : 2) : 0);
   }
 
-  void anOutputThatWasThereIsNeverTouched() {
+  // Told to replace it, the tool still writes a file of the batch's: when it fails, the
+  // existing output is as it was.
+  void aFailedReplacementKeepsTheExistingOutput() {
     Rig r;
-    r.shell.files["/m/a.wv"] = {PathInfo::Kind::Regular, 77};  // the user answers "no"
+    r.shell.files["/m/a.wv"] = {PathInfo::Kind::Regular, 77};
     r.drop({"/m/a.wav"});
-    r.shell.end(ToolEnd::exit(1), FakeShell::Writes::Nothing);
-    QCOMPARE(r.take({"remove"}), QStringList{});
+    r.batch.answerOverwrite(r.view.files.order[0], OverwriteAnswer::Yes);
+    r.shell.end(ToolEnd::exit(1));
+    QCOMPARE(r.take({"remove", "rename"}), QStringList{"remove /m/.a.wv.qm-000000.wv"});
     QCOMPARE(r.shell.files["/m/a.wv"].size, std::uint64_t{77});
-    QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: The tool failed: exit status 1"});
+    QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: The tool failed: exit status 1; the "
+                                     "unfinished output was removed"});
   }
 
   void restoreFileMustBeWrittenToo() {
@@ -222,14 +501,14 @@ class BatchTest : public QObject {
     r.options.mode = "-b256";
     r.options.restoreFile = true;
     r.drop({"/m/a.wav"});
-    r.shell.files.erase("/m/a.wvc");
     const FakeShell::Run run = r.shell.running.front();
     r.shell.running.clear();
-    r.shell.files["/m/a.wv"] = {PathInfo::Kind::Regular, 10};
+    r.shell.files["/m/.a.wv.qm-000000.wv"] = {PathInfo::Kind::Regular, 10};
     run.run->end(ToolEnd::exit(0));
     QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: The tool ended without writing "
                                      "/m/a.wvc; the unfinished output was removed"});
-    QCOMPARE(r.take({"remove"}), QStringList{"remove /m/a.wv"});
+    QCOMPARE(r.take({"remove", "rename"}), QStringList{"remove /m/.a.wv.qm-000000.wv"});
+    QCOMPARE(r.shell.files.count("/m/a.wv"), std::size_t{0});
   }
 
   void summaryTexts_data() {
@@ -237,12 +516,14 @@ class BatchTest : public QObject {
     QTest::addColumn<bool>("encoded");
     QTest::addColumn<QString>("text");
     QTest::newRow("none") << 0 << true << "";
-    QTest::newRow("one encode") << 1 << true << "Encoding failed!";
-    QTest::newRow("one decode") << 1 << false << "Decoding failed!";
-    QTest::newRow("three") << 3 << true << "3 files failed:\n0.wav\n1.wav\n2.wav";
-    QTest::newRow("twelve") << 12 << true
-                            << "12 files failed:\n0.wav\n1.wav\n2.wav\n3.wav\n4.wav\n5.wav\n"
-                               "6.wav\n7.wav\n8.wav\n9.wav\nand 2 more";
+    const QString why = ": exit status 1";
+    QTest::newRow("one encode") << 1 << true << "Encoding failed!\n0.wav" + why;
+    QTest::newRow("one decode") << 1 << false << "Decoding failed!\n0.wav" + why;
+    QTest::newRow("three") << 3 << true
+                           << "3 files failed:\n0.wav" + why + "\n1.wav" + why + "\n2.wav" + why;
+    QString twelve = "12 files failed:";
+    for (int i = 0; i < 10; ++i) twelve += "\n" + QString::number(i) + ".wav" + why;
+    QTest::newRow("twelve") << 12 << true << twelve + "\nand 2 more";
   }
   void summaryTexts() {
     QFETCH(int, failed);
@@ -251,7 +532,14 @@ class BatchTest : public QObject {
     BatchSummary summary;
     summary.failed = failed;
     summary.encoded = encoded;
-    for (int i = 0; i < failed; ++i) summary.failures.push_back("/m/" + std::to_string(i) + ".wav");
+    for (int i = 0; i < failed; ++i) {
+      summary.failures.push_back("/m/" + std::to_string(i) + ".wav");
+      // As a tool gives it.
+      Reason reason = Reason::of(Reason::Kind::ToolFailed);
+      reason.end = ToolEnd::exit(1);
+      reason.detail = "exit status 1";
+      summary.failureReasons.push_back(reason);
+    }
     QCOMPARE(ReasonText::summary(summary), text);
   }
 
@@ -265,7 +553,7 @@ class BatchTest : public QObject {
     QCOMPARE(r.shell.running.size(), std::size_t{1});
     r.shell.end();
     // The second file finishes, its source stays, and nothing more runs.
-    QCOMPARE(r.take(), (QStringList{"idle", "end"}));
+    QCOMPARE(r.take(), (QStringList{"rename /m/.2.wv.qm-000000.wv /m/2.wv", "idle", "end"}));
     QVERIFY(r.shell.running.empty());
     QVERIFY(!r.batch.isRunning());
     QCOMPARE(r.states(), (QStringList{"/m/1.wav: done", "/m/2.wav: done",
@@ -289,10 +577,11 @@ class BatchTest : public QObject {
     r.shell.end();
     QCOMPARE(r.take({"run", "mkdir"}),
              (QStringList{
-                 run("[-h] [-e] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
+                 run("[-h] [-e] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]"),
                  "mkdir /out",
-                 "run wavpack [-b320] [-j0] [-m] [/m/2.wav] [-o] [/out/2.wv]",
-                 "run /elsewhere/wavpack [-b320] [-j0] [-m] [/m/3.wav] [-o] [/out/3.wv]",
+                 "run wavpack [-b320] [-j0] [-m] [-y] [/m/2.wav] [-o] [/out/.2.wv.qm-000000.wv]",
+                 "run /elsewhere/wavpack [-b320] [-j0] [-m] [-y] [/m/3.wav] [-o] "
+                 "[/out/.3.wv.qm-000000.wv]",
              }));
   }
 
@@ -308,7 +597,8 @@ class BatchTest : public QObject {
     r.options.selfExtracting = true;
     r.shell.withoutSelfExtracting.insert("wavpack");
     r.drop({"/m/1.wav"});
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
     QVERIFY(r.options.selfExtracting);  // kept for an encoder that has it
   }
 
@@ -321,7 +611,8 @@ class BatchTest : public QObject {
     QCOMPARE(r.take({"asked", "run"}), QStringList{"asked wavpack -e"});
     QVERIFY(r.batch.isRunning());
     r.shell.answerOffers();
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-e] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-e] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
     r.shell.end();
     QVERIFY(!r.batch.isRunning());
   }
@@ -353,11 +644,14 @@ class BatchTest : public QObject {
     for (const QString& line : r.take({"run", "missing", "present", "open", "end"})) {
       seen << line.section(" |", 0, 0);
     }
-    QCOMPARE(seen,
-             (QStringList{"present wavpack", "open", run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
-                          run("[-h] [-m] [/m/2.wav] [-o] [/m/2.wv]"), "present wvunpack",
-                          "run wvunpack [-m] [/m/9.wv] [-o] [/m/9.wav]", "present wavpack",
-                          run("[-h] [-m] [/m/8.wav] [-o] [/m/8.wv]"), "end"}));
+    QCOMPARE(
+        seen,
+        (QStringList{
+            "present wavpack", "open",
+            run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]"),
+            run("[-h] [-m] [-y] [/m/2.wav] [-o] [/m/.2.wv.qm-000000.wv]"), "present wvunpack",
+            "run wvunpack [-m] [-y] [/m/9.wv] [-o] [/m/.9.wav.qm-000000.wav]", "present wavpack",
+            run("[-h] [-m] [-y] [/m/8.wav] [-o] [/m/.8.wv.qm-000000.wv]"), "end"}));
     QCOMPARE(r.view.ends.size(), std::size_t{1});
     QCOMPARE(r.view.ends.back().done, 4);
   }
@@ -379,7 +673,8 @@ class BatchTest : public QObject {
     r.batch.cancel();
     r.shell.heldListings[2]();
     r.endAll();
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]")});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
     QCOMPARE(r.states().size(), 2);
     QVERIFY(!r.batch.isRunning());
   }
@@ -405,8 +700,9 @@ class BatchTest : public QObject {
     // A drop made after Cancel, while the current file still converts, is a new request.
     r.drop({"/m/4.wav"});
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
-                                           run("[-h] [-m] [/m/4.wav] [-o] [/m/4.wv]")}));
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/4.wav] [-o] [/m/.4.wv.qm-000000.wv]")}));
   }
 
   void trashFailureIsReported() {
@@ -418,7 +714,7 @@ class BatchTest : public QObject {
     QCOMPARE(r.states().first(),
              "/ro/a.wav: done: Could not move /ro/a.wav to the trash: Read-only file "
              "system\nThe file was left where it is.");
-    QCOMPARE(r.take().last(), run("[-h] [-v] [-m] [/m/b.wav] [-o] [/m/b.wv]"));
+    QCOMPARE(r.take().last(), run("[-h] [-v] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]"));
   }
 
   void endAfterBatchIsGoneIsIgnored() {
@@ -431,7 +727,8 @@ class BatchTest : public QObject {
       batch.drop({"/m/a.wav"});
     }
     shell.end();  // must not touch the destroyed batch
-    QCOMPARE(log.back(), run("[-h] [-m] [/m/a.wav] [-o] [/m/a.wv]").toStdString());
+    QCOMPARE(log.back(),
+             run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]").toStdString());
   }
 
   // --- what is never handed to a tool ---
@@ -443,8 +740,8 @@ class BatchTest : public QObject {
     r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC"});
     r.endAll();
     QCOMPARE(r.take({"run", "trash"}),
-             (QStringList{"run wavpack [-b256] [-v] [-m] [/m/new.wav] [-o] "
-                          "[/m/new.wv]",
+             (QStringList{"run wavpack [-b256] [-v] [-m] [-y] [/m/new.wav] [-o] "
+                          "[/m/.new.wv.qm-000000.wv]",
                           "trash /m/new.wav"}));
     QCOMPARE(
         r.states().mid(1),
@@ -463,8 +760,9 @@ class BatchTest : public QObject {
     r.shell.files.erase("/m/gone.wav");
     r.batch.drop({"/m/gone.wav"});  // a drop of only a vanished file
     r.endAll();
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/a.wav] [-o] [/m/a.wv]"),
-                                           run("[-h] [-m] [/m/b.wav] [-o] [/m/b.wv]")}));
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]")}));
     QCOMPARE(r.states().mid(1, 3),
              (QStringList{"/m/fifo.wav: skipped: Not a regular file (a folder, FIFO, device or "
                           "socket)",
@@ -485,15 +783,17 @@ class BatchTest : public QObject {
     r.shell.addSources({"/in/x.txt"});
     r.batch.drop({"/in/Album/", "/in/x.txt"});
     r.endAll();
-    QCOMPARE(r.take({"run", "mkdir"}),
-             (QStringList{"mkdir /out/Album/CD1",
-                          run("[-h] [-m] [/in/Album/CD1/01.wav] [-o] "
-                              "[/out/Album/CD1/01.wv]"),
-                          "mkdir /out/Album/CD2",
-                          run("[-h] [-m] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/01.wv]"),
-                          "mkdir /out/Album",
-                          run("[-h] [-m] [/in/Album/top.wav] [-o] [/out/Album/top.wv]"),
-                          "mkdir /out", run("[-h] [-m] [/in/x.txt] [-o] [/out/x.wv]")}));
+    QCOMPARE(
+        r.take({"run", "mkdir"}),
+        (QStringList{
+            "mkdir /out/Album/CD1",
+            run("[-h] [-m] [-y] [/in/Album/CD1/01.wav] [-o] "
+                "[/out/Album/CD1/.01.wv.qm-000000.wv]"),
+            "mkdir /out/Album/CD2",
+            run("[-h] [-m] [-y] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/.01.wv.qm-000000.wv]"),
+            "mkdir /out/Album",
+            run("[-h] [-m] [-y] [/in/Album/top.wav] [-o] [/out/Album/.top.wv.qm-000000.wv]"),
+            "mkdir /out", run("[-h] [-m] [-y] [/in/x.txt] [-o] [/out/.x.wv.qm-000000.wv]")}));
   }
 
   void folderOnlyDropTakesItsKindFromTheFirstInput() {
@@ -504,8 +804,10 @@ class BatchTest : public QObject {
     r.batch.drop({"/in/a"});
     r.endAll();
     // No output folder: beside the sources.
-    QCOMPARE(r.take({"run"}), (QStringList{"run wvunpack [-m] [/in/a/x.wv] [-o] [/in/a/x.wav]",
-                                           "run wvunpack [-m] [/in/a/z.wv] [-o] [/in/a/z.wav]"}));
+    QCOMPARE(
+        r.take({"run"}),
+        (QStringList{"run wvunpack [-m] [-y] [/in/a/x.wv] [-o] [/in/a/.x.wav.qm-000000.wav]",
+                     "run wvunpack [-m] [-y] [/in/a/z.wv] [-o] [/in/a/.z.wav.qm-000000.wav]"}));
   }
 
   void emptyFolderDoesNothing() {
@@ -523,18 +825,21 @@ class BatchTest : public QObject {
     r.shell.processors = 3;
     r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav", "/m/4.wav", "/m/5.wav"});
     QCOMPARE(r.batch.runningCount(), std::size_t{3});
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/1.wav] [-o] [/m/1.wv]"),
-                                           run("[-h] [-m] [/m/2.wav] [-o] [/m/2.wv]"),
-                                           run("[-h] [-m] [/m/3.wav] [-o] [/m/3.wv]")}));
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/2.wav] [-o] [/m/.2.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/3.wav] [-o] [/m/.3.wv.qm-000000.wv]")}));
     r.shell.endTarget("/m/2.wv");  // files end in any order; the next waiting one starts
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/4.wav] [-o] [/m/4.wv]")});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/4.wav] [-o] [/m/.4.wv.qm-000000.wv]")});
     // Turned off mid-batch: applies from the next file that starts.
     r.options.parallel = false;
     r.shell.end();
     r.shell.end();
     QCOMPARE(r.take({"run"}), QStringList{});
     r.shell.end();
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/5.wav] [-o] [/m/5.wv]")});
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/5.wav] [-o] [/m/.5.wv.qm-000000.wv]")});
     r.shell.end();
     QVERIFY(!r.batch.isRunning());
     QCOMPARE(r.view.ends.back().done, 5);
@@ -545,15 +850,20 @@ class BatchTest : public QObject {
     r.options.parallel = true;
     r.drop({"/m/song.wav", "/m/song.WAV", "/m/other.wav"});
     // The second makes the same target: the third starts in its place.
-    QCOMPARE(r.take({"run"}), (QStringList{run("[-h] [-m] [/m/song.wav] [-o] [/m/song.wv]"),
-                                           run("[-h] [-m] [/m/other.wav] [-o] [/m/other.wv]")}));
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/song.wav] [-o] [/m/.song.wv.qm-000000.wv]"),
+                          run("[-h] [-m] [-y] [/m/other.wav] [-o] [/m/.other.wv.qm-000000.wv]")}));
     r.shell.endTarget("/m/other.wv");
     QCOMPARE(r.take({"run"}), QStringList{});
     r.shell.endTarget("/m/song.wv");
-    QCOMPARE(r.take({"run"}), QStringList{run("[-h] [-m] [/m/song.WAV] [-o] [/m/song.wv]")});
-    // It met an existing target: when it fails, the first file's output stays.
+    // It meets the first one's output, and asks; replacing it, it fails: the output stays.
+    QCOMPARE(r.states()[1], "/m/song.WAV: asking");
+    r.batch.answerOverwrite(r.view.files.order[1], OverwriteAnswer::Yes);
+    QCOMPARE(r.take({"run"}),
+             QStringList{run("[-h] [-m] [-y] [/m/song.WAV] [-o] [/m/.song.wv.qm-000000.wv]")});
     r.shell.end(ToolEnd::exit(1));
-    QCOMPARE(r.take({"remove"}), QStringList{});
+    QCOMPARE(r.take({"remove", "rename"}), QStringList{"remove /m/.song.wv.qm-000000.wv"});
+    QCOMPARE(r.shell.files["/m/song.wv"].size, std::uint64_t{100});
   }
 
   void parallelTrashesEachSourceAfterItsOwnSuccess() {
@@ -596,7 +906,8 @@ class BatchTest : public QObject {
     QCOMPARE(r.take({"stop"}), QStringList{"stop /m/1.wv"});
     r.shell.end(ToolEnd::signal(2));  // WavPack left part of its output
     QCOMPARE(r.take({"remove", "trash", "run"}),
-             (QStringList{"remove /m/1.wv", run("[-h] [-v] [-m] [/m/3.wav] [-o] [/m/3.wv]")}));
+             (QStringList{"remove /m/.1.wv.qm-000000.wv",
+                          run("[-h] [-v] [-m] [-y] [/m/3.wav] [-o] [/m/.3.wv.qm-000000.wv]")}));
     r.batch.stopAll();
     QCOMPARE(r.take({"stop"}), (QStringList{"stop /m/2.wv", "stop /m/3.wv"}));
     while (!r.shell.running.empty()) r.shell.end(ToolEnd::signal(2));

@@ -116,6 +116,37 @@ class RulesTest : public QObject {
     QCOMPARE(Q(decodeTarget("/m/x.WV", "/o", "dsf")), QString("/o/x.dsf"));
   }
 
+  // Only the batch's own temporary names are taken for leftovers: a user's hidden file or a
+  // name that merely looks alike is never one.
+  void temporaryNames_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("temporary");
+    QTest::addColumn<bool>("ofTarget");  // of /m/song.wv
+    QTest::newRow("the output") << "/m/.song.wv.qm-a1B2c3.wv" << true << true;
+    QTest::newRow("its correction file") << "/m/.song.wv.qm-a1B2c3.wvc" << true << true;
+    QTest::newRow("another target's") << "/m/.other.wv.qm-a1B2c3.wv" << true << false;
+    QTest::newRow("another folder's") << "/n/.song.wv.qm-a1B2c3.wv" << true << false;
+    QTest::newRow("a longer name") << "/m/.my.song.wv.qm-a1B2c3.wv" << true << false;
+    QTest::newRow("not hidden") << "/m/song.wv.qm-a1B2c3.wv" << false << false;
+    QTest::newRow("short tag") << "/m/.song.wv.qm-a1B2c.wv" << false << false;
+    QTest::newRow("no extension") << "/m/.song.wv.qm-a1B2c3" << false << false;
+    QTest::newRow("odd tag") << "/m/.song.wv.qm-a1B2/3.wv" << false << false;
+    QTest::newRow("two extensions") << "/m/.song.wv.qm-a1B2c3.wv.bak" << false << false;
+    QTest::newRow("the target itself") << "/m/song.wv" << false << false;
+  }
+  void temporaryNames() {
+    QFETCH(QString, path);
+    QFETCH(bool, temporary);
+    QFETCH(bool, ofTarget);
+    QCOMPARE(isTemporaryName(path.toStdString()), temporary);
+    QCOMPARE(isTemporaryOf(path.toStdString(), "/m/song.wv"), ofTarget);
+    QCOMPARE(Q(temporaryPrefix("/m/song.wv")), QString("/m/.song.wv.qm-"));
+    QCOMPARE(Q(temporaryPrefix("song.wv")), QString(".song.wv.qm-"));
+    // The decoder keeps an extension of up to four characters as given.
+    QCOMPARE(Q(temporaryDecodeExtension("aif")), QString("aif"));
+    QCOMPARE(Q(temporaryDecodeExtension("abcdefg")), QString("tmp"));
+  }
+
   void conversions_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<int>("conversion");  // 0 encode, 1 decode, -1 none
@@ -208,7 +239,7 @@ class RulesTest : public QObject {
     extras.offersSelfExtracting = QByteArray(QTest::currentDataTag()) != "no -e where not offered";
     const ToolCommand command = quillmere::encoderCommand(options, source, "/m/t.wv", extras);
     QCOMPARE(Q(command.program), QString("/opt/wp/wavpack"));
-    QCOMPARE(Q(command.args), switches + (QStringList{Q(source), "-o", "/m/t.wv"}));
+    QCOMPARE(Q(command.args), switches + (QStringList{"-y", Q(source), "-o", "/m/t.wv"}));
   }
 
   // The decoder checks a stored MD5 whatever the encoder options say: a restore that does not
@@ -221,7 +252,7 @@ class RulesTest : public QObject {
     options.extraProcessing = 6;
     const ToolCommand command = decoderCommand(options, "/m/x.wv", "/m/x.wav");
     QCOMPARE(Q(command.program), QString("wvunpack"));
-    QCOMPARE(Q(command.args), (QStringList{"-m", "/m/x.wv", "-o", "/m/x.wav"}));
+    QCOMPARE(Q(command.args), (QStringList{"-m", "-y", "/m/x.wv", "-o", "/m/x.wav"}));
   }
 
   void titlesAreShellQuoted() {

@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/error.h"
+#include "engine/paths.h"
 #include "shell/file_services.h"
 #include "shell/trash.h"
 #include "support/file_contents.h"
@@ -171,6 +173,24 @@ class FilesTest : public QObject {
     QTest::newRow("under a file: silent") << "@/c/file/sub"
                                           << "" << false;
   }
+  // As a file manager lists a folder: numbers by their value, case aside; a name that is not
+  // UTF-8 is listed too, and subfolders' files come in the same order.
+  void folderListedNaturally() {
+    const QString folder = base_ + "/natural";
+    QDir(folder).mkpath("disc10");
+    QDir(folder).mkpath("disc2");
+    for (const char* name : {"track10.wav", "Track2.wav", "track1.wav", "long11.wav", "long1.wav",
+                             "long2.wav", "disc10/b.wav", "disc2/a10.wav", "disc2/a9.wav"}) {
+      Touch(folder + "/" + name);
+    }
+    const std::string odd = folder.toStdString() + "/z\xff.wav";
+    std::ofstream(odd) << "x";
+    const std::vector<std::string> expected{
+        "disc2/a9.wav", "disc2/a10.wav", "disc10/b.wav", "long1.wav",   "long2.wav",
+        "long11.wav",   "track1.wav",    "Track2.wav",   "track10.wav", "z\xff.wav"};
+    QCOMPARE(filesBelow(folder.toStdString()), expected);
+  }
+
   void createFolderPath() {
     QDir(base_).mkpath("c");
     Touch(base_ + "/c/file");
@@ -225,6 +245,75 @@ class FilesTest : public QObject {
     contents.sort();
     QCOMPARE(origins, (QStringList{first, second}));
     QCOMPARE(contents, (QStringList{"first", "second"}));
+  }
+
+  // A tool's output is made under a fresh hidden name of ours, beside its target, with the
+  // mode any new file gets; a folder that takes no file says why.
+  void temporaryFilesAreNewAndOurs() {
+    QDir(base_).mkpath("t");
+    const std::string target = (base_ + "/t/song.wv").toStdString();
+    const mode_t old = ::umask(022);
+    std::string why;
+    const std::string first = createTemporary(temporaryPrefix(target), "wv", why);
+    const std::string second = createTemporary(temporaryPrefix(target), "wv", why);
+    ::umask(old);
+    QVERIFY2(!first.empty() && !second.empty(), why.c_str());
+    QVERIFY(first != second);
+    for (const std::string& path : {first, second}) {
+      QVERIFY(isTemporaryOf(path, target));
+      QVERIFY(QString::fromStdString(path).endsWith(".wv"));
+      struct stat info {};
+      QCOMPARE(::stat(path.c_str(), &info), 0);
+      QCOMPARE(info.st_mode & 07777, mode_t(0644));
+      QCOMPARE(info.st_size, off_t(0));
+    }
+    // Left by an earlier run: this target's, its correction file too, and nothing else.
+    Touch(QString::fromStdString(temporaryPrefix(target)) + "x7Y2zq.wvc");
+    Touch(base_ + "/t/.other.wv.qm-x7Y2zq.wv");
+    Touch(base_ + "/t/.song.wv.bak");
+    std::vector<std::string> expected{first, second, temporaryPrefix(target) + "x7Y2zq.wvc"};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(leftovers(target), expected);
+
+    QTemporaryDir ro;
+    const std::string dir = ro.path().toStdString();
+    const std::string mounted = testing::MountReadOnly(dir);
+    if (!mounted.empty()) QSKIP(("no private read-only mount here: " + mounted).c_str());
+    why.clear();
+    QCOMPARE(createTemporary(temporaryPrefix(dir + "/a.wv"), "wv", why), std::string());
+    QCOMPARE(why, std::string("Read-only file system"));
+    testing::Unmount(dir);
+  }
+
+  // A target is one file however it is spelled: through a link to its folder, or with "..".
+  void oneKeyPerFile() {
+    QDir(base_).mkpath("k/in");
+    QVERIFY(QFile::link(base_ + "/k/in", base_ + "/k/alias"));
+    const std::string in = fileKey((base_ + "/k/in/x.wv").toStdString());
+    QCOMPARE(fileKey((base_ + "/k/alias/x.wv").toStdString()), in);
+    QCOMPARE(fileKey((base_ + "/k/in/../in/x.wv").toStdString()), in);
+    QVERIFY(QDir::setCurrent(base_ + "/k/in"));
+    QCOMPARE(fileKey("x.wv"), in);
+    QCOMPARE(fileKey("../alias/x.wv"), in);
+    QVERIFY(QDir::setCurrent(base_));
+    QVERIFY(fileKey((base_ + "/k/in/y.wv").toStdString()) != in);
+    // A folder not made yet: as given.
+    QCOMPARE(fileKey("/nowhere/at/all/x.wv"), std::string("/nowhere/at/all/x.wv"));
+  }
+
+  void renamesAndReads() {
+    QDir(base_).mkpath("r/folder");
+    Touch(base_ + "/r/new", "new");
+    Touch(base_ + "/r/old", "old");
+    QVERIFY(renameFile((base_ + "/r/new").toStdString(), (base_ + "/r/old").toStdString()).ok);
+    QCOMPARE(FileText(base_ + "/r/old"), QString("new"));
+    const Outcome onFolder =
+        renameFile((base_ + "/r/old").toStdString(), (base_ + "/r/folder").toStdString());
+    QVERIFY(!onFolder.ok);
+    QCOMPARE(onFolder.reason, std::string("Is a directory"));
+    QVERIFY(openForReading((base_ + "/r/old").toStdString()).ok);
+    const Outcome missing = openForReading((base_ + "/r/none").toStdString());
+    QCOMPARE(missing.reason, std::string("No such file or directory"));
   }
 
   void untrashableFileStays() {

@@ -20,6 +20,7 @@
 #include "engine/paths.h"
 #include "engine/recording_fakes.h"
 #include "shell/desktop_shell.h"
+#include "shell/file_services.h"
 #include "shell/process_run.h"
 #include "shell/tool_process.h"
 #include "support/file_contents.h"
@@ -470,15 +471,17 @@ class LauncherTest : public QObject {
     QVERIFY(!FileBytes(wav).isEmpty());
     QVERIFY(FileBytes(wav) == FileBytes(path("trip/restored/round trip.wav")));
 
-    // The target exists now: the encoder asks, a "no" fails the file, the source stays even
-    // with Delete Source on, and the existing output is left as it was.
+    // The target exists now: the batch asks before any tool runs, a "no" skips the file, the
+    // source stays even with Delete Source on, and the existing output is left as it was.
     const QByteArray before = FileBytes(wv);
     rig.options.outputDir.clear();
     rig.options.deleteSource = true;
-    rig.answer = "no\n";
+    const std::size_t started = rig.commands.size();
+    connect(&rig.batch, &Batch::overwriteAsked, &rig.batch,
+            [&rig](FileId id) { rig.batch.answerOverwrite(id, OverwriteAnswer::No); });
     QVERIFY(rig.run({bytes(wav)}));
-    QVERIFY(rig.answer.isEmpty());  // it was asked
-    QCOMPARE(rig.states(), QStringList{"round trip.wav: failed: The tool failed: exit status 1"});
+    QCOMPARE(rig.commands.size(), started);
+    QCOMPARE(rig.states(), QStringList{"round trip.wav: skipped: The output exists: " + wv});
     QVERIFY(QFileInfo::exists(wav));
     QVERIFY(FileBytes(wv) == before);
     QVERIFY(trashed().isEmpty());
@@ -502,7 +505,13 @@ class LauncherTest : public QObject {
     RealBatch rig;
     rig.options.mode = "-hhx6";  // slow: a minute of sound takes long to encode
     rig.batch.drop({bytes(wav)});
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(wv).size() > 0, kToolMs);  // under way
+    // Under way, under the batch's temporary name.
+    const auto written = [&wv] {
+      const auto found = leftovers(bytes(wv));
+      return !found.empty() && QFileInfo(QString::fromStdString(found.front())).size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written(), kToolMs);
+    QVERIFY(!QFileInfo::exists(wv));
     QVERIFY(rig.process);
     if (kill) {
       QCOMPARE(::kill(rig.process->pid(), SIGKILL), 0);
@@ -514,6 +523,7 @@ class LauncherTest : public QObject {
     QCOMPARE(rig.toolEnds.size(), std::size_t{1});
     QCOMPARE(rig.toolEnds[0].kind, kill ? ToolEnd::Kind::Signalled : ToolEnd::Kind::Exited);
     QVERIFY(!QFileInfo::exists(wv));
+    QVERIFY(leftovers(bytes(wv)).empty());
     QVERIFY(QFileInfo::exists(wav));
   }
 
@@ -544,7 +554,7 @@ class LauncherTest : public QObject {
                           "socket)",
                           "a.wav: done"}));
     QCOMPARE(rig.commands.size(), std::size_t{1});
-    QCOMPARE(rig.commands[0].args.back(), bytes(here + "/a.wv"));
+    QVERIFY(isTemporaryOf(rig.commands[0].args.back(), bytes(here + "/a.wv")));
   }
 
   void brokenWavPackFile_data() {
@@ -578,12 +588,16 @@ class LauncherTest : public QObject {
       previous.write(old);
     }
     RealBatch rig;
-    rig.answer = "no\n";  // asked only about the existing target
+    // Told to replace the existing target: the failed restore still leaves it as it was.
+    connect(&rig.batch, &Batch::overwriteAsked, &rig.batch,
+            [&rig](FileId id) { rig.batch.answerOverwrite(id, OverwriteAnswer::Yes); });
     QVERIFY(rig.run({bytes(wv)}));
     QCOMPARE(rig.toolEnds, std::vector<ToolEnd>{ToolEnd::exit(1)});
-    QCOMPARE(rig.states(),
-             QStringList{"a.wv: failed: The tool failed: exit status 1" +
-                         QString(existing ? "" : "; the unfinished output was removed")});
+    // In the decoder's own words ("file is missing 88200 samples!"), not its exit status.
+    const QString state = rig.states().value(0);
+    QVERIFY2(state.startsWith("a.wv: failed: ") && !state.contains("exit status"),
+             qPrintable(state));
+    QVERIFY(leftovers(bytes(wav)).empty());
     if (existing) {
       QCOMPARE(FileBytes(wav), old);
     } else {
@@ -623,8 +637,10 @@ class LauncherTest : public QObject {
     rig.options.outputDir = bytes(out);
     rig.options.deleteSource = true;
     QVERIFY(rig.run({bytes(wav)}));
-    QCOMPARE(rig.commands.size(), std::size_t{1});
-    QCOMPARE(rig.states(), QStringList{"a.wav: failed: The tool failed: exit status 1"});
+    // No file can be made there: no tool starts, and the system says why.
+    QCOMPARE(rig.commands.size(), std::size_t{0});
+    QCOMPARE(rig.states(),
+             QStringList{"a.wav: failed: Cannot write in " + out + ": Read-only file system"});
     QVERIFY(QFileInfo::exists(wav));
     QVERIFY(trashed().isEmpty());
     QVERIFY(QDir(out).isEmpty());

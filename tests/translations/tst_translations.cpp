@@ -20,6 +20,10 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+
 #include "about/about_box.h"
 #include "app/session.h"
 #include "app/translations.h"
@@ -67,25 +71,27 @@ struct Expected final {
   const char* addFilesItem;  // the drop window's menu
   const char* batchTitle;    // the batch window
   const char* fileColumn;
+  const char* stopAllButton;  // the batch window's
+  const char* waitingRow;
 };
 
 const Expected kExpected[] = {
     {"C", "About Quillmere", "OK", "WavPack HomePage", "Cancel",
      "3 files converted, 1 file failed.", "Unknown picture file extension (.xyz)",
      "Compresses WAV files with wavpack", "Options:", "Add Files...", "Quillmere – Converting",
-     "File"},
+     "File", "Stop All", "Waiting"},
     {"de_DE", "Über Quillmere", "OK", "WavPack-Homepage", "Abbrechen",
      "3 Dateien umgewandelt, 1 Datei fehlgeschlagen.", "Unbekannte Bilddateiendung (.xyz)",
      "Komprimiert WAV-Dateien mit wavpack", "Optionen:", "Dateien hinzufügen...",
-     "Quillmere – Umwandlung läuft", "Datei"},
+     "Quillmere – Umwandlung läuft", "Datei", "Alle stoppen", "Wartet"},
     {"fr_FR", "À propos de Quillmere", "OK", "Site de WavPack", "Annuler",
      "3 fichiers convertis, 1 fichier en échec.", "Extension de fichier image inconnue (.xyz)",
      "Compresse les fichiers WAV avec wavpack", "Options :", "Ajouter des fichiers...",
-     "Quillmere – Conversion", "Fichier"},
+     "Quillmere – Conversion", "Fichier", "Tout arrêter", "En attente"},
     {"ja_JP", "Quillmere について", "OK", "WavPack ホームページ", "キャンセル",
      "変換済み 3 件、失敗 1 件。", "不明な画像ファイル拡張子です (.xyz)",
      "WAV ファイルを wavpack で圧縮し", "オプション:", "ファイルを追加...", "Quillmere – 変換中",
-     "ファイル"},
+     "ファイル", "すべて停止", "待機中"},
 };
 
 const Expected* expectedHere() {
@@ -362,6 +368,72 @@ class TranslationsTest : public QObject {
       QFAIL("no error");
     } catch (const std::exception& error) {
       QCOMPARE(QString::fromStdString(error.what()), QString::fromUtf8(expected->unknownPicture));
+    }
+    removeTranslators();
+  }
+
+  // The drop window's menu and the batch window in the run's language; every caption of the
+  // menu fits the menu, and the menu the screen.
+  void menuAndBatchWindow() {
+    removeTranslators();
+    const Expected* expected = expectedHere();
+    QVERIFY(expected);
+    QStringList english;
+    QTemporaryDir dir;
+    const auto captions = [&dir] {
+      Session session((dir.path() + "/Quillmere.ini").toStdString());
+      session.load();
+      DesktopDialogs dialogs;
+      MainWindow window(session, dialogs);
+      QMenu* menu = window.menu();
+      QStringList texts;
+      const int width = menu->sizeHint().width();
+      for (QMenu* m : window.findChildren<QMenu*>()) {
+        for (QAction* action : m->actions()) {
+          if (action->isSeparator() || action->text().isEmpty()) continue;
+          texts << action->text();
+          const int needed = m->fontMetrics().horizontalAdvance(action->text());
+          if (needed >= m->sizeHint().width()) texts << "TOO WIDE: " + action->text();
+        }
+      }
+      if (width > QGuiApplication::primaryScreen()->availableGeometry().width()) {
+        texts << "MENU WIDER THAN THE SCREEN";
+      }
+      return texts;
+    };
+    english = captions();
+    installTranslations();
+
+    BatchModel model;
+    BatchWindow batch(model);
+    model.batchStarted();
+    BatchFile file;
+    file.id = 1;
+    file.source = "/m/a.wav";
+    model.fileChanged(file);
+    QCOMPARE(batch.stopAllButton()->text(), QString::fromUtf8(expected->stopAllButton));
+    QCOMPARE(model.index(0, 1).data().toString(), QString::fromUtf8(expected->waitingRow));
+
+    const QStringList shown = captions();
+    QVERIFY2(!shown.join('|').contains("TOO WIDE") && !shown.join('|').contains("WIDER"),
+             qPrintable(shown.join('|')));
+    QCOMPARE(shown.size(), english.size());
+    if (QLocale::system().name() != "C") {
+      // Captions that are names or numbers (256 kbps, the extra processing levels) read the
+      // same in every language.
+      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",
+                             "512 kbps", "1",        "2",        "3"};
+      QStringList alike = same;
+      // French writes these menu words as English does.
+      if (QLocale::system().language() == QLocale::French)
+        alike << "Options"
+              << "Mode"
+              << "Image";
+      QStringList untranslated;
+      for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i] == english[i] && !alike.contains(shown[i])) untranslated << shown[i];
+      }
+      QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
     }
     removeTranslators();
   }

@@ -5,12 +5,20 @@
 // for chosen behaviour, and the real wavpack for its overwrite question.
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolTip>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -159,10 +167,11 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(window.overallProgress(), 250);
     QTRY_VERIFY2(window.timeLeftText().startsWith("About "), qPrintable(window.timeLeftText()));
 
-    // A skipped file is no work at all.
+    // A skipped file is never done: it keeps its share of the bar empty.
     model.fileChanged(
         File(3, "/m/c.wav", 600, FileState::Skipped, {Why(Reason::Kind::NotRegular)}));
-    QTRY_COMPARE(window.overallProgress(), 625);
+    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
+    QCOMPARE(window.overallProgress(), 250);
     QCOMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
 
     window.console(2)->closeInput();
@@ -170,7 +179,7 @@ class BatchWindowTest : public QObject {
     model.fileChanged(
         File(2, "/m/b.wav", 300, FileState::Failed, {Why(Reason::Kind::ToolFailed, 1)}));
     QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 failed, 1 skipped"));
-    QCOMPARE(window.overallProgress(), 1000);
+    QCOMPARE(window.overallProgress(), 400);
     QVERIFY(window.timeLeftText().isEmpty());
   }
 
@@ -469,9 +478,244 @@ class BatchWindowTest : public QObject {
     QCOMPARE(window.selectedFile(), std::optional<FileId>(shownRow + 1));
     if (states[shownRow] == FileState::Failed) {
       QCOMPARE(window.consoleView()->outputText(), QString("bad input\n"));
-      QCOMPARE(window.consoleView()->statusText(), QString("The tool failed: exit status 2"));
+      // The status line says what the row says.
+      QCOMPARE(window.consoleView()->statusText(),
+               QString("Failed: The tool failed: exit status 2"));
     }
     QVERIFY(!window.stopAllButton()->isEnabled());
+  }
+
+  // Row, status line and both bars tell one story in each end a file can have.
+  void oneTruthPerFile_data() {
+    QTest::addColumn<FileState>("state");
+    QTest::addColumn<QStringList>("tool");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("fileBar");
+    QTest::addColumn<int>("overallBar");
+    QTest::newRow("done at 83%") << FileState::Done
+                                 << QStringList{"--stderr", "creating a.wv,  83% done..."} << "Done"
+                                 << 100 << 1000;
+    QTest::newRow("stopped") << FileState::Stopped << QStringList{"--exit", "1"} << "Stopped" << 0
+                             << 0;
+    QTest::newRow("failed without writing")
+        << FileState::Failed << QStringList{"--exit", "0"} << "Failed" << 0 << 1000;
+  }
+  void oneTruthPerFile() {
+    QFETCH(FileState, state);
+    QFETCH(QStringList, tool);
+    QFETCH(QString, status);
+    QFETCH(int, fileBar);
+    QFETCH(int, overallBar);
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, "/m/a.wav", 100, FileState::Converting));
+    Tool run(tool);
+    QVERIFY(run.startIn(window, 1));
+    QTRY_VERIFY(run.end);
+    BatchFile file = File(1, "/m/a.wav", 100, state);
+    if (state == FileState::Stopped) file.reasons = {Reason::of(Reason::Kind::Stopped)};
+    model.fileChanged(file);
+    QTRY_COMPARE(window.consoleView()->statusText(), status);
+    QCOMPARE(window.rowText(0), "a.wav: " + status);
+    QCOMPARE(window.consoleView()->progressValue(), fileBar);
+    QCOMPARE(window.overallProgress(), overallBar);
+  }
+
+  // A tool that waits for the user is shown waiting, and the time left stands still meanwhile.
+  void waitingForAnAnswer() {
+    qint64 now = 0;
+    BatchModel model(nullptr, [&now] { return now; });
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.filesAdded({File(1, "/m/a.wav", 100), File(2, "/m/b.wav", 100)});
+    model.toolStarted(1);
+    model.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
+    now = 10000;
+    model.fileChanged(File(2, "/m/b.wav", 100, FileState::Converting));
+    QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    Tool asking({"--ask", "overwrite /m/b.wv (yes/no/all)? "});
+    QVERIFY(asking.startIn(window, 2));
+    QTRY_COMPARE(window.rowText(1), QString("b.wav: Waiting for your answer"));
+    now = 70000;  // a minute at the question
+    QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    window.consoleView()->noButton()->click();
+    QTRY_VERIFY(asking.end);
+    QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting"));
+    now = 80000;
+    QCOMPARE(model.secondsLeft(), std::optional<double>(20.0));
+  }
+
+  // Names are never markup: a name spelling a picture (here a FIFO, which would block whoever
+  // opens it) is shown as the text it is in the command line, the list and its tooltip.
+  void namesAreNeverMarkup_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("picture of a FIFO") << "<img src=fifo>.wav";
+    QTest::newRow("bold") << "<b>x</b>.wav";
+  }
+  void namesAreNeverMarkup() {
+    QFETCH(QString, name);
+    QVERIFY(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600) == 0 || errno == EEXIST);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    BatchFile file = File(1, Path(name).toStdString(), 10, FileState::Converting);
+    file.target = Path(name + ".wv").toStdString();
+    model.fileChanged(file);
+    Tool tool({"--print", name, Path(name)});
+    QVERIFY(tool.startIn(window, 1));
+    QTRY_VERIFY(tool.end);
+    QLabel* command = window.consoleView()->findChild<QLabel*>("commandLabel");
+    QCOMPARE(command->textFormat(), Qt::PlainText);
+    QTRY_VERIFY(command->text().contains(name));
+    command->grab();  // painted: a rich text would load its picture here
+    QTableView* list = window.fileList();
+    const QRect cell = list->visualRect(model.index(0, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    QCOMPARE(shown.toPlainText().replace(QChar::Nbsp, ' '),
+             Path(name) + "\n→ " + Path(name + ".wv"));
+    QToolTip::hideText();
+    QVERIFY(QDir::setCurrent(before));
+  }
+
+  // Escape, Ctrl+W and the Close button close it; the tools only see the end of their input.
+  void closes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Ctrl+W") << "ctrl+w";
+  }
+  void closes() {
+    QFETCH(QString, how);
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, "/m/a.wav", 1, FileState::Failed, {Why(Reason::Kind::ToolFailed)}));
+    model.batchEnded();
+    BatchSummary summary;
+    summary.failed = 1;
+    window.batchEnded(summary);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.closeButton()->isEnabled());
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+    if (how == "button") QTest::mouseClick(window.closeButton(), Qt::LeftButton);
+    if (how == "escape") QTest::keyClick(window.fileList(), Qt::Key_Escape);
+    if (how == "ctrl+w") QTest::keyClick(window.fileList(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window.isVisible());
+  }
+
+  // A finished row drags its output file; the URL keeps a name that is not UTF-8 byte for byte.
+  void finishedRowDragsItsOutput() {
+    BatchModel model;
+    model.batchStarted();
+    BatchFile done = File(1, "/m/caf\xe9.wav", 1, FileState::Done);
+    done.target = "/out/caf\xe9 & <b>.wv";
+    model.fileChanged(done);
+    model.fileChanged(File(2, "/m/b.wav", 1, FileState::Converting));
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsDragEnabled);
+    QVERIFY(!(model.flags(model.index(1, 0)) & Qt::ItemIsDragEnabled));
+    QCOMPARE(model.mimeTypes(), QStringList{"text/uri-list"});
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0), model.index(0, 1)}));
+    QVERIFY(data);
+    QCOMPARE(data->urls().size(), 1);
+    // What a file manager reads: the name's own bytes, percent-encoded.
+    const QByteArray listed = data->data("text/uri-list").trimmed();
+    QVERIFY2(listed.startsWith("file:///out/caf%E9"), listed.constData());
+    QCOMPARE(QByteArray::fromPercentEncoding(listed.mid(7)).toStdString(), done.target);
+    QVERIFY(!model.mimeData({model.index(1, 0)}));
+  }
+
+  // What a screen reader reads: the overall line and time left with their texts, the list's
+  // rows, named progress bars and named controls; a new row is announced.
+  void screenReaderView() {
+    QAccessible::setActive(true);
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.filesAdded({File(1, "/m/a.wav", 10, FileState::Done), File(2, "/m/b.wav", 10)});
+    QTRY_COMPARE(window.overallText(), QString("1 of 2 files done"));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(root);
+    QStringList texts, bars, unnamed;
+    QAccessibleInterface* table = nullptr;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+      for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible) continue;
+        const QAccessible::Role role = child->role();
+        const QString name = child->text(QAccessible::Name);
+        if (role == QAccessible::StaticText) texts << name;
+        if (role == QAccessible::ProgressBar) bars << name;
+        if (role == QAccessible::Table) {
+          table = child;
+          continue;
+        }
+        // A label says nothing while it has no text; anything else a user can reach has a name.
+        if (child->state().focusable && name.isEmpty() && role != QAccessible::StaticText) {
+          unnamed << child->object()->objectName();
+        }
+        walk(child);
+      }
+    };
+    walk(root);
+    QVERIFY2(texts.contains("1 of 2 files done"), qPrintable(texts.join('|')));
+    QCOMPARE(bars, (QStringList{"Overall progress", "Progress of the selected file"}));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
+    QVERIFY(table);
+    QCOMPARE(table->text(QAccessible::Name), QString("Files"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 2);
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QString("a.wav"));
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QString("Done"));
+    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QString("Waiting"));
+    QCOMPARE(root->text(QAccessible::Name), QString("Quillmere batch"));
+    // Added while the window is open: the table grows where a screen reader looks.
+    model.filesAdded({File(3, "/m/c.wav", 10)});
+    QTRY_COMPARE(cells->rowCount(), 3);
+    QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QString("c.wav"));
+  }
+
+  // The window opens and a question arrives without taking the keyboard from the program that
+  // has it; the answer line takes it once the user comes to the window.
+  void neverTakesTheKeyboard() {
+    QWidget other;
+    other.setObjectName("otherProgram");
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    BatchModel model;
+    BatchWindow window(model);
+    QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
+    model.batchStarted();
+    window.open(false);
+    // The offscreen platform activates every window it shows, whatever the window asks for:
+    // the other program takes the keyboard back before the question comes.
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    model.fileChanged(File(1, "/m/a.wav", 1, FileState::Converting));
+    Tool asking({"--ask", "overwrite /m/a.wv (yes/no/all)? "});
+    QVERIFY(asking.startIn(window, 1));
+    QTRY_VERIFY(window.console(1)->isAsking());
+    QTRY_COMPARE(window.rowText(0), QString("a.wav: Waiting for your answer"));
+    QVERIFY(other.isActiveWindow());
+    QVERIFY(!window.consoleView()->input()->hasFocus());
+    window.activateWindow();
+    QTRY_VERIFY(window.consoleView()->input()->hasFocus());
+    window.console(1)->closeInput();
+    QTRY_VERIFY(asking.end);
   }
 
   // A long batch is rows of one model, not widgets.

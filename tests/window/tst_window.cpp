@@ -22,6 +22,7 @@
 #include "support/file_contents.h"
 #include "support/modal_pilot.h"
 #include "support/wav_writer.h"
+#include "window/batch_window.h"
 #include "window/file_drop_receiver.h"
 #include "window/main_window.h"
 
@@ -145,6 +146,8 @@ class WindowTest : public QObject {
       file.open(QIODevice::WriteOnly);
       file.write("x");
       paths << path(name);
+      // An output of an earlier test beside it would make the batch ask before replacing it.
+      QFile::remove(path(name).chopped(3) + "wv");
     }
     return paths;
   }
@@ -298,8 +301,8 @@ class WindowTest : public QObject {
     QCOMPARE(w->size(), QSize(119, 119));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "highModeAction", "sourceFolderAction",
-                                     "stayOnTopAction"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                                     "sourceFolderAction", "stayOnTopAction", "storeMd5Action"}));
     QVERIFY(!item("cancelAction")->isVisible());
     QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
     QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
@@ -337,6 +340,15 @@ class WindowTest : public QObject {
                        "optionsMenu \"Options\" submenu",
                        "- selfExtractingAction \"Self Extracting\" check",
                        "- parallelAction \"Parallel Conversions\" check",
+                       "- storeMd5Action \"Store MD5 Checksum\" check",
+                       "- extraProcessingMenu \"Extra Processing\" submenu",
+                       "- - extraOffAction \"Off\" radio",
+                       "- - extra1Action \"1\" radio",
+                       "- - extra2Action \"2\" radio",
+                       "- - extra3Action \"3\" radio",
+                       "- - extra4Action \"4 (very slow)\" radio",
+                       "- - extra5Action \"5 (very slow)\" radio",
+                       "- - extra6Action \"6 (very slow)\" radio",
                        "- modeMenu \"Mode\" submenu",
                        "- - stayOnTopAction \"Stay On Top\" check",
                        "- - minimizeAction \"Minimize DOS Window\" check",
@@ -360,7 +372,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("checked");
-    const QStringList base{"defaultImageAction", "sourceFolderAction", "stayOnTopAction"};
+    const QStringList base{"defaultImageAction", "extraOffAction", "sourceFolderAction",
+                           "stayOnTopAction", "storeMd5Action"};
     auto with = [&](QStringList extra) {
       extra += base;
       extra.sort();
@@ -399,7 +412,20 @@ class WindowTest : public QObject {
         << with({"highModeAction"});
     QTest::newRow("stored folder unchecks default")
         << "OutputDir=/tmp/out" << QStringList{} << "-h"
-        << QStringList{"defaultImageAction", "highModeAction", "stayOnTopAction"};
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction", "stayOnTopAction",
+                       "storeMd5Action"};
+    QTest::newRow("MD5 off, extra 4")
+        << "" << QStringList{"storeMd5Action", "extra4Action"} << "-h"
+        << QStringList{"defaultImageAction", "extra4Action", "highModeAction", "sourceFolderAction",
+                       "stayOnTopAction"};
+    QTest::newRow("stored MD5=0 Extra=6 then Off")
+        << "MD5=0\nExtra=6" << QStringList{"extraOffAction"} << "-h"
+        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction"};
+    QTest::newRow("stored Extra=6")
+        << "Extra=6" << QStringList{} << "-h"
+        << QStringList{"defaultImageAction", "extra6Action",    "highModeAction",
+                       "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
   }
   void menuCommands() {
     QFETCH(QString, settings);
@@ -417,6 +443,10 @@ class WindowTest : public QObject {
     QCOMPARE(options().selfExtracting, item("selfExtractingAction")->isChecked());
     QCOMPARE(options().parallel, item("parallelAction")->isChecked());
     QCOMPARE(options().outputDir.empty(), item("sourceFolderAction")->isChecked());
+    QCOMPARE(options().storeMd5, item("storeMd5Action")->isChecked());
+    const int extra = options().extraProcessing;
+    const QString level = extra == 0 ? "extraOffAction" : QString("extra%1Action").arg(extra);
+    QVERIFY(item(level.toLatin1().constData())->isChecked());
   }
 
   void selfExtractingFollowsTheEncoder_data() {
@@ -432,14 +462,21 @@ class WindowTest : public QObject {
     writeIni("Encoder=" + encoder + "\nSFX=1");
     open();
     QAction* sfx = item("selfExtractingAction");
-    // The encoder is asked away from the event loop; the item follows its answer.
-    QTRY_COMPARE(sfx->isEnabled(), offered);
+    QAction* submenu = item("optionsMenu");
+    // The encoder is asked away from the event loop; the item follows its answer and says why
+    // it is unavailable, in its caption and in its submenu's tooltip (a greyed item shows none).
+    const QString unavailable = "Self Extracting (not offered by this encoder)";
+    QTRY_COMPARE(sfx->text(), offered ? QString("Self Extracting") : unavailable);
     QCOMPARE(sfx->toolTip().contains("-e"), !offered);
-    // The stored choice is shown either way, and kept for an encoder that has it.
+    QCOMPARE(submenu->toolTip().contains("-e"), !offered);
+    // The stored choice is shown either way, and can be cleared either way.
     QVERIFY(sfx->isChecked());
+    QVERIFY(sfx->isEnabled());
     click("selfExtractingAction");
-    QCOMPARE(options().selfExtracting, !offered);
-    QCOMPARE(sfx->isChecked(), !offered);
+    QVERIFY(!options().selfExtracting);
+    QVERIFY(!sfx->isChecked());
+    // Once off, an encoder without it cannot have it chosen again.
+    QCOMPARE(sfx->isEnabled(), offered);
   }
 
   // Asked away from the event loop: an encoder slow to answer holds neither the start nor the
@@ -458,9 +495,9 @@ class WindowTest : public QObject {
     MainWindow* w = open();
     QVERIFY(w->isVisible());
     QAction* sfx = item("selfExtractingAction");
-    QVERIFY(sfx->isEnabled());  // nothing known yet
+    QCOMPARE(sfx->text(), QString("Self Extracting"));  // nothing known yet
     QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
-    QTRY_VERIFY(!sfx->isEnabled());
+    QTRY_VERIFY(sfx->text().contains("not offered"));
     QVERIFY(sfx->isChecked());
   }
 
@@ -553,6 +590,41 @@ class WindowTest : public QObject {
   }
 
   // Told once per drop, not once per file, and nothing starts.
+  // A source that could not go to the trash (here: the trash folder is a file) is told at the
+  // end, and the batch window stays open to show it, though the file is done.
+  void notTrashedIsToldAtTheEnd() {
+    const QString trash = path("data/Trash");
+    QVERIFY(!QFileInfo::exists(trash) || QDir().rename(trash, trash + "-aside"));
+    QFile blocker(trash);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto restore = qScopeGuard([trash] {
+      QFile::remove(trash);
+      QDir().rename(trash + "-aside", trash);
+    });
+    const QString a = path("nt/a.wav");
+    QVERIFY(QDir().mkpath(path("nt")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3));
+    writeIni("DeleteSource=1");
+    MainWindow* w = open();
+    {
+      ModalPilot pilot;  // answers the Delete Source question, and then no other box
+      pilot.buttons = {QMessageBox::No};
+      QVERIFY(drop(w, {a}));
+      QTRY_COMPARE(pilot.seen, QStringList{kWarning});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 1);
+    QCOMPARE(ends_[0].notAsAsked.size(), std::size_t{1});
+    QVERIFY(QFileInfo(path("nt/a.wv")).size() > 0);
+    QVERIFY(QFileInfo::exists(a));
+    QTRY_COMPARE(notices().size(), 1);
+    const QString text = notices()[0]->text();
+    QVERIFY2(text.startsWith("Not as you asked:\na.wav: Could not move "), qPrintable(text));
+    auto* batchWindow = w->findChild<QWidget*>("batchWindow");
+    QVERIFY(batchWindow && batchWindow->isVisible());
+  }
+
   void missingEncoderIsShownOnce() {
     writeIni("Encoder=" + path("no-such-encoder"));
     MainWindow* w = open();
@@ -607,7 +679,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QTRY_COMPARE(notices().size(), 1);
     QMessageBox* first = notices()[0];
-    QCOMPARE(first->text(), QString("Encoding failed!"));
+    // Each failed file with its reason (a tool that says nothing: its exit status).
+    QCOMPARE(first->text(), QString("Encoding failed!\n1.wav: The tool failed: exit status 1"));
     QCOMPARE(first->windowTitle(), QString("Quillmere"));
     QVERIFY(!session_->batch().isRunning());
 
@@ -621,7 +694,9 @@ class WindowTest : public QObject {
     QTRY_COMPARE(notices().size(), 2);
     QVERIFY(notices().contains(first));
     const QMessageBox* second = notices()[0] == first ? notices()[1] : notices()[0];
-    QCOMPARE(second->text(), QString("3 files failed:\n1.wav\n2.wav\n3.wav"));
+    QCOMPARE(second->text(), QString("3 files failed:\n1.wav: The tool failed: exit status 1\n"
+                                     "2.wav: The tool failed: exit status 1\n"
+                                     "3.wav: The tool failed: exit status 1"));
   }
 
   void addFilesConvertsAsOneDrop() {
@@ -649,17 +724,20 @@ class WindowTest : public QObject {
     click("disableJointStereoAction");
     click("minimizeAction");
     click("stayOnTopAction");
+    click("storeMd5Action");
+    click("extra3Action");
     w->move(40, 32);
     quitAndSave();
     QCOMPARE(FileText(ini()),
              QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=1\nExtra=0\n"));
+                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\n"));
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
-                                     "lossy448Action", "minimizeAction", "sourceFolderAction"}));
+    QCOMPARE(checked(),
+             (QStringList{"defaultImageAction", "disableJointStereoAction", "extra3Action",
+                          "lossy448Action", "minimizeAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
@@ -677,11 +755,15 @@ class WindowTest : public QObject {
     QTest::newRow("right of the second screen")
         << QRect(3500, 1050, 119, 119) << two << QPoint(3081, 961);
     QTest::newRow("left of both") << QRect(-300, 50, 119, 119) << two << QPoint(0, 50);
-    // Wholly on one screen is the rule: astride the border, it moves onto the screen that
-    // holds its centre.
+    // Enough of it to take hold of stays where the user put it.
+    QTest::newRow("79 px showing") << QRect(-40, 115, 119, 119) << one << QPoint(-40, 115);
+    QTest::newRow("a grip's width showing") << QRect(-79, 115, 119, 119) << one << QPoint(-79, 115);
+    QTest::newRow("less than a grip") << QRect(-80, 115, 119, 119) << one << QPoint(0, 115);
     QTest::newRow("astride, mostly right")
-        << QRect(1230, 115, 119, 119) << two << QPoint(1280, 115);
-    QTest::newRow("astride, mostly left") << QRect(1200, 115, 119, 119) << two << QPoint(1161, 115);
+        << QRect(1230, 115, 119, 119) << two << QPoint(1230, 115);
+    QTest::newRow("astride, mostly left") << QRect(1200, 115, 119, 119) << two << QPoint(1200, 115);
+    QTest::newRow("big window, its corner showing")
+        << QRect(1240, 984, 800, 600) << one << QPoint(1240, 984);
     QTest::newRow("no screens known")
         << QRect(2000, 115, 119, 119) << QList<QRect>{} << QPoint(2000, 115);
   }
@@ -705,6 +787,40 @@ class WindowTest : public QObject {
     QVERIFY2(screen.contains(QRect(w->pos(), w->size())),
              qPrintable(QString("%1,%2").arg(w->x()).arg(w->y())));
     QCOMPARE(w->y(), 115);
+  }
+  // Partly off the screen, with enough of it showing to drag it back: where the user put it.
+  void startsWhereItWasLeft() {
+    writeIni("Left=-40\nTop=115");
+    MainWindow* w = open();
+    QCOMPARE(w->pos(), QPoint(-40, 115));
+  }
+
+  // The batch window comes back with the size and place it had, through the settings file;
+  // a settings file that never saw it gains no keys for it.
+  void batchWindowRemembersItsPlace() {
+    blockingEncoder("place.log");
+    open();
+    quitAndSave();
+    QVERIFY(!FileText(ini()).contains("Batch"));
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav"})));
+    BatchWindow* batch = w->batchWindow();
+    QTRY_VERIFY(batch->isVisible());
+    batch->setGeometry(300, 200, 700, 520);
+    const QPoint frame = batch->pos();  // the frame's corner, as a window manager places it
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    quitAndSave();
+    const QString saved = FileText(ini());
+    for (const QString& line :
+         {QString("BatchLeft=%1").arg(frame.x()), QString("BatchTop=%1").arg(frame.y()),
+          QString("BatchWidth=700"), QString("BatchHeight=520")}) {
+      QVERIFY2(saved.contains(line), qPrintable(saved));
+    }
+    w = open();
+    QVERIFY(drop(w, sources({"2.wav"})));
+    QTRY_COMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
   }
 
   void dragToMove_data() {
@@ -776,7 +892,8 @@ class WindowTest : public QObject {
     if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
     QCOMPARE(quit.size(), 1);
     QVERIFY(session_->batch().isCancelled());
-    QCOMPARE(session_->position(), (WindowPosition{50, 60}));
+    QCOMPARE(session_->position().left, 50);
+    QCOMPARE(session_->position().top, 60);
     // The program is ending: the close that follows (the application closes its windows on
     // the way out) asks no second time, so the settings are not saved twice.
     w->close();

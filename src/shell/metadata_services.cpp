@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop shell's tag services: the tag library's work for the batch, which has none of it.
+#include "shell/desktop_shell.h"
+#include "tags/wavpack_tags.h"
+
+namespace quillmere {
+
+// Both read at most a folder listing and a few small files, so they run where the batch asks.
+TagWrite DesktopShell::carryMetadata(const std::string& source, const std::string& wavPack) {
+  return quillmere::carryMetadata(source, wavPack);
+}
+
+CueSheetRestore DesktopShell::restoreCueSheet(const std::string& wavPack,
+                                              const std::string& restored) {
+  return quillmere::restoreCueSheet(wavPack, restored);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: The Quillmere developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A tagged WAV with its cue sheet and cover, compressed and restored by the real tools through
+// the program: what reaches the .wv (read back with the decoder), what comes back beside the
+// restored file, what the rows and the drop window say was gained; a damaged .wv refused; and
+// the encoder's threads where its help lists them (the stand-in).
+#include <unistd.h>
+#include <QtTest>
+
+#include <QProcess>
+#include <memory>
+
+#include "app/session.h"
+#include "app/translations.h"
+#include "model/batch_model.h"
+#include "shell/desktop_notification.h"
+#include "support/fake_dialogs.h"
+#include "support/file_contents.h"
+#include "support/wav_writer.h"
+#include "tags/tagged_files.h"
+#include "window/main_window.h"
+
+using namespace quillmere;
+using quillmere::testing::FakeDialogs;
+using quillmere::testing::FileBytes;
+using quillmere::testing::FileText;
+
+namespace {
+
+const QString kStandin = QStringLiteral(STANDIN_TOOL);
+constexpr int kToolMs = 120000;  // real tools on a loaded machine: only a hang reaches this
+
+std::string bytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// The decoder's summary with tags ("-ss"), or one tag item ("-x NAME").
+QString decoderSays(const QStringList& args) {
+  QProcess tool;
+  tool.start("wvunpack", args);
+  if (!tool.waitForFinished(kToolMs)) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool write(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+}  // namespace
+
+class MusicBatchTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  FakeDialogs dialogs_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> window_;
+  std::vector<BatchSummary> ends_;
+  QStringList results_;  // the rows' result column as the last batch ended
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  void open(const QString& options = {}) {
+    QFile ini(path("Quillmere.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Options]\n" + options + "\n").toUtf8());
+    ini.close();
+    window_.reset();
+    session_ = std::make_unique<Session>(bytes(ini.fileName()));
+    session_->load();
+    window_ = std::make_unique<MainWindow>(*session_, dialogs_);
+    connect(window_.get(), &MainWindow::batchFinished, this, [this](const BatchSummary& summary) {
+      // Taken at the end: a batch that went well lets its rows go soon after.
+      results_.clear();
+      for (int row = 0; row < model().rowCount(); ++row) {
+        results_ << model().index(row, 2).data().toString();
+      }
+      ends_.push_back(summary);
+    });
+    window_->show();
+  }
+  // Drops the files as the window hands them over, and waits for the batch's end.
+  void convert(const QStringList& files) {
+    std::vector<std::string> paths;
+    for (const QString& file : files) paths.push_back(bytes(file));
+    const std::size_t before = ends_.size();
+    window_->convert(paths);
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), before + 1, kToolMs);
+  }
+  const BatchModel& model() { return session_->model(); }
+  QString panelTip() { return window_->findChild<QWidget*>("dropPanel")->toolTip(); }
+
+ private slots:
+  void initTestCase() { installTranslations(QLocale(QLocale::English)); }  // as the program does
+  void init() { ends_.clear(); }
+  void cleanup() {
+    // The end notice of a batch that failed is a window of its own.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isWindow() && w->isVisible() && w != window_.get()) w->close();
+    }
+    window_.reset();
+    session_.reset();
+  }
+
+  void tagsCueSheetAndCoverThereAndBack() {
+    QVERIFY(QDir().mkpath(path("album")));
+    const QString wav = path("album/01 Intro.wav");
+    QVERIFY(testing::WriteWavWith(bytes(wav), {testing::InfoList({{"INAM", "Intro"},
+                                                                  {"IART", "The Band"},
+                                                                  {"IPRD", "First Album"},
+                                                                  {"ICRD", "1999"},
+                                                                  {"IPRT", "1"},
+                                                                  {"IGNR", "Rock"},
+                                                                  {"ICMT", "@/etc/passwd"}})}));
+    const QByteArray cue = "FILE \"01 Intro.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    QVERIFY(write(path("album/01 Intro.cue"), cue));
+    const QByteArray jpeg =
+        QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300, 'j') + QByteArray("\xFF\xD9", 2);
+    QVERIFY(write(path("album/cover.jpg"), jpeg));
+    const QByteArray original = FileBytes(wav);
+
+    open();
+    convert({wav});
+    QCOMPARE(ends_.back().done, 1);
+    const QString wv = path("album/01 Intro.wv");
+    const QString summary = decoderSays({"-ss", wv});
+    for (const char* item : {"Title:", "Artist:", "Album:", "Year:", "Track:", "Genre:",
+                             "Cuesheet:", "Cover Art (Front):"}) {
+      QVERIFY2(summary.contains(item), item);
+    }
+    QCOMPARE(decoderSays({"-q", "-x", "Title", wv}), "Intro");
+    QCOMPARE(decoderSays({"-q", "-x", "Artist", wv}), "The Band");
+    // A value that begins with '@' is text, not a file to embed.
+    QCOMPARE(decoderSays({"-q", "-x", "Comment", wv}), "@/etc/passwd");
+    QCOMPARE(decoderSays({"-q", "-x", "Cuesheet", wv}).toUtf8(), cue.trimmed());
+    // The row and the drop window say what was gained and carried.
+    const QString result = results_.value(0);
+    QVERIFY2(QRegularExpression("^[0-9.]+ kB → [0-9.]+ kB · [0-9]+% smaller · lossless · [0-9.]+ s "
+                                "· tags, cue sheet, cover$")
+                 .match(result)
+                 .hasMatch(),
+             qPrintable(result));
+    QVERIFY2(QRegularExpression("^1 file · [0-9.]+ kB → [0-9.]+ kB · [0-9]+% smaller · [0-9.]+ s$")
+                 .match(panelTip())
+                 .hasMatch(),
+             qPrintable(panelTip()));
+    // The end notification, when it is sent, says the same below its counts.
+    QCOMPARE(batchDoneTexts(1, 0, panelTip()).body,
+             "1 file converted, 0 files failed.\n" + panelTip());
+
+    // Back, into a folder of its own: the same bytes, and the cue sheet beside them.
+    session_->options().outputDir = bytes(path("back"));
+    convert({wv});
+    QCOMPARE(ends_.back().done, 1);
+    QVERIFY(FileBytes(path("back/01 Intro.wav")) == original);
+    QVERIFY(FileBytes(path("back/01 Intro.cue")) == cue);
+    QVERIFY2(results_.value(0).endsWith("· cue sheet"), qPrintable(results_.value(0)));
+    QVERIFY(panelTip().contains(" written · "));
+
+    // Again: the cue sheet there is kept, and the row says so.
+    QVERIFY(write(path("back/01 Intro.cue"), "mine"));
+    QVERIFY(QFile::remove(path("back/01 Intro.wav")));
+    convert({wv});
+    QCOMPARE(FileBytes(path("back/01 Intro.cue")), QByteArray("mine"));
+    QVERIFY2(results_.value(0).contains("was kept"), qPrintable(results_.value(0)));
+  }
+
+  // The stored MD5 is checked: a damaged .wv is refused, its output removed, its source kept
+  // even with Delete Source on.
+  void damagedWavPackRefused() {
+    const QString wav = path("damaged.wav");
+    QVERIFY(testing::WriteWav(bytes(wav), 1.0, 3));
+    open("Mode=-h");
+    convert({wav});
+    const QString wv = path("damaged.wv");
+    QVERIFY(QFile::remove(wav));
+    QByteArray data = FileBytes(wv);
+    QVERIFY(data.size() > 20000);
+    for (int i = 0; i < 64; ++i) data[data.size() / 2 + i] = char(data[data.size() / 2 + i] ^ 0x5a);
+    QVERIFY(write(wv, data));
+    session_->options().deleteSource = true;  // the window's question is not this test's
+    const std::size_t before = ends_.size();
+    session_->batch().drop({bytes(wv)});
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), before + 1, kToolMs);
+    QCOMPARE(ends_.back().failed, 1);
+    QVERIFY(!QFileInfo::exists(wav));
+    QVERIFY(FileBytes(wv) == data);
+    QVERIFY(panelTip().isEmpty());  // nothing was gained
+  }
+
+  // Where the encoder's help lists --threads, a file of a batch that runs one at a time gets
+  // every core; where it does not, no such switch is passed.
+  void threadsWhereTheEncoderHasThem_data() {
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("listed") << "    --threads[=n]   use n threads" << true;
+    QTest::newRow("not listed") << "    -h   high quality" << false;
+  }
+  void threadsWhereTheEncoderHasThem() {
+    QFETCH(QString, help);
+    QFETCH(bool, passed);
+    qputenv("STANDIN_HELP", help.toUtf8());
+    // A copy per row: the encoder's answer is kept for its path.
+    const QString encoder = path(QString("encoder-%1").arg(passed));
+    QVERIFY(QFile::copy(kStandin, encoder));
+    QVERIFY(QFile::setPermissions(encoder, QFile::permissions(kStandin)));
+    const QString args = path(QString("args-%1").arg(passed));
+    open("Encoder=" + encoder + "\nMode=--args-to " + args + " --write-output");
+    const QString source = path(QString("t%1.wav").arg(passed));
+    QVERIFY(write(source, "x"));
+    convert({source});
+    qunsetenv("STANDIN_HELP");
+    QCOMPARE(ends_.back().done, 1);
+    const QStringList seen = FileText(args).split('\n', Qt::SkipEmptyParts);
+    const QString expected = "--threads=" + QString::number(::sysconf(_SC_NPROCESSORS_ONLN));
+    QCOMPARE(seen.contains(expected), passed);
+    QVERIFY(std::none_of(seen.begin(), seen.end(), [&](const QString& a) {
+      return a.startsWith("--threads") && a != expected;
+    }));
+  }
+};
+
+QTEST_MAIN(MusicBatchTest)
+#include "tst_music_batch.moc"
