@@ -23,6 +23,11 @@
 #     (from the outputs' mtimes); how long the drag source waited; ping answer times over the
 #     whole batch in 5 s slices. WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts
 #     the program under that command (the figures then include the profiler's own memory).
+#   window_batch.sh BUILD_DIR --flood SHAPE:BYTES [SECONDS]
+#     One WAV whose stand-in encoder writes BYTES of output shaped as SHAPE (line: no newline at
+#     all; lines; progress: rewritten with carriage returns) before its target, its console in
+#     view: ping answer times over SECONDS (10) from the drop, how long the tool took from the
+#     release to its target, and the program's resident memory before and at its peak.
 # BUILD_DIR holds a Release build with tests (quillmere, tools, bench). The ping probe is built
 # from PINGPROBE_SRC (default /work/shared/tools/pingprobe.c) into BUILD_DIR/bench. It takes
 # over the root window's window-manager part, so the X server is private and has no window
@@ -43,6 +48,8 @@ if [ "${1:-}" = --big-drop ]; then
   big=1
   shift
   count=${1:-2000}
+elif [ "${1:-}" = --flood ]; then
+  big=1 flood=$2 flood_seconds=${3:-10} count=1
 elif [ "${1:-}" = --library ]; then
   big=1 library=1
   shift
@@ -92,8 +99,8 @@ if [ -n "${WINDOW_BATCH_OPTIONS:-}" ]; then
 fi
 if [ $big = 1 ]; then
   # The stand-in ignores -h and the names; --write-output makes it write the target.
-  printf '[Options]\nEncoder=%s\nMode=--write-output\n' "$build/tools/standin_tool" \
-    >"$work/app/Quillmere.ini"
+  printf '[Options]\nEncoder=%s\nMode=%s--write-output\n' "$build/tools/standin_tool" \
+    "${flood:+--flood $flood }" >"$work/app/Quillmere.ini"
 fi
 # shellcheck disable=SC2086
 ${WINDOW_BATCH_WRAP:-} "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
@@ -240,6 +247,26 @@ if [ $library = 1 ]; then
   while read -r at rest; do
     printf '  %+7.2f s: %s\n' "$(calc "$at - $released")" "$rest"
   done <"$work/pings.txt"
+  exit 0
+fi
+
+if [ -n "${flood:-}" ]; then
+  mkdir -p "$work/src"
+  "$build/tools/make_wav" "$work/src/clip0.wav" 0.01
+  sleep 1
+  echo 5 >"/proc/$app/clear_refs" # the peak from here on
+  before=$(rss_kib $app VmRSS) load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  PROBE_SECONDS=$flood_seconds drag_files "$work/src/clip0.wav"
+  wait_outputs 300 "$work/src" 1 || fail "no output after five minutes"
+  wait $probe_pid || true
+  peak=$(rss_kib $app VmHWM)
+  printf 'flood: %s, stand-in encoder, its console in view\n' "$flood"
+  printf 'load average %s before, %s after\n' "$load_before" "$(cut -d' ' -f1-3 /proc/loadavg)"
+  printf 'release to the tool'"'"'s target (the whole output read): %.2f s\n' \
+    "$(calc "$(find "$work/src" -name '*.wv' -printf '%T@') - $released")"
+  printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB)\n' "$before" "$peak" \
+    "$(calc "($peak - $before) / 1024")"
+  printf 'ping from the drop (%s s): %s\n' "$flood_seconds" "$(cat "$work/probe.out")"
   exit 0
 fi
 

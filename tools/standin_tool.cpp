@@ -10,6 +10,10 @@
 //                     end of input exits 1
 //   --sleep-ms N      sleeps
 //   --spam-ms N       writes a line to stdout and stderr every 5 ms for N ms
+//   --flood SHAPE:BYTES
+//                     BYTES of output on stdout as fast as the pipe takes them, shaped as
+//                     `line` (one line without a newline), `lines` (lines of 79 characters) or
+//                     `progress` ("NN% done" rewritten in place with carriage returns)
 //   --touch FILE      writes "done" to FILE
 //   --args-to FILE    writes every argument, one a line, to FILE
 //   --log-to FILE     appends one line with every argument to FILE
@@ -32,6 +36,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +128,28 @@ int main(int argc, char** argv) {
       const std::string temp = std::string(value) + ".part";
       std::ofstream(temp) << helper << '\n';
       std::rename(temp.c_str(), value);
+    } else if (action == "--flood") {
+      const std::string spec = value;
+      const std::string shape = spec.substr(0, spec.find(':'));
+      long long left = std::atoll(spec.substr(spec.find(':') + 1).c_str());
+      std::string block;
+      for (int n = 0; block.size() < 65536; ++n) {
+        if (shape == "lines") {
+          block += std::string(79, char('a' + n % 26)) + '\n';
+        } else if (shape == "progress") {
+          char figure[32];
+          std::snprintf(figure, sizeof figure, "\rcreating out.wv, %3d%% done...", n % 100);
+          block += figure;
+        } else {
+          block += char('a' + n % 26);
+        }
+      }
+      while (left > 0) {
+        const std::size_t now = std::min<long long>(left, (long long)block.size());
+        std::fwrite(block.data(), 1, now, stdout);
+        left -= (long long)now;
+      }
+      std::fflush(stdout);
     } else if (action == "--touch") {
       std::ofstream(value) << "done";
     } else if (action == "--args-to") {

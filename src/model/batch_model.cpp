@@ -319,9 +319,10 @@ void BatchModel::changed(int row) {
 
 void BatchModel::clear() {
   beginResetModel();
-  rows_.clear();
-  rowOf_.clear();
-  changedRows_.clear();
+  // Assigned, not cleared: clear() keeps the capacity, megabytes after a library's batch.
+  rows_ = {};
+  rowOf_ = {};
+  changedRows_ = {};
   askingRows_ = 0;
   askingSince_.reset();
   endResetModel();

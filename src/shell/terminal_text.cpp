@@ -51,6 +51,8 @@ void TerminalText::put(QChar c) {
     do put(QLatin1Char(' '));
     while (cursor_ % 8 != 0);
   } else if (c.isPrint() || c.isSurrogate()) {
+    // Never between the halves of a surrogate pair.
+    if (cursor_ >= kMaxLineLength && !c.isLowSurrogate()) endLine();
     if (cursor_ < current_.size()) {
       current_[cursor_] = c;
     } else {

@@ -31,6 +31,9 @@ class TerminalText final {
 
   // Enough scroll-back for any tool run; older lines are dropped.
   static constexpr qsizetype kMaxLines = 5000;
+  // A line that grows past this goes on as the next line, as a terminal wraps it: the line being
+  // written is shown again at every tick, and an endless one stalled the window for minutes.
+  static constexpr qsizetype kMaxLineLength = 1024;
 
  private:
   void put(QChar c);

@@ -193,6 +193,7 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
 
 BatchWindow::~BatchWindow() {
   consoleView_->setConsole(nullptr);
+  qDeleteAll(consoles_);
 }
 
 void BatchWindow::open(bool minimized) {
@@ -221,8 +222,10 @@ void BatchWindow::prepare() {
 
 void BatchWindow::toolStarted(FileId id, ToolRun* run, const ToolCommand& command) {
   delete consoles_.take(id);  // a file that runs again starts a fresh console
-  auto* console = new ToolConsole(id, run, command, this);
-  consoles_.insert(id, console);
+  folded_.remove(id);
+  // Not a child of the window: deleting thousands of children searches the child list each
+  // time, which froze the end of a library's batch.
+  auto* console = keep(new ToolConsole(id, run, command));
   // The tool's own percentage is read from its output, which only the console takes apart.
   connect(console, &ToolConsole::progressChanged, &model_, &BatchModel::setProgress);
   connect(console, &ToolConsole::asking, this, &BatchWindow::bringForward);
@@ -310,9 +313,36 @@ void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
 void BatchWindow::clear() {
   consoleView_->setConsole(nullptr);
   qDeleteAll(consoles_);
-  consoles_.clear();
+  consoles_ = {};
+  folded_ = {};
   touched_ = false;
   followRow_ = -1;
+}
+
+// A console nobody looks at any more keeps only what a user may still read: the batch of a
+// whole library then costs a few hundred bytes a file instead of an object each.
+void BatchWindow::fold(FileId id) {
+  ToolConsole* console = consoles_.value(id);
+  if (!console || !console->isSettled()) return;
+  folded_.insert(id, console->folded());
+  consoles_.remove(id);
+  delete console;
+}
+
+ToolConsole* BatchWindow::console(FileId id) {
+  if (ToolConsole* console = consoles_.value(id)) return console;
+  const auto folded = folded_.constFind(id);
+  if (folded == folded_.constEnd()) return nullptr;
+  ToolConsole* console = keep(new ToolConsole(id, *folded));
+  folded_.erase(folded);
+  return console;
+}
+
+ToolConsole* BatchWindow::keep(ToolConsole* console) {
+  consoles_.insert(console->id(), console);
+  // Queued: the console is still inside its own call when it tells.
+  connect(console, &ToolConsole::settled, this, &BatchWindow::fold, Qt::QueuedConnection);
+  return console;
 }
 
 bool BatchWindow::hasEnded() const {
@@ -410,7 +440,7 @@ void BatchWindow::showSelected() {
     consoleView_->setConsole(nullptr);
     return;
   }
-  ToolConsole* console = consoles_.value(*id);
+  ToolConsole* console = this->console(*id);
   const QModelIndex current = list_->currentIndex();
   const BatchFile& file = model_.at(current.row()).file;
   if (file.state == FileState::Asking) {

@@ -14,6 +14,7 @@
 
 #include "engine/command_line.h"
 #include "engine/services.h"
+#include "window/console_view.h"
 
 class QModelIndex;
 class QProgressBar;
@@ -24,9 +25,7 @@ class QTableView;
 namespace quillmere {
 
 class BatchModel;
-class ConsoleView;
 class StatusLine;
-class ToolConsole;
 class ToolRun;
 
 class BatchWindow final : public QWidget {
@@ -63,7 +62,9 @@ class BatchWindow final : public QWidget {
   int rowCount() const;
   // "name: state", as the two columns show them.
   QString rowText(int row) const;
-  ToolConsole* console(FileId id) const { return consoles_.value(id); }
+  // The file's console, made again from what was kept when it had been folded; none before
+  // its tool started.
+  ToolConsole* console(FileId id);
   ConsoleView* consoleView() const { return consoleView_; }
   QTableView* fileList() const { return list_; }
   // "N of M files done", and what else happened.
@@ -96,6 +97,8 @@ class BatchWindow final : public QWidget {
 
  private:
   void clear();
+  void fold(FileId id);
+  ToolConsole* keep(ToolConsole* console);
   void changed();
   void refresh();
   void currentChanged(const QModelIndex& current);
@@ -107,7 +110,9 @@ class BatchWindow final : public QWidget {
   void updateButtons();
 
   BatchModel& model_;
-  QHash<FileId, ToolConsole*> consoles_;
+  QHash<FileId, ToolConsole*> consoles_;  // running, or in view since
+  QHash<FileId, FoldedConsole> folded_;   // ended out of view
+
   StatusLine* overall_;
   StatusLine* timeLeft_;
   QProgressBar* bar_;

@@ -59,6 +59,29 @@ ToolConsole::ToolConsole(FileId id, ToolRun* run, const ToolCommand& command, QO
   }
 }
 
+ToolConsole::ToolConsole(FileId id, const FoldedConsole& folded, QObject* parent)
+    : QObject(parent),
+      id_(id),
+      commandLine_(QString::fromUtf8(folded.commandLine)),
+      endedText_(QString::fromUtf8(folded.output)),
+      endedProgress_(folded.progress),
+      collapsed_(true),
+      end_(folded.end) {}
+
+FoldedConsole ToolConsole::folded() const {
+  QString text = keptText();
+  if (end_ && end_->ok()) {
+    // A success is read for its last lines; the rest was the tool's progress.
+    qsizetype from = text.size();
+    for (qsizetype n = 0; n <= kFoldedLines && from > 0; ++n) {
+      from = text.lastIndexOf(QLatin1Char('\n'), from - 1);
+      if (from < 0) break;
+    }
+    if (from > 0) text = text.mid(from + 1);
+  }
+  return {commandLine_.toUtf8(), text.toUtf8(), end_.value_or(ToolEnd{}), progress()};
+}
+
 QTextDocument* ToolConsole::document() {
   if (!document_) {
     feedUnread();
@@ -81,6 +104,7 @@ QString ToolConsole::keptText() const {
 void ToolConsole::setInView(bool inView) {
   inView_ = inView;
   if (!inView_ && end_) compact();
+  if (isSettled()) emit settled(id_);
 }
 
 // A document costs about 11 KiB however little it holds, and making one costs more than a
@@ -141,6 +165,7 @@ void ToolConsole::read(const QByteArray& bytes) {
   unread_ += bytes;
   asking_ = false;
   dirty_ = true;
+  if (unread_.size() > kMaxUnread && !collapsed_) feedUnread();
   // What a tool wrote before it ended is the last of it, and the end flushes at once.
   if (!isRunning()) return;
   // The document follows at the next tick: a tool that writes a line every few milliseconds
@@ -184,6 +209,7 @@ void ToolConsole::flush() {
     compact();
   }
   emit updated();
+  if (isSettled()) emit settled(id_);
 }
 
 void ToolConsole::timerEvent(QTimerEvent* event) {

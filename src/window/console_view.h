@@ -28,11 +28,27 @@ namespace quillmere {
 class StatusLine;
 class ToolRun;
 
+// An ended console without its object: what a user may still read of it, in a few hundred
+// bytes rather than an object, its connections and a terminal per file.
+struct FoldedConsole final {
+  QByteArray commandLine;  // UTF-8
+  QByteArray output;       // UTF-8; the last lines, or all of them for a tool that failed
+  ToolEnd end;
+  int progress = -1;
+};
+
 class ToolConsole final : public QObject {
   Q_OBJECT
  public:
   // Follows `run` until it ends; the run may go away before the console does.
   ToolConsole(FileId id, ToolRun* run, const ToolCommand& command, QObject* parent = nullptr);
+  // An ended console made again from what was kept of it.
+  ToolConsole(FileId id, const FoldedConsole& folded, QObject* parent = nullptr);
+
+  // What is kept of an ended console once no view shows it.
+  FoldedConsole folded() const;
+  // Ended, everything read is shown, and no view shows it: it may be folded.
+  bool isSettled() const { return end_ && collapsed_ && !inView_; }
 
   FileId id() const { return id_; }
   // The command as a shell would read it back.
@@ -69,6 +85,11 @@ class ToolConsole final : public QObject {
   static constexpr int kQuestionDelayMs = 300;
   // Output is shown at most this often, however often the tool writes.
   static constexpr int kFlushMs = 100;
+  // The lines a folded console keeps of a tool that succeeded: its summary, not its progress.
+  static constexpr qsizetype kFoldedLines = 20;
+  // Read but not yet shown, past which the output is taken apart at once rather than at the
+  // tick: a flood then costs the same small steps as steady output.
+  static constexpr qsizetype kMaxUnread = 64 * 1024;
 
  signals:
   // The shown output, progress, question or status changed.
@@ -77,6 +98,8 @@ class ToolConsole final : public QObject {
   // The tool waits for an answer.
   void asking(quillmere::FileId id);
   void ended(quillmere::FileId id, const quillmere::ToolEnd& end);
+  // isSettled() came true.
+  void settled(quillmere::FileId id);
 
  protected:
   void timerEvent(QTimerEvent* event) override;

@@ -106,9 +106,11 @@ bool FileDropReceiver::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (!dragFiles(drag->mimeData(), event->type() == QEvent::DragEnter).empty()) {
+      const bool entered = event->type() == QEvent::DragEnter;
+      if (!dragFiles(drag->mimeData(), entered).empty()) {
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
+        if (entered) emit dragEntered();
       } else {
         drag->ignore();  // the pointer shows that nothing can be dropped here
       }

@@ -44,6 +44,8 @@ class FileDropReceiver final : public QObject {
  signals:
   // Files were dropped on the control; also in files() until the next drop.
   void dropped(const std::vector<std::string>& files);
+  // A drag that carries files entered the control: a drop may follow.
+  void dragEntered();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

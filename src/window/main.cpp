@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
   session.load();
   DesktopDialogs dialogs;
   MainWindow window(session, dialogs);
-  AboutBox about;
-  QObject::connect(&window, &MainWindow::aboutRequested, &about, [&about] { about.exec(); });
+  // Made when asked for, not at every start that never shows it.
+  QObject::connect(&window, &MainWindow::aboutRequested, &window, [] {
+    AboutBox about;
+    about.exec();
+  });
   QObject::connect(&instance, &SingleInstance::filesReceived, &window,
                    [&window](const std::vector<std::string>& files) {
                      if (!files.empty()) {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "app/program_choice.h"
 #include "app/session.h"
@@ -113,19 +114,13 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
          "opens the menu."));
   buildLook();
   buildMenu();
-  batchWindow_ = new BatchWindow(session_.model(), this);
-  batchWindow_->setWindowFlag(Qt::Window);
-  connect(batchWindow_, &BatchWindow::stopRequested, this,
-          [this](FileId id) { session_.batch().stop(id); });
-  connect(batchWindow_, &BatchWindow::stopAllRequested, this,
-          [this] { session_.batch().stopAll(); });
-  connect(
-      batchWindow_, &BatchWindow::overwriteAnswered, this,
-      [this](FileId id, OverwriteAnswer answer) { session_.batch().answerOverwrite(id, answer); });
-  QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
+  // A drag that enters is hundreds of milliseconds ahead of its drop: time to make the batch
+  // window, after the drag's own exchange, so that the drop only has to show it.
+  connect(dropReceiver_, &FileDropReceiver::dragEntered, this, &MainWindow::makeBatchWindow,
+          Qt::QueuedConnection);
   followBatch();
   // After the event loop the program closes its windows on its way out; that close is no
   // request to quit, and must not save again or show a box that nobody is there to answer.
@@ -142,9 +137,16 @@ void MainWindow::followBatch() {
   connect(&batch, &Batch::started, this, &MainWindow::batchStarted);
   connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
   connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
-  connect(&batch, &Batch::toolStarted, batchWindow_, &BatchWindow::toolStarted);
-  connect(&batch, &Batch::overwriteAsked, batchWindow_, &BatchWindow::askOverwrite);
-  connect(&batch, &Batch::ended, batchWindow_, &BatchWindow::batchEnded);
+  connect(&batch, &Batch::toolStarted, this,
+          [this](FileId id, ToolRun* run, const ToolCommand& command) {
+            makeBatchWindow()->toolStarted(id, run, command);
+          });
+  connect(&batch, &Batch::overwriteAsked, this,
+          [this](FileId id) { makeBatchWindow()->askOverwrite(id); });
+  connect(&batch, &Batch::ended, this, [this](const BatchSummary& summary) {
+    makeBatchWindow()->batchEnded(summary);
+    letGoBatchWindowLater();
+  });
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
   // Shown once the batch has gone on: a box's own event loop must not run inside it.
   connect(&batch, &Batch::toolMissing, this, &MainWindow::showToolMissing, Qt::QueuedConnection);
@@ -366,11 +368,16 @@ void MainWindow::storePositions() {
     position.left = x();
     position.top = y();
   }
-  if (!batchWindow_->hasBeenShown()) return;
+  storeBatchPosition();
+}
+
+void MainWindow::storeBatchPosition() {
+  if (!batchWindow_ || !batchWindow_->hasBeenShown()) return;
+  WindowPosition& position = session_.position();
   // The frame's place and the inside's size, as move() and resize() take them back.
   position.batchWidth = batchWindow_->width();
   position.batchHeight = batchWindow_->height();
-  if (known) {
+  if (placesKnown()) {
     position.batchLeft = batchWindow_->x();
     position.batchTop = batchWindow_->y();
   }
@@ -390,6 +397,7 @@ void MainWindow::showPicture(const QImage& picture) {
 }
 
 void MainWindow::convert(const std::vector<std::string>& files) {
+  makeBatchWindow();
   // Handled once the drag-and-drop exchange is over, so that the dragging program is never
   // held up behind a message box.
   QTimer::singleShot(0, this, [this, files] {
@@ -432,13 +440,43 @@ void MainWindow::showToolMissing(Conversion conversion) {
   }
 }
 
+// Only a batch needs the batch window: it is made when a batch is likely (a drag entered, files
+// came to convert), and let go when its batch is over and it is out of sight, so that neither
+// the start nor an idle program pays for it.
+BatchWindow* MainWindow::makeBatchWindow() {
+  if (batchWindow_) return batchWindow_;
+  batchWindow_ = new BatchWindow(session_.model(), this);
+  batchWindow_->setWindowFlag(Qt::Window);
+  batchWindow_->installEventFilter(this);
+  connect(batchWindow_, &BatchWindow::stopRequested, this,
+          [this](FileId id) { session_.batch().stop(id); });
+  connect(batchWindow_, &BatchWindow::stopAllRequested, this,
+          [this] { session_.batch().stopAll(); });
+  connect(
+      batchWindow_, &BatchWindow::overwriteAnswered, this,
+      [this](FileId id, OverwriteAnswer answer) { session_.batch().answerOverwrite(id, answer); });
+  QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
+  return batchWindow_;
+}
+
+void MainWindow::letGoBatchWindowLater() {
+  QTimer::singleShot(0, this, [this] {
+    if (!batchWindow_ || batchWindow_->isVisible() || !session_.model().hasEnded()) return;
+    storeBatchPosition();  // the next batch's window opens where this one was left
+    delete std::exchange(batchWindow_, nullptr);
+    session_.model().release();
+  });
+}
+
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
   panel_->setToolTip({});  // the last batch's sum is shown until the next one starts
+  makeBatchWindow();
   if (!batchWindow_->isVisible()) {
     if (batchWindow_->hasBeenShown()) {
       // Where the user left it in this run: the window keeps its own place while hidden.
     } else if (const WindowPosition& stored = session_.position(); stored.batchWidth > 0) {
+      // Also where a window of this run was let go: its place was kept for it.
       const QRect place(stored.batchLeft, stored.batchTop, stored.batchWidth, stored.batchHeight);
       batchWindow_->resize(place.size());
       batchWindow_->move(keptOnScreen(place, screenAreas()));
@@ -530,6 +568,8 @@ void MainWindow::syncMarks() {
 // --- mouse, keys and timer ---
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // An ended batch's window that the user closes has nothing more to show.
+  if (watched == batchWindow_ && event->type() == QEvent::Hide) letGoBatchWindowLater();
   if (watched != panel_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:

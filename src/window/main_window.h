@@ -37,6 +37,7 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   QMenu* menu() const { return menu_; }
+  // The batch window while there is one: made when a batch is likely, let go after it.
   BatchWindow* batchWindow() const { return batchWindow_; }
   // Converts `files` as one drop, from the event loop (also for the command line and for files
   // handed over by a second start), once the Delete Source question has been answered.
@@ -78,6 +79,9 @@ class MainWindow final : public QWidget {
   void applyStartUp();
   void applyStayOnTop(bool onTop);
   void placeBatchWindow();
+  BatchWindow* makeBatchWindow();
+  void letGoBatchWindowLater();
+  void storeBatchPosition();
   void showPicture(const QImage& picture);
   void syncMarks();
   void quitProgram();

@@ -35,6 +35,13 @@ class TerminalTest : public QObject {
         << QByteArrayList{"x,  10% done...", "\b\b\b\b\b\b\b\b\b\b\b\b 60% done...", "\rdone\n"}
         << "done60% done...\n"
         << 60;
+    const QString wrapped(TerminalText::kMaxLineLength, 'x');
+    QTest::newRow("an endless line wraps")
+        << QByteArrayList{QByteArray(2500, 'x'), "yz"}
+        << wrapped + '\n' + wrapped + '\n' + QString(2500 - 2 * wrapped.size(), 'x') + "yz" << -1;
+    QTest::newRow("a wrap never splits a character")
+        << QByteArrayList{QByteArray(wrapped.size() - 1, 'x') + "\xf0\x9f\x98\x80", "y"}
+        << wrapped.left(wrapped.size() - 1) + QString::fromUtf8("\xf0\x9f\x98\x80") + "\ny" << -1;
     QTest::newRow("the last figure wins") << QByteArrayList{" 46% done... 93% done...100% done..."}
                                           << " 46% done... 93% done...100% done..." << 100;
   }

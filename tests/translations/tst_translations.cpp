@@ -120,7 +120,9 @@ struct Windows final {
   DesktopDialogs dialogs;
   Session session{QFile::encodeName(dir.filePath("Quillmere.ini")).toStdString()};
   MainWindow window{session, dialogs};
-  BatchWindow* batch = window.findChild<BatchWindow*>("batchWindow");
+  // The drop window makes its batch window only for a batch: this one stands in for it.
+  BatchWindow batchWindow{session.model()};
+  BatchWindow* batch = &batchWindow;
 };
 
 // A menu with its submenus opened beside it must fit a screen 1024 pixels wide.
@@ -241,10 +243,19 @@ class TranslationsTest : public QObject {
     auto* frame = about.findChild<QFrame*>("aboutFrame");
     QVERIFY(frame);
     QStringList outside;
+    QList<QWidget*> placed{frame->findChild<QFrame*>("divider")};
     for (QLabel* label : frame->findChildren<QLabel*>()) {
-      if (label->isVisibleTo(&about) && !frame->contentsRect().contains(label->geometry())) {
+      if (!label->isVisibleTo(&about)) continue;
+      if (!frame->contentsRect().contains(label->geometry())) {
         outside << label->objectName() + ": " + label->text();
       }
+      // Nor may it run into its neighbours.
+      for (QWidget* other : std::as_const(placed)) {
+        if (other->geometry().intersects(label->geometry())) {
+          outside << label->objectName() + " meets " + other->objectName();
+        }
+      }
+      placed << label;
     }
     removeTranslators();
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBlock>
@@ -253,6 +254,84 @@ class BatchWindowTest : public QObject {
     QCOMPARE(window.consoleView()->console(), window.console(1));
     QVERIFY(QFile(Path("release-second")).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(second.end, 10000);
+  }
+
+  // A console that ended out of view is folded: its object goes, and what stays is the end
+  // of a success and the whole of a failure, shown again when the file is selected.
+  void endedConsoleFolds_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("firstKept");
+    constexpr int kLines = 30;
+    QTest::newRow("success keeps its last lines")
+        << 0 << int(kLines - ToolConsole::kFoldedLines + 1);
+    QTest::newRow("failure keeps everything") << 2 << 1;
+  }
+  void endedConsoleFolds() {
+    QFETCH(int, status);
+    QFETCH(int, firstKept);
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, "/m/a.wav"));
+    model.fileChanged(File(2, "/m/b.wav"));
+    // Chosen as a user chooses: the window no longer follows the newest file into view.
+    auto* list = window.findChild<QAbstractItemView*>();
+    QVERIFY(list);
+    list->setCurrentIndex(model.index(1, 0));
+    QStringList args, kept;
+    for (int i = 1; i <= 30; ++i) {
+      args << "--print" << QString("line %1").arg(i);
+      if (i >= firstKept) kept << QString("line %1").arg(i);
+    }
+    Tool tool(args << "--exit" << QString::number(status));
+    QVERIFY(tool.startIn(window, 1));
+    QPointer<ToolConsole> live = window.console(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
+    QTRY_VERIFY(!live);
+    window.selectFile(1);
+    ConsoleView* view = window.consoleView();
+    QCOMPARE(view->outputText(), kept.join('\n') + '\n');
+    QCOMPARE(view->commandText(), QString::fromLocal8Bit(shellQuoted(tool.command)));
+    QCOMPARE(view->progressValue(), 0);
+    QCOMPARE(view->statusText(), status ? QString("The tool failed: exit status %1").arg(status)
+                                        : QString("The tool finished"));
+  }
+
+  // No shape of output holds the tool or lets the line being written grow: an endless line
+  // wraps, a flood keeps the newest lines, carriage returns rewrite one line.
+  void outputShapes_data() {
+    QTest::addColumn<QString>("flood");
+    QTest::newRow("endless line") << "line:4000000";
+    QTest::newRow("flood of lines") << "lines:4000000";
+    QTest::newRow("progress rewritten") << "progress:4000000";
+  }
+  void outputShapes() {
+    QFETCH(QString, flood);
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, "/m/a.wav"));
+    Tool tool({"--flood", flood, "--print", "end"});
+    QVERIFY(tool.startIn(window, 1));
+    ToolConsole* console = window.console(1);
+    QCOMPARE(window.consoleView()->console(), console);  // in view: the costly case
+    QTextDocument* document = console->document();
+    int longest = 0;
+    connect(console, &ToolConsole::updated, this,
+            [&] { longest = std::max(longest, document->lastBlock().length()); });
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, 60000);
+    QCOMPARE(*tool.end, ToolEnd::exit(0));
+    // Written where the flood left the cursor: at the end of the line, or over a progress line.
+    QTRY_VERIFY(console->outputText().endsWith("\n"));
+    QVERIFY(console->outputText().section('\n', -2, -2).contains("end"));
+    QVERIFY(longest > 0);
+    QVERIFY2(longest <= TerminalText::kMaxLineLength + 1, qPrintable(QString::number(longest)));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      QVERIFY(block.length() <= TerminalText::kMaxLineLength + 1);
+    }
+    QVERIFY(document->blockCount() <= TerminalText::kMaxLines + 1);
   }
 
   void toolEndShown_data() {

@@ -804,12 +804,20 @@ class WindowTest : public QObject {
     QVERIFY(!FileText(ini()).contains("Batch"));
     MainWindow* w = open();
     QVERIFY(drop(w, sources({"1.wav"})));
+    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
     BatchWindow* batch = w->batchWindow();
-    QTRY_VERIFY(batch->isVisible());
     batch->setGeometry(300, 200, 700, 520);
     const QPoint frame = batch->pos();  // the frame's corner, as a window manager places it
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    // The ended batch's window is let go; the next batch of this run opens where it was.
+    QTRY_VERIFY(!w->batchWindow());
+    QVERIFY(QFile::remove(release_));  // each later batch waits until it has been looked at
+    QVERIFY(drop(w, sources({"1b.wav"})));
+    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
+    QCOMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
     quitAndSave();
     const QString saved = FileText(ini());
     for (const QString& line :
@@ -818,9 +826,12 @@ class WindowTest : public QObject {
       QVERIFY2(saved.contains(line), qPrintable(saved));
     }
     w = open();
+    QVERIFY(QFile::remove(release_));
     QVERIFY(drop(w, sources({"2.wav"})));
-    QTRY_COMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
-    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
+    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
+    QCOMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{3}, kToolMs);
   }
 
   void dragToMove_data() {
