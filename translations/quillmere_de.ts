@@ -303,6 +303,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Opens %1</source>
         <translation>Öffnet %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -303,6 +303,10 @@ El archivo se dejó donde está.</translation>
         <source>Opens %1</source>
         <translation>Abre %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -303,6 +303,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>Opens %1</source>
         <translation>Ouvre %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

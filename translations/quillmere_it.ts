@@ -303,6 +303,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Opens %1</source>
         <translation>Apre %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licenza: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -298,6 +298,10 @@ The file was left where it is.</source>
         <source>Opens %1</source>
         <translation>%1 を開きます</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -303,6 +303,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>Opens %1</source>
         <translation>Opent %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licentie: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -308,6 +308,10 @@ Plik pozostał na miejscu.</translation>
         <source>Opens %1</source>
         <translation>Otwiera %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencja: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

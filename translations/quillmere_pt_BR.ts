@@ -303,6 +303,10 @@ O arquivo foi deixado onde está.</translation>
         <source>Opens %1</source>
         <translation>Abre %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licença: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -308,6 +308,10 @@ The file was left where it is.</source>
         <source>Opens %1</source>
         <translation>Открывает %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Лицензия: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

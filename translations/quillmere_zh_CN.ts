@@ -298,6 +298,10 @@ The file was left where it is.</source>
         <source>Opens %1</source>
         <translation>打开 %1</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>许可证：%1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

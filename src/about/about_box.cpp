@@ -91,6 +91,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   plain("productNameLabel", QStringLiteral("Quillmere"), {72, 13}, 13);
   plain("versionLabel", tr("Version %1").arg(QLatin1String(kVersion)), {72, 37}, 11);
   plain("copyrightLabel", tr("Copyright © %1").arg(2026), {19, 65}, 11);
+  // Free software: the licence under the copyright, by its SPDX name, which is not translated.
+  plain("licenceLabel", tr("Licence: %1").arg(QLatin1String("GPL-3.0-or-later")), {19, 78}, 11);
 
   linkOpener_ = new UrlLabel(aboutFrame);
   linkOpener_->setObjectName(QStringLiteral("linkOpener"));

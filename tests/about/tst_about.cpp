@@ -191,6 +191,7 @@ class AboutTest : public QObject {
     QCOMPARE(box.findChild<QLabel*>("versionLabel")->text(),
              QStringLiteral("Version ") + QLatin1String(kVersion));
     QCOMPARE(box.findChild<QLabel*>("homeLink")->text(), QString("WavPack HomePage"));
+    QCOMPARE(box.findChild<QLabel*>("licenceLabel")->text(), QString("Licence: GPL-3.0-or-later"));
     QVERIFY(!box.programIconImage().isNull());
     box.show();
     for (const char* name :
