@@ -829,6 +829,10 @@ den Ort von wvunpack angeben</translation>
         <source>Extra Processing</source>
         <translation>Zusätzliche Verarbeitung</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -829,6 +829,10 @@ para indicar la ubicación de wvunpack</translation>
         <source>Extra Processing</source>
         <translation>Procesamiento adicional</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

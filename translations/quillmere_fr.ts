@@ -829,6 +829,10 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <source>Extra Processing</source>
         <translation>Traitement supplémentaire</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Afficher les détails</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -829,6 +829,10 @@ per impostare la posizione di wvunpack</translation>
         <source>Extra Processing</source>
         <translation>Elaborazione aggiuntiva</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

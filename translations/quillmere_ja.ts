@@ -822,6 +822,10 @@ to set the location of wvunpack</source>
         <source>Extra Processing</source>
         <translation>追加処理</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>詳細を表示</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -829,6 +829,10 @@ om de locatie van wvunpack in te stellen</translation>
         <source>Extra Processing</source>
         <translation>Extra verwerking</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details tonen</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

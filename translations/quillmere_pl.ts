@@ -836,6 +836,10 @@ aby wskazać położenie programu wvunpack</translation>
         <source>Extra Processing</source>
         <translation>Dodatkowe przetwarzanie</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Pokaż szczegóły</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -829,6 +829,10 @@ para definir o local do wvunpack</translation>
         <source>Extra Processing</source>
         <translation>Processamento extra</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalhes</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -836,6 +836,10 @@ to set the location of wvunpack</source>
         <source>Extra Processing</source>
         <translation>Дополнительная обработка</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Показать подробности</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -822,6 +822,10 @@ to set the location of wvunpack</source>
         <source>Extra Processing</source>
         <translation>额外处理</translation>
     </message>
+    <message>
+        <source>Show Details</source>
+        <translation>显示详细信息</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -407,6 +407,8 @@ void ConsoleView::refresh() {
   // The batch's own question comes before the tool runs; a tool's comes while it runs.
   const bool asked = question_.has_value();
   const bool overwrite = asked || (answerable && console->isOverwriteQuestion());
+  // The batch's question is answered with its buttons only: no tool runs to read a typed line.
+  input_->setVisible(!asked);
   yes_->setVisible(overwrite);
   no_->setVisible(overwrite);
   all_->setVisible(overwrite);

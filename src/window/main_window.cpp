@@ -461,7 +461,9 @@ BatchWindow* MainWindow::makeBatchWindow() {
 
 void MainWindow::letGoBatchWindowLater() {
   QTimer::singleShot(0, this, [this] {
-    if (!batchWindow_ || batchWindow_->isVisible() || !session_.model().hasEnded()) return;
+    if (!batchWindow_ || batchWindow_->isVisible() || !session_.model().hasEnded() || notice_) {
+      return;
+    }
     storeBatchPosition();  // the next batch's window opens where this one was left
     delete std::exchange(batchWindow_, nullptr);
     session_.model().release();
@@ -470,6 +472,13 @@ void MainWindow::letGoBatchWindowLater() {
 
 void MainWindow::batchStarted(bool minimized) {
   batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
+  // An earlier notice's details are gone with its batch: it keeps only its OK.
+  if (notice_) {
+    if (auto* details = notice_->findChild<QWidget*>(QStringLiteral("detailsButton"))) {
+      details->hide();
+    }
+    notice_ = nullptr;
+  }
   panel_->setToolTip({});  // the last batch's sum is shown until the next one starts
   makeBatchWindow();
   if (!batchWindow_->isVisible()) {
@@ -490,12 +499,16 @@ void MainWindow::batchStarted(bool minimized) {
 // Beside the drop window: below it where there is room, else above, to the right or to the
 // left; never over it when the screen has room, so that more files can be dropped meanwhile.
 void MainWindow::placeBatchWindow() {
-  const QRect anchor = frameGeometry();
+  batchWindow_->move(beside(frameGeometry(),
+                            batchWindow_->frameGeometry().size().expandedTo(batchWindow_->size())));
+}
+
+// Beside `anchor`: below it where there is room, else above, to the right or to the left.
+QPoint MainWindow::beside(const QRect& anchor, QSize size) {
   const QScreen* screen = QGuiApplication::screenAt(anchor.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) return anchor.bottomLeft();
   const QRect room = screen->availableGeometry();
-  const QSize size = batchWindow_->frameGeometry().size().expandedTo(batchWindow_->size());
   constexpr int kGap = 8;
   const auto clampX = [&](int x) {
     return std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
@@ -510,19 +523,41 @@ void MainWindow::placeBatchWindow() {
       {anchor.left() - kGap - size.width(), clampY(anchor.top())},
   };
   for (const QPoint& at : candidates) {
-    if (room.contains(QRect(at, size))) {
-      batchWindow_->move(at);
-      return;
-    }
+    if (room.contains(QRect(at, size))) return at;
   }
-  batchWindow_->move(clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap));
+  return {clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap)};
+}
+
+// The user asked for it: it comes up with the keyboard.
+void MainWindow::showEndedBatch() {
+  if (!batchWindow_) return;
+  batchWindow_->setWindowState(batchWindow_->windowState() & ~Qt::WindowMinimized);
+  batchWindow_->show();
+  batchWindow_->raise();
+  batchWindow_->activateWindow();
 }
 
 void MainWindow::batchEnded(const BatchSummary& summary) {
   const bool active = QApplication::activeWindow() != nullptr;
   // One notice for the whole batch, after it: failures never held it up.
   const QString text = ReasonText::summary(summary);
-  if (!text.isEmpty()) openNotice(text);
+  if (!text.isEmpty()) {
+    // Beside the batch window, never over its list; while the notice is open, the batch
+    // window keeps the rows it can show.
+    const QPointer<MainWindow> self(this);
+    notice_ = openNotice(
+        text, tr("Show Details"),
+        [self] {
+          if (self) self->showEndedBatch();
+        },
+        [self](QSize size) {
+          if (!self) return QPoint();
+          const bool batchShown = self->batchWindow_ && self->batchWindow_->isVisible();
+          return beside(batchShown ? self->batchWindow_->frameGeometry() : self->frameGeometry(),
+                        size);
+        });
+    connect(notice_, &QObject::destroyed, this, &MainWindow::letGoBatchWindowLater);
+  }
   panel_->setToolTip(GainText::of(session_.model().gains()));
   emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }

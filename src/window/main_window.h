@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ class MainWindow final : public QWidget {
   void applyStartUp();
   void applyStayOnTop(bool onTop);
   void placeBatchWindow();
+  static QPoint beside(const QRect& anchor, QSize size);
+  void showEndedBatch();
   BatchWindow* makeBatchWindow();
   void letGoBatchWindowLater();
   void storeBatchPosition();
@@ -121,6 +124,8 @@ class MainWindow final : public QWidget {
   std::vector<std::pair<QAction*, bool Options::*>> toggles_;
   std::vector<QAction*> extraItems_;  // extra processing levels from 0
   BatchWindow* batchWindow_ = nullptr;
+  // The last batch's notice while it is open and can show that batch.
+  QPointer<QWidget> notice_;
   qint64 batchStartMs_ = 0;
 
   QPoint pressedAt_;

@@ -5,7 +5,10 @@
 // handler's box.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -21,9 +24,12 @@ enum class Answer { Ok, Yes, No, Cancel };
 // A modal box centred on the screen; returns the button pressed.
 Answer askUser(const QString& text, const QString& caption, Buttons buttons, Icon icon);
 
-// Titled "Quillmere", one OK button, no icon, without waiting for it: for what a batch has to
-// say at its end, so that the drops behind it go on.
-void openNotice(const QString& text);
+// Titled "Quillmere", an OK button, no icon, never waited for: for what a batch has to say at its
+// end, so that the drops behind it go on. `details`, when given, is a second button that calls
+// `showDetails`. The box is opened, placed at `place(its size)`, and deletes itself on closing.
+QWidget* openNotice(const QString& text, const QString& details = {},
+                    std::function<void()> showDetails = {},
+                    std::function<QPoint(QSize)> place = {});
 
 // The default error handler: an error icon, titled "Quillmere", the message with its final dot.
 void showErrorBox(const std::string& message);

@@ -284,7 +284,8 @@ verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were 
 words=$( (wavpack -y "$work/music/x.wav" -o "$work/scratch.wv" 2>&1 || true) | tr '\r' '\n' |
   sed 's/ *$//' | grep -v '^$' | tail -n 1)
 [ -n "$words" ] || fail "the encoder said nothing about x.wav"
-"$message_box" 20 20 Quillmere "Encoding failed!"$'\n'"x.wav: $words" >"$work/reference.log" 2>&1 &
+"$message_box" 20 20 Quillmere "Encoding failed!"$'\n'"x.wav: $words" "Show Details" \
+  >"$work/reference.log" 2>&1 &
 reference=$!
 wait_for 20 bash -c "xdotool search --onlyvisible --pid $reference" ||
   fail "the reference box did not open: $(cat "$work/reference.log")"

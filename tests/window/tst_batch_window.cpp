@@ -85,6 +85,31 @@ class BatchWindowTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
  private slots:
+  // The batch's own question: its four buttons and what it asks, the title and the row saying
+  // so; no line for a tool, since none runs; an answer goes out for the file asked about.
+  void batchQuestion() {
+    BatchModel model;
+    BatchWindow window(model);
+    model.batchStarted();
+    window.open(false);
+    BatchFile asking = File(1, "/m/a.wav", 10, FileState::Asking);
+    asking.target = "/m/a.wv";
+    model.fileChanged(asking);
+    window.askOverwrite(1);
+    ConsoleView* view = window.consoleView();
+    QTRY_COMPARE(window.windowTitle(), QString("Quillmere – Waiting for your answer"));
+    QCOMPARE(view->statusText(), QString("/m/a.wv exists. Replace it?"));
+    for (const char* name : {"yesButton", "noButton", "allButton", "noToAllButton"}) {
+      QVERIFY2(view->findChild<QWidget*>(name)->isVisibleTo(&window), name);
+    }
+    QVERIFY(!view->findChild<QWidget*>("answerInput")->isVisibleTo(&window));
+    QSignalSpy answered(&window, &BatchWindow::overwriteAnswered);
+    QTest::mouseClick(view->findChild<QPushButton*>("allButton"), Qt::LeftButton);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered[0][0].value<FileId>(), FileId{1});
+    QCOMPARE(answered[0][1].value<OverwriteAnswer>(), OverwriteAnswer::YesToAll);
+  }
+
   void rows_data() {
     QTest::addColumn<FileState>("state");
     QTest::addColumn<int>("reason");  // a Reason::Kind; -1 none

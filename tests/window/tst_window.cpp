@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <memory>
 
 #include "app/session.h"
@@ -683,6 +684,10 @@ class WindowTest : public QObject {
     QCOMPARE(first->text(), QString("Encoding failed!\n1.wav: The tool failed: exit status 1"));
     QCOMPARE(first->windowTitle(), QString("Quillmere"));
     QVERIFY(!session_->batch().isRunning());
+    // Beside the batch window, never over its list; it offers to show it.
+    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
+    QVERIFY(!first->frameGeometry().intersects(w->batchWindow()->frameGeometry()));
+    QVERIFY(first->findChild<QPushButton*>("detailsButton")->isVisible());
 
     // Nobody answers it, and the window goes on: its menu opens, the next batch runs.
     QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, QPoint(40, 70));
@@ -693,10 +698,23 @@ class WindowTest : public QObject {
     QCOMPARE(ends_[1].failed, 3);
     QTRY_COMPARE(notices().size(), 2);
     QVERIFY(notices().contains(first));
-    const QMessageBox* second = notices()[0] == first ? notices()[1] : notices()[0];
+    QMessageBox* second = notices()[0] == first ? notices()[1] : notices()[0];
+    // The first batch's rows are gone: its notice keeps only its OK.
+    QVERIFY(!first->findChild<QPushButton*>("detailsButton")->isVisible());
     QCOMPARE(second->text(), QString("3 files failed:\n1.wav: The tool failed: exit status 1\n"
                                      "2.wav: The tool failed: exit status 1\n"
                                      "3.wav: The tool failed: exit status 1"));
+    // Closed by the user, the batch window is kept for its notice, and comes back with its rows.
+    w->batchWindow()->close();
+    QTest::qWait(50);
+    QVERIFY(w->batchWindow());
+    QTest::mouseClick(second->findChild<QPushButton*>("detailsButton"), Qt::LeftButton);
+    QTRY_VERIFY(w->batchWindow()->isVisible());
+    QCOMPARE(w->batchWindow()->rowCount(), 3);
+    QTRY_VERIFY(!notices().contains(second));
+    // With two buttons it still closes with Escape, as a box with one does.
+    QTest::keyClick(first, Qt::Key_Escape);
+    QTRY_VERIFY(notices().isEmpty());
   }
 
   void addFilesConvertsAsOneDrop() {
