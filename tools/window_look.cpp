@@ -40,6 +40,7 @@ QPalette darkPalette() {
   dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
   dark.setColor(QPalette::Mid, QColor(90, 90, 90));
   dark.setColor(QPalette::Link, QColor(120, 180, 255));
+  dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));  // as dark themes set it
   return dark;
 }
 
@@ -82,7 +83,9 @@ int main(int argc, char** argv) {
   window.show();
 
   BatchModel& model = session.model();
-  BatchWindow* batch = window.batchWindow();
+  // The drop window makes its batch window only for a batch: this one stands in for it.
+  BatchWindow batchWindow(model);
+  BatchWindow* batch = &batchWindow;
   model.batchStarted();
   model.filesAdded({file(1, "/music/album/track1.wav", FileState::Done),
                     file(2, "/music/album/track2.wav", FileState::Converting),
