@@ -684,7 +684,7 @@ void Batch::endBatch() {
         break;
     }
   }
-  batchFiles_.clear();
+  std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
   busyTargets_.clear();
   asking_ = 0;

@@ -319,10 +319,11 @@ void BatchModel::changed(int row) {
 
 void BatchModel::clear() {
   beginResetModel();
-  // Assigned, not cleared: clear() keeps the capacity, megabytes after a library's batch.
-  rows_ = {};
-  rowOf_ = {};
-  changedRows_ = {};
+  // Swapped for empty ones: clear(), and `= {}` too (it assigns an empty list), keeps the
+  // capacity, megabytes after a library's batch.
+  std::vector<Row>().swap(rows_);
+  QHash<FileId, int>().swap(rowOf_);
+  std::vector<int>().swap(changedRows_);
   askingRows_ = 0;
   askingSince_.reset();
   endResetModel();

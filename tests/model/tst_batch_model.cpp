@@ -132,6 +132,19 @@ class BatchModelTest : public QObject {
     r.model.publishChanges();
     QCOMPARE(changed.size(), 2);
   }
+
+  // Released after a batch, the rows give back all they took, capacity included.
+  void releaseGivesTheMemoryBack() {
+    Rig r;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 100; ++i) paths.push_back("/m/" + std::to_string(i) + ".wav");
+    r.shell.addSources(paths);
+    r.batch.drop(paths);
+    QCOMPARE(r.model.rowCount(), 100);
+    r.model.release();
+    QCOMPARE(r.model.rowCount(), 0);
+    QCOMPARE(r.model.rows().capacity(), std::size_t{0});
+  }
 };
 
 QTEST_GUILESS_MAIN(BatchModelTest)
