@@ -83,7 +83,6 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
   // A drop is often made from a file manager while the user goes on typing elsewhere: the
   // window shows up without taking the keyboard.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(tr("Quillmere – Converting"));
   // In lines and characters of the system's font, which may be large.
   {
     const QFontMetrics metrics = fontMetrics();
@@ -200,7 +199,6 @@ void BatchWindow::open(bool minimized) {
   clear();
   followNewest_ = true;
   followed_.invalidate();
-  setWindowTitle(tr("Quillmere – Converting"));
   refresh();
   if (minimized) {
     showMinimized();
@@ -256,9 +254,8 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
                          return row.file.state == FileState::Done;
                        });
   if (allDone) {
-    // Hidden, not closed: closing destroys the native window, and the next batch would wait
-    // for a new one to be made (measured: a few milliseconds of the drop, the window icon
-    // converted again among them). Every tool has ended, so there is no input to close.
+    // Hidden, not closed: whoever made the window decides whether it is kept for the next
+    // batch. Every tool has ended, so there is no input to close.
     hide();
     // Nothing is left to look at: the rows and consoles go now rather than when the next batch
     // opens, and so does the memory they took, which a batch of thousands of files made a lot.
@@ -269,7 +266,6 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
     });
     return;
   }
-  setWindowTitle(tr("Quillmere – Ended"));
   auto shown = std::find_if(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
     return row.file.state == FileState::Failed;
   });
@@ -409,10 +405,9 @@ void BatchWindow::refresh() {
 
   const BatchModel::Totals totals = model_.totals();
   // A question is said in the title too: a task bar shows it beside the window's urgency.
-  if (!ended) {
-    setWindowTitle(totals.asking ? tr("Quillmere – Waiting for your answer")
+  setWindowTitle(ended           ? tr("Quillmere – Ended")
+                 : totals.asking ? tr("Quillmere – Waiting for your answer")
                                  : tr("Quillmere – Converting"));
-  }
   QStringList counts{tr("%1 of %2 files done").arg(totals.done).arg(totals.files)};
   if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
   if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);

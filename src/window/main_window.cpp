@@ -143,10 +143,6 @@ void MainWindow::followBatch() {
           });
   connect(&batch, &Batch::overwriteAsked, this,
           [this](FileId id) { makeBatchWindow()->askOverwrite(id); });
-  connect(&batch, &Batch::ended, this, [this](const BatchSummary& summary) {
-    makeBatchWindow()->batchEnded(summary);
-    letGoBatchWindowLater();
-  });
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
   // Shown once the batch has gone on: a box's own event loop must not run inside it.
   connect(&batch, &Batch::toolMissing, this, &MainWindow::showToolMissing, Qt::QueuedConnection);
@@ -363,8 +359,7 @@ bool placesKnown() {
 
 void MainWindow::storePositions() {
   WindowPosition& position = session_.position();
-  const bool known = placesKnown();
-  if (known) {
+  if (placesKnown()) {
     position.left = x();
     position.top = y();
   }
@@ -539,6 +534,9 @@ void MainWindow::showEndedBatch() {
 
 void MainWindow::batchEnded(const BatchSummary& summary) {
   const bool active = QApplication::activeWindow() != nullptr;
+  // The batch window first: the notice goes beside it, once it knows whether it stays.
+  makeBatchWindow()->batchEnded(summary);
+  letGoBatchWindowLater();
   // One notice for the whole batch, after it: failures never held it up.
   const QString text = ReasonText::summary(summary);
   if (!text.isEmpty()) {
