@@ -151,7 +151,6 @@ BatchModel::Totals BatchModel::totals() const {
     totals.failed += state == FileState::Failed;
     totals.stopped += state == FileState::Stopped;
     totals.skipped += state == FileState::Skipped;
-    totals.asking += state == FileState::Asking || (state == FileState::Converting && row.asking);
     const double weight = double(std::max<std::uint64_t>(row.file.size, 1));
     all += weight;
     if (state == FileState::Skipped) continue;
@@ -167,6 +166,7 @@ BatchModel::Totals BatchModel::totals() const {
       finished += weight * row.progress / 100.0;
     }
   }
+  totals.asking = askingRows_;
   totals.files = int(rows_.size());
   totals.fraction = total > 0 ? finished / total : (rows_.empty() ? 0.0 : 1.0);
   totals.shown = all > 0 ? converted / all : 0.0;
@@ -250,6 +250,7 @@ void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   for (const BatchFile* file : added) {
     rowOf_.insert(file->id, rowCount());
     rows_.push_back({*file, fileNameText(file->source), -1});
+    if (file->state == FileState::Asking) markAsking(rows_.back(), true);
   }
   endInsertRows();
   emit touched();  // the view draws new rows itself
@@ -262,8 +263,14 @@ void BatchModel::fileChanged(const BatchFile& file) {
     return;
   }
   Row& changedRow = rows_[std::size_t(row)];
+  const bool wasAsked = changedRow.file.state == FileState::Asking;
   changedRow.file = file;
-  if (file.state != FileState::Converting) markAsking(changedRow, false);
+  // The batch's own question waits for the user as a tool's does; a tool's ends with its run.
+  if (file.state == FileState::Asking) {
+    markAsking(changedRow, true);
+  } else if (wasAsked || file.state != FileState::Converting) {
+    markAsking(changedRow, false);
+  }
   // Finished is all of it, whatever the tool's last percentage said.
   if (file.state == FileState::Done) changedRow.progress = 100;
   changed(row);
@@ -295,7 +302,9 @@ void BatchModel::setAsking(FileId id, bool asking) {
   const int row = rowOf(id);
   if (row < 0) return;
   Row& r = rows_[std::size_t(row)];
-  if (markAsking(r, asking && r.file.state == FileState::Converting)) changed(row);
+  // Only a running tool asks; the batch's own question is the file's state.
+  if (r.file.state != FileState::Converting) return;
+  if (markAsking(r, asking)) changed(row);
 }
 
 // The time spent waiting for the user is no work: the estimate leaves it out.

@@ -27,7 +27,7 @@ class BatchModel final : public QAbstractTableModel {
     BatchFile file;
     QString name;         // the source's file name, as shown
     int progress = -1;    // the tool's last "NN% done", while it converts
-    bool asking = false;  // its tool waits for the user's answer
+    bool asking = false;  // it waits for the user's answer: the batch's question or its tool's
   };
 
   struct Totals final {

@@ -28,6 +28,15 @@ struct Rig {
   QString state(int row) const { return model.index(row, 1).data().toString(); }
 };
 
+BatchFile File(FileId id, const std::string& source, FileState state = FileState::Waiting) {
+  BatchFile file;
+  file.id = id;
+  file.source = source;
+  file.size = 100;
+  file.state = state;
+  return file;
+}
+
 }  // namespace
 
 class BatchModelTest : public QObject {
@@ -88,6 +97,26 @@ class BatchModelTest : public QObject {
     r.shell.end();
     QVERIFY(r.model.hasEnded());
     QCOMPARE(r.model.secondsLeft(), std::nullopt);
+  }
+
+  // The batch's own question about an existing output stops the clock as a tool's does.
+  void timeLeftPausesForTheBatchsQuestion() {
+    qint64 now = 0;
+    BatchModel model(nullptr, [&now] { return now; });
+    model.batchStarted();
+    model.filesAdded({File(1, "/m/a.wav"), File(2, "/m/b.wav")});
+    model.toolStarted(1);
+    now = 10000;
+    model.fileChanged(File(1, "/m/a.wav", FileState::Done));  // half in ten seconds
+    QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    model.fileChanged(File(2, "/m/b.wav", FileState::Asking));
+    QCOMPARE(model.totals().asking, 1);
+    now = 70000;  // a minute at the question
+    QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    model.fileChanged(File(2, "/m/b.wav", FileState::Converting));
+    QCOMPARE(model.totals().asking, 0);
+    now = 80000;
+    QCOMPARE(model.secondsLeft(), std::optional<double>(20.0));
   }
 
   // A drop that joins a running batch adds its rows behind the others, in one insertion; the
