@@ -129,9 +129,9 @@ int main(int argc, char** argv) {
       std::ofstream(temp) << helper << '\n';
       std::rename(temp.c_str(), value);
     } else if (action == "--flood") {
-      const std::string spec = value;
-      const std::string shape = spec.substr(0, spec.find(':'));
-      long long left = std::atoll(spec.substr(spec.find(':') + 1).c_str());
+      const std::string flood = value;  // SHAPE:BYTES
+      const std::string shape = flood.substr(0, flood.find(':'));
+      long long left = std::atoll(flood.substr(flood.find(':') + 1).c_str());
       std::string block;
       for (int n = 0; block.size() < 65536; ++n) {
         if (shape == "lines") {
