@@ -93,4 +93,25 @@ std::string shellQuoted(const ToolCommand& command) {
   return line;
 }
 
+bool helpListsOption(std::string_view help, std::string_view option) {
+  if (option.empty()) return false;
+  std::size_t start = 0;
+  while (start < help.size()) {
+    std::size_t end = help.find('\n', start);
+    if (end == std::string_view::npos) end = help.size();
+    std::string_view line = help.substr(start, end - start);
+    start = end + 1;
+    const std::size_t text = line.find_first_not_of(" \t");
+    if (text == 0 || text == std::string_view::npos) continue;
+    line.remove_prefix(text);
+    if (line.substr(0, option.size()) != option) continue;
+    line.remove_prefix(option.size());
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == '=' || line[0] == '[' ||
+        line[0] == '\r') {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace quillmere

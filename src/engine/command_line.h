@@ -53,4 +53,8 @@ ToolCommand decoderCommand(const Options& options, const std::string& source,
 // The command as one line that a POSIX shell reads back as the same argv (for titles).
 std::string shellQuoted(const ToolCommand& command);
 
+// Whether a tool's --help lists `option`: a line that starts with blanks and then the option,
+// followed by a blank, "=", "[" or the line's end ("--threads[=n]" lists "--threads").
+bool helpListsOption(std::string_view help, std::string_view option);
+
 }  // namespace quillmere

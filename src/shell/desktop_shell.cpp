@@ -7,12 +7,12 @@
 
 #include <QFutureWatcher>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 
+#include "engine/command_line.h"
 #include "engine/drop_listing.h"
 #include "engine/wavpack_header.h"
 #include "shell/file_services.h"
@@ -80,12 +80,9 @@ bool DesktopShell::helpLists(const std::string& program, const std::string& opti
     help.waitForFinished(1000);
     return false;
   }
-  // "--threads[=n]" and "--threads=n" list the option as well as a bare "--threads".
-  const QRegularExpression line(
-      QStringLiteral("^\\s+%1([\\s=\\[]|$)")
-          .arg(QRegularExpression::escape(QString::fromStdString(option))),
-      QRegularExpression::MultilineOption);
-  return line.match(QString::fromLocal8Bit(help.readAll())).hasMatch();
+  // A plain scan, not a regular expression: this runs at start, and the pages of the regex
+  // library that a match touches would stay resident for the program's life.
+  return helpListsOption(help.readAll().toStdString(), option);
 }
 
 PathInfo DesktopShell::pathInfo(const std::string& path) {

@@ -261,6 +261,26 @@ class RulesTest : public QObject {
              QString("wavpack -h '/m/it'\\''s here.wav' -o /m/t.wv ''"));
   }
 
+  void helpListsOption_data() {
+    QTest::addColumn<QByteArray>("help");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("bare") << QByteArray("Options:\n    --threads   use threads\n") << true;
+    QTest::newRow("optional value") << QByteArray("  -x  extra\n  --threads[=n] threads\n") << true;
+    QTest::newRow("value") << QByteArray("\t--threads=n\n") << true;
+    QTest::newRow("line end, CRLF") << QByteArray("  --threads\r\n") << true;
+    QTest::newRow("last line, no newline") << QByteArray("  --threads") << true;
+    QTest::newRow("absent") << QByteArray("  --no-utf8-convert\n  -t  copy time\n") << false;
+    QTest::newRow("a longer option") << QByteArray("  --threadsafe\n") << false;
+    QTest::newRow("not at a line's start") << QByteArray("  -x  unlike --threads\n") << false;
+    QTest::newRow("not indented") << QByteArray("--threads\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+  }
+  void helpListsOption() {
+    QFETCH(QByteArray, help);
+    QFETCH(bool, listed);
+    QCOMPARE(quillmere::helpListsOption(help.toStdString(), "--threads"), listed);
+  }
+
   void checkedMode_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("index");
