@@ -4,13 +4,13 @@
 #include "app/single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
@@ -35,8 +35,8 @@ constexpr quint32 kMaxFiles = 1'000'000;
 constexpr qsizetype kMaxMessage = 32 * 1024 * 1024;
 constexpr qsizetype kMaxBuffered = 64 * 1024 * 1024;
 constexpr std::size_t kMaxPeers = 32;
-// What Qt reads ahead of us per connection: the caps above see everything else.
-constexpr qsizetype kReadAhead = 64 * 1024;
+// What one read takes from a connection: the caps above are checked after each.
+constexpr qsizetype kReadChunk = 64 * 1024;
 // A peer that connects and then says nothing is dropped after this.
 constexpr int kIdleMs = 30'000;
 // After a failure to accept that making room did not mend, the next try.
@@ -151,6 +151,44 @@ int bindSocket(const QByteArray& path) {
   return fd;
 }
 
+// A connected socket to `path` within `timeoutMs`, or -1. The kernel waits for room in a busy
+// listener's queue only as long as the send timeout.
+int connectSocket(const QByteArray& path, int timeoutMs) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof address.sun_path)) return -1;
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  int result;
+  do {
+    result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// All of `data`, each send within the socket's timeout; a peer gone is a failure, not a signal.
+bool sendAll(int fd, const QByteArray& data) {
+  qsizetype sent = 0;
+  while (sent < data.size()) {
+    const ssize_t n =
+        ::send(fd, data.constData() + sent, std::size_t(data.size() - sent), MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += n;
+    } else if (n < 0 && errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
@@ -167,19 +205,21 @@ QString SingleInstance::defaultName() {
 
 bool SingleInstance::handToRunning(const std::vector<std::string>& files, int timeoutMs) {
   if (name_.isEmpty()) return false;
-  QLocalSocket socket;
-  socket.connectToServer(name_);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  // The paths go to no one but this user's own instance.
-  if (!sameUser(int(socket.socketDescriptor()))) return false;
-  socket.write(encode(files));
-  if (!socket.waitForBytesWritten(timeoutMs)) return false;
-  // Taken only when the running instance says so: a hung one must not swallow the files.
-  while (socket.bytesAvailable() < 1) {
-    if (!socket.waitForReadyRead(timeoutMs)) return false;
-  }
+  const int fd = connectSocket(QFile::encodeName(name_), timeoutMs);
+  if (fd < 0) return false;
+  // The paths go to no one but this user's own instance. Taken only when the running instance
+  // says so: a hung one must not swallow the files.
   char reply = 0;
-  return socket.read(&reply, 1) == 1 && reply == kAck;
+  bool taken = sameUser(fd) && sendAll(fd, encode(files));
+  if (taken) {
+    ssize_t n;
+    do {
+      n = ::recv(fd, &reply, 1, 0);
+    } while (n < 0 && errno == EINTR);
+    taken = n == 1 && reply == kAck;
+  }
+  ::close(fd);
+  return taken;
 }
 
 bool SingleInstance::listen() {
@@ -190,10 +230,9 @@ bool SingleInstance::listen() {
   int fd = bindSocket(path);
   if (fd < 0 && errno == EADDRINUSE) {
     // Someone answering means a live instance; no one means a crashed one left its socket.
-    QLocalSocket probe;
-    probe.connectToServer(name_);
-    if (probe.waitForConnected(1000)) {
-      probe.abort();
+    const int probe = connectSocket(path, 1000);
+    if (probe >= 0) {
+      ::close(probe);
       return false;
     }
     ::unlink(path.constData());
@@ -213,14 +252,12 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::closeServer() {
-  const std::list<Peer> peers = std::move(peers_);
+  for (const Peer& peer : peers_) {
+    delete peer.notifier;
+    ::close(peer.fd);
+  }
   peers_.clear();
   buffered_ = 0;
-  for (const Peer& peer : peers) {
-    peer.socket->disconnect(this);
-    peer.socket->abort();
-    delete peer.socket;
-  }
   delete listenNotifier_;
   listenNotifier_ = nullptr;
   if (listener_ < 0) return;
@@ -266,7 +303,7 @@ void SingleInstance::accept() {
 // spare descriptor takes the waiting connection, which is refused.
 bool SingleInstance::makeRoom() {
   if (!peers_.empty()) {
-    drop(peers_.front().socket);
+    drop(peers_.front().notifier);
     return true;
   }
   if (spare_ < 0) return false;
@@ -278,59 +315,62 @@ bool SingleInstance::makeRoom() {
 }
 
 void SingleInstance::adopt(int fd) {
-  if (peers_.size() >= kMaxPeers) drop(peers_.front().socket);
-  auto* socket = new QLocalSocket(this);
-  if (!socket->setSocketDescriptor(fd)) {
-    ::close(fd);
-    delete socket;
-    return;
-  }
-  socket->setReadBufferSize(kReadAhead);
-  peers_.push_back({socket, {}});
-  connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-  QTimer::singleShot(kIdleMs, socket, [this, socket] { drop(socket); });
-  read(socket);
+  if (peers_.size() >= kMaxPeers) drop(peers_.front().notifier);
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  peers_.push_back({fd, notifier, {}});
+  connect(notifier, &QSocketNotifier::activated, this, [this, notifier] { read(notifier); });
+  QTimer::singleShot(kIdleMs, notifier, [this, notifier] { drop(notifier); });
+  read(notifier);
 }
 
-void SingleInstance::drop(QLocalSocket* socket) {
+void SingleInstance::drop(QSocketNotifier* peer) {
   const auto found = std::find_if(peers_.begin(), peers_.end(),
-                                  [socket](const Peer& peer) { return peer.socket == socket; });
+                                  [peer](const Peer& p) { return p.notifier == peer; });
   if (found == peers_.end()) return;
   buffered_ -= found->buffer.size();
+  ::close(found->fd);
   peers_.erase(found);
-  socket->abort();
-  socket->deleteLater();
+  // Deleted later: this may run inside the notifier's own signal.
+  peer->setEnabled(false);
+  peer->deleteLater();
 }
 
-void SingleInstance::read(QLocalSocket* socket) {
+void SingleInstance::read(QSocketNotifier* peer) {
   const auto found = std::find_if(peers_.begin(), peers_.end(),
-                                  [socket](const Peer& peer) { return peer.socket == socket; });
+                                  [peer](const Peer& p) { return p.notifier == peer; });
   if (found == peers_.end()) return;
+  const int fd = found->fd;
   QByteArray& buffer = found->buffer;
-  // A read takes at most what the kernel holds for the connection and Qt's read-ahead.
-  const QByteArray incoming = socket->readAll();
-  if (buffer.size() + incoming.size() > kMaxMessage || buffered_ + incoming.size() > kMaxBuffered) {
-    drop(socket);
-    return;
-  }
-  buffer += incoming;
-  buffered_ += incoming.size();
-  std::vector<std::string> files;
-  switch (decode(buffer, files)) {
-    case Decoded::Incomplete:
+  // Until the kernel holds no more for the connection, each piece within the caps.
+  char chunk[kReadChunk];
+  for (;;) {
+    const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n <= 0) {  // gone, or broken
+      drop(peer);
       return;
-    case Decoded::Malformed:
-      drop(socket);
+    }
+    if (buffer.size() + n > kMaxMessage || buffered_ + n > kMaxBuffered) {
+      drop(peer);
       return;
-    case Decoded::Complete:
-      buffered_ -= buffer.size();
-      buffer.clear();
-      socket->write(&kAck, 1);
-      socket->flush();
-      socket->disconnectFromServer();
-      emit filesReceived(files);
-      return;
+    }
+    buffer.append(chunk, n);
+    buffered_ += n;
+    std::vector<std::string> files;
+    switch (decode(buffer, files)) {
+      case Decoded::Incomplete:
+        continue;
+      case Decoded::Malformed:
+        drop(peer);
+        return;
+      case Decoded::Complete:
+        // One byte always fits a fresh connection's send buffer.
+        ::send(fd, &kAck, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        drop(peer);
+        emit filesReceived(files);
+        return;
+    }
   }
 }
 

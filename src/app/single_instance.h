@@ -3,7 +3,8 @@
 
 // One running Quillmere per user and display: a second start hands its files to the running
 // one over a local socket and ends, so that every drop from the file manager's "Open with"
-// lands in the one window and its one batch.
+// lands in the one window and its one batch. Plain sockets and notifiers: a network library
+// loaded at every start for one local socket would cost more memory than the window itself.
 #pragma once
 
 #include <sys/types.h>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class QLocalSocket;
 class QSocketNotifier;
 
 namespace quillmere {
@@ -52,15 +52,18 @@ class SingleInstance final : public QObject {
 
  private:
   struct Peer final {
-    QLocalSocket* socket = nullptr;
+    int fd = -1;
+    // Names the peer (a descriptor's number comes back for the next connection) and is the
+    // context of its idle timer.
+    QSocketNotifier* notifier = nullptr;
     QByteArray buffer;  // the message so far
   };
 
   void accept();
   bool makeRoom();
   void adopt(int fd);
-  void read(QLocalSocket* socket);
-  void drop(QLocalSocket* socket);
+  void read(QSocketNotifier* peer);
+  void drop(QSocketNotifier* peer);
   void closeServer();
 
   QString name_;
