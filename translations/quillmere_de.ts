@@ -937,6 +937,13 @@ den Ort von wvunpack angeben</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>Die Papierkorb-Bibliothek der Arbeitsumgebung kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>

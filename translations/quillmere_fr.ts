@@ -937,6 +937,13 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée : %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>

@@ -944,6 +944,13 @@ aby wskazać położenie programu wvunpack</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>Nie można wczytać biblioteki kosza środowiska: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>

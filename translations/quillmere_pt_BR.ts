@@ -937,6 +937,13 @@ para definir o local do wvunpack</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>Não é possível carregar a biblioteca da lixeira da área de trabalho: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>

@@ -944,6 +944,13 @@ to set the location of wvunpack</source>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>Не удаётся загрузить библиотеку корзины рабочего стола: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>

@@ -930,6 +930,13 @@ to set the location of wvunpack</source>
     </message>
 </context>
 <context>
+    <name>quillmere::Trash</name>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
+        <translation>无法加载桌面的回收站库：%1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::UrlLabel</name>
     <message>
         <source>Must be only on MAIL type</source>
