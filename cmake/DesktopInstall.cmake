@@ -25,17 +25,12 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(FILES resources/quillmere.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUILLMERE_APP_ID}.svg)
-set(icon_pngs)
-foreach(size 16 24 32 48 64 128 256)
-  set(png ${CMAKE_BINARY_DIR}/icons/${size}/${QUILLMERE_APP_ID}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
-    COMMAND render_icon ${PROJECT_SOURCE_DIR}/resources/quillmere.svg ${size} ${png}
-    DEPENDS render_icon resources/quillmere.svg VERBATIM)
-  list(APPEND icon_pngs ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+# Rendered with the program's own copies (src/picture).
+foreach(size ${QUILLMERE_ICON_SIZES})
+  install(FILES ${QUILLMERE_ICON_DIR}/${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${QUILLMERE_APP_ID}.png)
 endforeach()
-add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
 # Manual pages and the Debian changelog are kept compressed where they are installed;
 # -n leaves the name and time out, so that the same source gives the same bytes.

@@ -13,7 +13,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -119,17 +118,17 @@ QImage readIcon(QImageReader& reader) {
   return best;
 }
 
+// Through Qt's SVG image plugin, loaded on the first SVG: linking the renderer would load it at
+// every start.
 QImage renderSvg(const QByteArray& data, int side) {
-  QSvgRenderer renderer(data);
-  if (!renderer.isValid()) return {};
-  QSize size = renderer.defaultSize();
+  QBuffer buffer;
+  buffer.setData(data);
+  QImageReader reader(&buffer, "svg");
+  QSize size = reader.size();
   if (size.isEmpty()) size = QSize(side, side);
   size.scale(QSize(side, side).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  reader.setScaledSize(size);
+  return reader.read();
 }
 
 // Bitmaps have no transparency of their own: the colour of the bottom-left pixel is taken as

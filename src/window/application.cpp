@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QSocketNotifier>
 
+#include "picture/program_icon.h"
 #include "window/message_boxes.h"
 
 namespace quillmere {
@@ -30,7 +31,7 @@ QuillmereApplication::QuillmereApplication(int& argc, char** argv) : QApplicatio
   setApplicationName(QString::fromLatin1(kProgramTitle));
   setApplicationVersion(QString::fromLatin1(kVersion));
   setDesktopFileName(QString::fromLatin1(kAppId));
-  setWindowIcon(QIcon(QStringLiteral(":/quillmere/icon.svg")));
+  setWindowIcon(programWindowIcon());
   // Console windows of failed tools may stay open; the program ends with its drop window.
   setQuitOnLastWindowClosed(false);
 
