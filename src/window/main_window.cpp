@@ -288,7 +288,10 @@ void MainWindow::buildMenu() {
   defaultPictureItem_->setCheckable(true);
   addCommand(menu_, "aboutAction", tr("About"), &MainWindow::showAbout);
   addCommand(menu_, "exitAction", tr("Exit"), &MainWindow::exitProgram);
-  connect(menu_, &QMenu::aboutToShow, this, &MainWindow::syncMarks);
+  connect(menu_, &QMenu::aboutToShow, this, [this] {
+    mayAskEncoder_ = true;
+    syncMarks();
+  });
 }
 
 void MainWindow::applyStartUp() {
@@ -577,6 +580,7 @@ void MainWindow::syncMarks() {
   // kept, but cannot be chosen for it.
   // The encoder is asked away from the event loop: until it answers, the item keeps its last
   // state, and it follows the answer when that comes.
+  if (!mayAskEncoder_) return;
   const std::optional<bool> answer =
       session_.shell().toolOffers(options_.encoder, "-e", [self = QPointer<MainWindow>(this)] {
         if (self) self->syncMarks();
@@ -605,6 +609,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == batchWindow_ && event->type() == QEvent::Hide) letGoBatchWindowLater();
   if (watched != panel_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::Paint:
+      // After this paint has reached the screen.
+      if (!std::exchange(mayAskEncoder_, true)) QTimer::singleShot(0, this, &MainWindow::syncMarks);
+      return QWidget::eventFilter(watched, event);
     case QEvent::MouseButtonPress:
       mousePressed(static_cast<QMouseEvent*>(event));
       return true;

@@ -130,6 +130,9 @@ class MainWindow final : public QWidget {
 
   QPoint pressedAt_;
   bool quitAsked_ = false;  // quitRequested was emitted, or the event loop has ended
+  // The encoder's help is asked for once the window is drawn or its menu opens: a process
+  // started at the first paint delays it on a small machine.
+  bool mayAskEncoder_ = false;
 };
 
 }  // namespace quillmere
