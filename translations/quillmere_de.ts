@@ -584,6 +584,20 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Ordner kann nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -934,6 +948,17 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Das Werkzeug wurde durch Signal %1 (%2) gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>nicht im PATH gefunden</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,20 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -934,6 +948,17 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>L&apos;outil a été arrêté par le signal %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>introuvable dans le PATH</translation>
     </message>
 </context>
 <context>

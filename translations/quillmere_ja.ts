@@ -577,6 +577,20 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -927,6 +941,17 @@ to set the location of wvunpack</source>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>ツールはシグナル %1 (%2) で停止しました</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 を起動できません: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>PATH に見つかりません</translation>
     </message>
 </context>
 <context>

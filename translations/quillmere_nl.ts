@@ -584,6 +584,20 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Kan map niet aanmaken</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -934,6 +948,17 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Het programma is gestopt door signaal %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Kan %1 niet starten: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>niet gevonden in PATH</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,20 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Nie można utworzyć folderu</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -941,6 +955,17 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Narzędzie zostało zatrzymane sygnałem %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Nie można uruchomić %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>nie znaleziono w PATH</translation>
     </message>
 </context>
 <context>

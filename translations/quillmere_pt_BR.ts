@@ -584,6 +584,20 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Não foi possível criar a pasta</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -934,6 +948,17 @@ para definir o local do wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>A ferramenta foi parada pelo sinal %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>não encontrado no PATH</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,20 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
 </context>
 <context>
+    <name>quillmere::FileServices</name>
+    <message>
+        <source>Unable to create directory</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::IniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -941,6 +955,17 @@ to set the location of wvunpack</source>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Утилита остановлена сигналом %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::ToolProcess</name>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>не найдено в PATH</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -245,7 +246,9 @@ std::string IniFile::text() const {
 }
 
 void IniFile::save(const std::string& settingsPath) const {
-  const Error failure("Unable to write to " + settingsPath);
+  const Error failure(QCoreApplication::translate("quillmere::IniFile", "Unable to write to %1")
+                          .arg(QString::fromStdString(settingsPath))
+                          .toStdString());
   const std::optional<std::string> resolved = resolveLinks(settingsPath);
   if (!resolved) throw failure;
   const std::string& path = *resolved;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -107,7 +108,10 @@ std::vector<std::string> filesBelow(const std::string& folder) {
 }
 
 void createFolderPath(const std::string& path) {
-  if (path.empty()) throw Error("Unable to create directory");
+  if (path.empty()) {
+    throw Error(QCoreApplication::translate("quillmere::FileServices", "Unable to create directory")
+                    .toStdString());
+  }
   std::string folder = path;
   if (folder.back() == '/') folder.pop_back();
   // What is left of "/" is empty: the root is never created.

@@ -30,8 +30,14 @@ void closeFd(int& fd) {
   fd = -1;
 }
 
+std::string reason(const std::string& program, const QString& why) {
+  return QCoreApplication::translate("quillmere::ToolProcess", "Cannot start %1: %2")
+      .arg(QString::fromStdString(program), why)
+      .toStdString();
+}
+
 std::string reason(const std::string& program, int error) {
-  return "Cannot start " + program + ": " + std::strerror(error);
+  return reason(program, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Stopped tools whose group is still to be killed after the process object has gone (it goes
@@ -90,7 +96,10 @@ Launch ToolProcess::start(const ToolCommand& command) {
   const bool bareName = command.program.find('/') == std::string::npos;
   const auto resolved = lookup.find(command.program);
   if (!resolved) {
-    if (bareName) return {false, "Cannot start " + command.program + ": not found on PATH"};
+    if (bareName) {
+      return {false, reason(command.program, QCoreApplication::translate("quillmere::ToolProcess",
+                                                                         "not found on PATH"))};
+    }
     return {false, reason(command.program, ENOENT)};
   }
   // A bare name is only ever found as an executable file; a given path may not be one.
