@@ -101,15 +101,21 @@ double bareRun(const std::vector<std::string>& files, const std::string& outDir)
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   QElapsedTimer timer;
   timer.start();
+  // The engine's own command for the file, as the engine's rounds run it (-m, -y, and -v when
+  // verifying), with the final name for its target.
+  quillmere::Options options;
+  options.deleteSource = verify;
   for (const std::string& source : files) {
     std::string target = outDir + "/" + source.substr(source.rfind('/') + 1);
     target.replace(target.size() - 3, 3, "wv");
-    std::string mode = "-h", v = "-v", o = "-o", name = "wavpack", src = source;
-    std::vector<char*> argv{name.data(), mode.data()};
-    if (verify) argv.push_back(v.data());
-    argv.insert(argv.end(), {src.data(), o.data(), target.data(), nullptr});
+    quillmere::ToolCommand command = quillmere::encoderCommand(options, source, target);
+    std::vector<char*> argv{command.program.data()};
+    for (std::string& word : command.args) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, "wavpack", &actions, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawnp(&pid, command.program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+      return -1;
+    }
     int status;
     waitpid(pid, &status, 0);
     if (verify && WIFEXITED(status) && WEXITSTATUS(status) == 0) ::unlink(source.c_str());

@@ -8,9 +8,9 @@
 # measure.
 #   window_batch.sh BUILD_DIR [FILES [SECONDS [ROUNDS]]]
 #     Batch span (first output's mtime to the last's) of FILES WAVs of SECONDS each, default
-#     options, against the span of a bare loop of the same `wavpack -h SRC -o DST` commands, in
-#     alternating rounds; then _NET_WM_PING answer times of the drop window while idle and
-#     during a batch, from the drop on and from 0.2 s after it.
+#     options, against the span of a bare loop of the program's own commands (`wavpack -h -m
+#     -y SRC -o DST`), in alternating rounds; then _NET_WM_PING answer times of the drop
+#     window while idle and during a batch, from the drop on and from 0.2 s after it.
 #   window_batch.sh BUILD_DIR --big-drop [FILES]
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
