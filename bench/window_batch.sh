@@ -11,6 +11,7 @@
 #     options, against the span of a bare loop of the program's own commands (`wavpack -h -m
 #     -y SRC -o DST`), in alternating rounds; then _NET_WM_PING answer times of the drop
 #     window while idle and during a batch, from the drop on and from 0.2 s after it.
+#   Each mode's first drop also prints when the batch window was seen after the release.
 #   window_batch.sh BUILD_DIR --big-drop [FILES]
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
@@ -114,6 +115,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 drop_x=$((X + WIDTH / 2)) drop_y=$((Y + HEIGHT / 2))
 
 batch_open() { xdotool search --onlyvisible --name '^Quillmere – ' >/dev/null 2>&1; }
+first_drop_timed=0
 
 # Drags the files from a drag source onto the drop window; with PROBE_SECONDS set, the ping
 # probe starts just before the release and its line lands in $work/probe.out.
@@ -138,8 +140,18 @@ drag_files() {
     ) >"$work/probe.out" 2>&1 &
     probe_pid=$!
   fi
+  local was_open=0
+  batch_open && was_open=1
   released=$(date +%s.%N)
   xdotool mouseup 1
+  # The first drop's batch window, polled from here: an upper bound, a few milliseconds coarse.
+  if ((!was_open && !first_drop_timed)); then
+    first_drop_timed=1
+    local polls=0
+    until batch_open || ((++polls > 2000)); do :; done
+    batch_open && printf 'batch window visible: %.0f ms after the release (polled)\n' \
+      "$(awk "BEGIN { print ($(date +%s.%N) - $released) * 1000 }")"
+  fi
   wait_for 30 grep -q . "$work/drag.out" || fail "the drag did not end"
   answered=$(date +%s.%N)
   grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
