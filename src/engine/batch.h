@@ -17,11 +17,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
+#include "engine/shared_path.h"
 #include "engine/tool_run.h"
 
 namespace quillmere {
@@ -59,8 +61,8 @@ class Batch final : public QObject {
   std::size_t runningCount() const { return running_; }
   // Drops behind the one whose files are being converted.
   std::size_t queuedDrops() const { return drops_.empty() ? 0 : drops_.size() - 1; }
-  // The batch's record of a file; null for an unknown id.
-  const BatchFile* file(FileId id) const;
+  // The batch's record of a file, as the window lists it; none for an unknown id.
+  std::optional<BatchFile> file(FileId id) const;
 
   // Questions for the user (Delete Source) are asked before a drop is handed over. Listeners
   // must not wait in a nested event loop: the batch goes on after each signal returns.
@@ -87,6 +89,7 @@ class Batch final : public QObject {
 
  private:
   struct Entry;
+  struct Work;
   struct Drop final {
     Conversion conversion = Conversion::Encode;
     std::vector<FileId> files;
@@ -102,7 +105,8 @@ class Batch final : public QObject {
   void listed(std::uint64_t ticket, DropListing listing);
   void accept(DropListing listing);
   std::optional<Drop> expand(DropListing listing);
-  void addFile(Drop& drop, const std::string& source, std::string subfolder, const PathInfo& info);
+  void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
+               const PathInfo& info);
   bool checkTool(Drop& drop);
   void schedule();
   void schedulePass();
@@ -123,6 +127,7 @@ class Batch final : public QObject {
   Options& options_;
   ShellServices& shell_;
 
+  SharedFolders folders_;  // of this batch's sources, targets and subfolders
   std::map<FileId, std::unique_ptr<Entry>> entries_;
   std::vector<FileId> batchFiles_;  // every file the batch's window lists, in order
   std::deque<Drop> drops_;          // the first is the one whose files start

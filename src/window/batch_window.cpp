@@ -361,8 +361,8 @@ int BatchWindow::rowCount() const {
 }
 
 QString BatchWindow::rowText(int row) const {
-  const BatchModel::Row& r = model_.at(row);
-  return r.name + QStringLiteral(": ") + BatchModel::stateText(r);
+  return model_.data(model_.index(row, 0), Qt::DisplayRole).toString() + QStringLiteral(": ") +
+         BatchModel::stateText(model_.at(row));
 }
 
 QString BatchWindow::overallText() const {
@@ -437,10 +437,10 @@ void BatchWindow::showSelected() {
   }
   ToolConsole* console = this->console(*id);
   const QModelIndex current = list_->currentIndex();
-  const BatchFile& file = model_.at(current.row()).file;
+  const BatchModel::RowFile& file = model_.at(current.row()).file;
   if (file.state == FileState::Asking) {
-    consoleView_->setOverwriteQuestion(*id,
-                                       tr("%1 exists. Replace it?").arg(pathText(file.target)));
+    consoleView_->setOverwriteQuestion(
+        *id, tr("%1 exists. Replace it?").arg(pathText(file.target.path())));
   } else {
     consoleView_->setOverwriteQuestion(std::nullopt);
   }
