@@ -105,13 +105,17 @@ void Batch::accept(DropListing listing) {
     emit started(options_.minimize);
     emit busy();
   }
+  batchFiles_.insert(batchFiles_.end(), drop->files.begin(), drop->files.end());
+  // In slices, one after the other: a library's files as whole records at once would be
+  // megabytes for a moment.
   std::vector<BatchFile> added;
-  added.reserve(drop->files.size());
-  for (FileId id : drop->files) {
-    batchFiles_.push_back(id);
-    added.push_back(entries_.at(id)->file());
+  for (std::size_t first = 0; first < drop->files.size(); first += kFilesAddedAtOnce) {
+    const std::size_t end = std::min(drop->files.size(), first + kFilesAddedAtOnce);
+    added.clear();
+    added.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) added.push_back(entries_.at(drop->files[i])->file());
+    emit filesAdded(added);
   }
-  emit filesAdded(added);
   drops_.push_back(std::move(*drop));
   if (!joins) schedule();
 }

@@ -64,6 +64,8 @@ class Batch final : public QObject {
   // The batch's record of a file, as the window lists it; none for an unknown id.
   std::optional<BatchFile> file(FileId id) const;
 
+  static constexpr std::size_t kFilesAddedAtOnce = 1024;
+
   // Questions for the user (Delete Source) are asked before a drop is handed over. Listeners
   // must not wait in a nested event loop: the batch goes on after each signal returns.
  signals:
@@ -74,8 +76,9 @@ class Batch final : public QObject {
   void idle();
   // The tool of a drop that is about to start is not there: none of its files start.
   void toolMissing(quillmere::Conversion conversion);
-  // Files join the batch's list, a drop's all at once and in its order; each later changes
-  // state, always after the batch has taken its tool's end.
+  // Files join the batch's list, a drop's all at once (in slices of kFilesAddedAtOnce, one
+  // signal after the other) and in its order; each later changes state, always after the batch
+  // has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/batch.h"
+#include "engine/vector_room.h"
 #include "model/path_text.h"
 #include "model/reason_text.h"
 
@@ -249,6 +250,10 @@ void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   }
   if (added.empty()) return;
   const int first = rowCount();
+  if (rows_.size() + added.size() > rows_.capacity()) {
+    makeRoom(rows_, added.size());
+    rowOf_.reserve(qsizetype(rows_.capacity()));
+  }
   beginInsertRows({}, first, first + int(added.size()) - 1);
   for (const BatchFile* file : added) {
     rowOf_.insert(file->id, rowCount());
