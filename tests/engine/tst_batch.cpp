@@ -796,6 +796,30 @@ class BatchTest : public QObject {
             "mkdir /out", run("[-h] [-m] [-y] [/in/x.txt] [-o] [/out/.x.wv.qm-000000.wv]")}));
   }
 
+  // A library's files reach the list whole and in order, however many slices they come in,
+  // and each keeps its own names though they share their folders.
+  void aLibraryIsListedWhole() {
+    Rig r;
+    r.shell.files["/in/Lib"] = {PathInfo::Kind::Folder, 0};
+    std::vector<std::string> relative, sources;
+    const std::size_t count = 2 * Batch::kFilesAddedAtOnce + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      relative.push_back((i < count / 2 ? "A/" : "B/") + std::to_string(1000 + i) + ".wav");
+      sources.push_back("/in/Lib/" + relative.back());
+    }
+    r.shell.folderContents["/in/Lib"] = relative;
+    r.shell.addSources(sources);
+    r.batch.drop({"/in/Lib"});
+    r.endAll();
+    QCOMPARE(r.view.files.order.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const BatchFile& file = r.view.files.rows.at(r.view.files.order[i]);
+      QCOMPARE(file.source, sources[i]);
+      QCOMPARE(file.target, sources[i].substr(0, sources[i].size() - 3) + "wv");
+      QCOMPARE(file.state, FileState::Done);
+    }
+  }
+
   void folderOnlyDropTakesItsKindFromTheFirstInput() {
     Rig r;
     r.shell.files["/in/a"] = {PathInfo::Kind::Folder, 0};
