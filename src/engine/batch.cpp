@@ -231,8 +231,11 @@ void Batch::schedulePass() {
       for (std::size_t i = current.next; i < current.files.size(); ++i) {
         Entry& entry = *entries_.at(current.files[i]);
         if (entry.status.state != FileState::Waiting) continue;
-        if (running_ >= limit || !startFile(entry)) waiting = true;
-        if (running_ >= limit) break;
+        const Start start = running_ >= limit ? Start::Waits : startFile(entry);
+        if (start != Start::Taken) waiting = true;
+        // Every later file would ask the encoder too, and look at its source and target on the
+        // way: for a library that held the window for most of a second.
+        if (start == Start::Held || running_ >= limit) break;
       }
     }
     // An answer given meanwhile may have made a file wait again: the next pass looks.
@@ -243,9 +246,7 @@ void Batch::schedulePass() {
   endBatch();
 }
 
-// Returns false when the file must wait: another file that is running writes the same target,
-// or the encoder has not yet said whether it takes a switch the file needs.
-bool Batch::startFile(Entry& entry) {
+Batch::Start Batch::startFile(Entry& entry) {
   const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
   // Checked again: the file may have changed since it was dropped.
@@ -254,7 +255,7 @@ bool Batch::startFile(Entry& entry) {
     settle(entry, FileState::Skipped,
            {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
                                                             : Reason::Kind::NotRegular)});
-    return true;
+    return Start::Taken;
   }
   entry.status.size = info.size;
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
@@ -262,7 +263,7 @@ bool Batch::startFile(Entry& entry) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
     reason.detail = readable.reason;
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
 
   // Options are read afresh for every file: the menu stays live during a batch.
@@ -280,7 +281,7 @@ bool Batch::startFile(Entry& entry) {
       Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
       reason.path = folder;
       settle(entry, FileState::Failed, {reason});
-      return true;
+      return Start::Taken;
     }
   }
   // Spelled however, one file: the real folder and the name. A restored format's extension
@@ -291,9 +292,9 @@ bool Batch::startFile(Entry& entry) {
                                                              : Reason::Kind::TargetIsCorrection);
     reason.path = target;
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
-  if (busyTargets_.count(key)) return false;
+  if (busyTargets_.count(key)) return Start::Waits;
   EncoderExtras extras;
   if (encode && options_.selfExtracting) {
     // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
@@ -301,7 +302,7 @@ bool Batch::startFile(Entry& entry) {
     const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
       if (self) self->schedule();
     });
-    if (!offered) return false;
+    if (!offered) return Start::Held;
     extras.offersSelfExtracting = *offered;
   }
   if (encode) {
@@ -318,7 +319,7 @@ bool Batch::startFile(Entry& entry) {
     const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
     if (!threaded) {
       askingThreads_ = true;
-      return false;
+      return Start::Held;
     }
     if (*threaded) {
       const int cores = std::max(1, shell_.processorCount());
@@ -345,7 +346,7 @@ bool Batch::startFile(Entry& entry) {
         Reason reason = Reason::of(Reason::Kind::OutputExists);
         reason.path = work.existing;
         settle(entry, FileState::Skipped, {reason});
-        return true;
+        return Start::Taken;
       }
       if (!overwriteAll_) {
         work.targetKey = key;
@@ -353,7 +354,7 @@ bool Batch::startFile(Entry& entry) {
         ++asking_;
         settle(entry, FileState::Asking);
         emit overwriteAsked(entry.id);
-        return true;
+        return Start::Taken;
       }
       entry.overwrite = true;
     }
@@ -369,7 +370,7 @@ bool Batch::startFile(Entry& entry) {
     reason.path = folderPart(target);
     reason.detail = std::move(why);
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
   // The encoder names its correction file after the .wv it writes.
   work.temporaries = {temporary};
@@ -397,7 +398,7 @@ bool Batch::startFile(Entry& entry) {
     reason.path = command.program;
     reason.detail = std::move(why);
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
@@ -421,7 +422,7 @@ bool Batch::startFile(Entry& entry) {
   ++running_;
   emit toolStarted(id, run, command);
   emit fileChanged(entry.file());
-  return true;
+  return Start::Taken;
 }
 
 void Batch::finishFile(FileId id, const ToolEnd& end) {

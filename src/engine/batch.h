@@ -113,7 +113,13 @@ class Batch final : public QObject {
   bool checkTool(Drop& drop);
   void schedule();
   void schedulePass();
-  bool startFile(Entry& entry);
+  enum class Start {
+    Taken,  // it started, or settled without a tool
+    Waits,  // another file that is running writes the same target
+    Held,   // the encoder has not yet said whether it takes a switch the file needs: so far no
+            // file starts
+  };
+  Start startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
   // Tags, cue sheet and gains (metadata_step.*).
   bool finishMetadata(Entry& entry);

@@ -607,13 +607,17 @@ class BatchTest : public QObject {
     Rig r;
     r.options.selfExtracting = true;
     r.shell.holdOffers = true;
-    r.drop({"/m/1.wav"});
+    r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    // Asked for the first file only: the others wait behind it.
     QCOMPARE(r.take({"asked", "run"}), QStringList{"asked wavpack -e"});
     QVERIFY(r.batch.isRunning());
     r.shell.answerOffers();
     QCOMPARE(r.take({"run"}),
              QStringList{run("[-h] [-e] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
-    r.shell.end();
+    r.endAll();
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-e] [-m] [-y] [/m/2.wav] [-o] [/m/.2.wv.qm-000000.wv]"),
+                          run("[-h] [-e] [-m] [-y] [/m/3.wav] [-o] [/m/.3.wv.qm-000000.wv]")}));
     QVERIFY(!r.batch.isRunning());
   }
 
