@@ -446,8 +446,9 @@ class BatchWindowTest : public QObject {
     QTest::keyClick(view->input(), Qt::Key_Return);
     QTRY_VERIFY(asking.end);
     QCOMPARE(*asking.end, ToolEnd::exit(0));
-    QCOMPARE(view->outputText(),
-             QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
+    // The console may take the end after the test does.
+    QTRY_COMPARE(view->outputText(),
+                 QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
     QVERIFY(!view->yesButton()->isVisible());
     window.console(1)->closeInput();
     QTRY_VERIFY(busy.end);
