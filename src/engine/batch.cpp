@@ -108,6 +108,7 @@ void Batch::accept(DropListing listing) {
   batchFiles_.insert(batchFiles_.end(), drop->files.begin(), drop->files.end());
   // In slices, one after the other: a library's files as whole records at once would be
   // megabytes for a moment.
+  emit filesComing(drop->files.size());
   std::vector<BatchFile> added;
   for (std::size_t first = 0; first < drop->files.size(); first += kFilesAddedAtOnce) {
     const std::size_t end = std::min(drop->files.size(), first + kFilesAddedAtOnce);

@@ -80,6 +80,8 @@ class Batch final : public QObject {
   // signal after the other) and in its order; each later changes state, always after the batch
   // has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
+  // So many files are about to be added, whatever the slices: room for them is made once.
+  void filesComing(std::size_t count);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
   // window comes forward to ask. The batch goes on with other files meanwhile.

@@ -34,6 +34,7 @@ BatchModel::BatchModel(QObject* parent, Clock clock)
 
 void BatchModel::follow(const Batch& batch) {
   connect(&batch, &Batch::started, this, &BatchModel::batchStarted);
+  connect(&batch, &Batch::filesComing, this, &BatchModel::filesComing);
   connect(&batch, &Batch::filesAdded, this, &BatchModel::filesAdded);
   connect(&batch, &Batch::fileChanged, this, &BatchModel::fileChanged);
   connect(&batch, &Batch::toolStarted, this, [this](FileId id) { toolStarted(id); });
@@ -235,6 +236,13 @@ void BatchModel::batchStarted() {
   pausedMs_ = 0;
   endedAt_.reset();
   emit touched();
+}
+
+// Room for a whole drop at once: grown slice by slice, the rows would be copied over and over,
+// and two copies of a library's rows held for a moment.
+void BatchModel::filesComing(std::size_t count) {
+  makeRoom(rows_, count);
+  rowOf_.reserve(qsizetype(rows_.capacity()));
 }
 
 // One insertion for all of them: one per row cost a drop of 2,000 files 5 ms of the event loop.

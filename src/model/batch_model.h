@@ -105,6 +105,7 @@ class BatchModel final : public QAbstractTableModel {
  public slots:
   // What the batch tells, in its order.
   void batchStarted();
+  void filesComing(std::size_t count);
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
   void fileChanged(const quillmere::BatchFile& file);
   void toolStarted(quillmere::FileId id);
