@@ -19,11 +19,13 @@
 #   window_batch.sh BUILD_DIR --library [FOLDERS [FILES_PER_FOLDER]]
 #     A library: one folder of FOLDERS (200) sub-folders of FILES_PER_FOLDER (100) small WAVs,
 #     dropped as that one folder, with the stand-in encoder. Resident memory (VmRSS, Pss) before,
-#     at its peak (VmHWM) and 1 s after the batch, sampled every 0.2 s in between against the
-#     outputs made by then; the time per file of the last 2,000 outputs against the first 2,000
-#     (from the outputs' mtimes); how long the drag source waited; ping answer times over the
-#     whole batch in 5 s slices. WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts
-#     the program under that command (the figures then include the profiler's own memory).
+#     at its peak (VmHWM) and 1 s after the batch (and after against before by mapping), sampled
+#     every 0.2 s in between against the outputs made by then; the time per file of the last
+#     2,000 outputs against the first 2,000 (from the outputs' mtimes); how long the drag source
+#     waited; ping answer times over the whole batch in 5 s slices.
+#     WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts the program under that
+#     command (the figures then include the profiler's own memory); WINDOW_BATCH_SMAPS=PREFIX
+#     keeps its /proc/PID/smaps before and after as PREFIX.before and PREFIX.after.
 #   window_batch.sh BUILD_DIR --flood SHAPE:BYTES [SECONDS]
 #     One WAV whose stand-in encoder writes BYTES of output shaped as SHAPE (line: no newline at
 #     all; lines; progress: rewritten with carriage returns) before its target, its console in
@@ -168,6 +170,13 @@ calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Nanoseconds on a CPU, all threads of the process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
+# Resident KiB of each mapping's name (a file, [heap], [stack]; other anonymous memory as
+# [anonymous]), one "KiB name" line each.
+smaps_by_name() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]"; next }
+       $1 == "Rss:" { rss[name] += $2 }
+       END { for (n in rss) print rss[n], n }' "/proc/$1/smaps"
+}
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
 
 if [ $library = 1 ]; then
@@ -180,6 +189,8 @@ if [ $library = 1 ]; then
   echo 5 >"/proc/$app/clear_refs" # the peak from here on
   before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
   pss_before=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  smaps_by_name $app >"$work/smaps.before"
+  [ -z "${WINDOW_BATCH_SMAPS:-}" ] || cp "/proc/$app/smaps" "$WINDOW_BATCH_SMAPS.before"
   split_before="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   # Samples of the resident memory; builtins only, so that the sampler costs no processes.
@@ -218,6 +229,8 @@ if [ $library = 1 ]; then
   sleep 1
   peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
   pss_after=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
+  smaps_by_name $app >"$work/smaps.after"
+  [ -z "${WINDOW_BATCH_SMAPS:-}" ] || cp "/proc/$app/smaps" "$WINDOW_BATCH_SMAPS.after"
   split_after="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   touch "$work/stop"
@@ -243,6 +256,12 @@ if [ $library = 1 ]; then
   printf 'Pss before %d KiB, after %d KiB (+%.1f MiB)\n' "$pss_before" "$pss_after" \
     "$(calc "($pss_after - $pss_before) / 1024")"
   printf 'RSS before: %s; after: %s\n' "$split_before" "$split_after"
+  echo 'RSS after against before, by mapping (the largest changes, KiB):'
+  awk 'function show(d, n) { if (d != 0) printf "%d %+7d %s\n", d < 0 ? -d : d, d, n }
+       NR == FNR { before[$2] = $1; next }
+       { show($1 - before[$2], $2); delete before[$2] }
+       END { for (n in before) show(-before[n], n) }' \
+    "$work/smaps.before" "$work/smaps.after" | sort -k1,1nr | sed -n '1,12s/^[0-9]* /  /p'
   # The memory against the outputs made by then: where in the batch it grows.
   echo 'RSS during the batch (sample time: outputs made, RSS):'
   awk -v released="$released" -v count="$count" 'NR == FNR { m[NR] = $1; n = NR; next }

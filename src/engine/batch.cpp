@@ -16,14 +16,12 @@
 
 namespace quillmere {
 
-struct Batch::Entry final {
-  BatchFile file;
-  Conversion conversion = Conversion::Encode;
-  std::string subfolder;  // below the output folder, for a file found in a dropped folder
+// What a file needs from its start until it has settled: a library's batch keeps thousands of
+// files waiting or ended, and none of them needs this.
+struct Batch::Work final {
   bool stopRequested = false;
   bool trashWhenDone = false;  // Delete Source was on when it started (and so it was verified)
   bool lossy = false;          // a hybrid file restored without its correction file
-  bool overwrite = false;      // the user said to replace the outputs that exist
   std::string correction;      // the correction file a restore read
   std::string targetKey;       // the target as one file, while it is busy
   std::vector<std::string> outputs;      // the final names, the target first
@@ -38,6 +36,27 @@ struct Batch::Entry final {
   bool checkingTags = false;
   std::vector<Reason> notes;
   QElapsedTimer clock;  // from the tool's start
+};
+
+struct Batch::Entry final {
+  FileId id = 0;
+  Conversion conversion = Conversion::Encode;
+  bool overwrite = false;  // the user said to replace the outputs that exist
+  SharedPath source;
+  SharedPath target;  // known once the file starts
+  FileStatus status;
+  // Below the output folder, for a file found in a dropped folder; none for a dropped file.
+  std::shared_ptr<const std::string> subfolder;
+  std::unique_ptr<Work> work;  // from its start until it settles
+
+  BatchFile file() const {
+    BatchFile file;
+    static_cast<FileStatus&>(file) = status;
+    file.id = id;
+    file.source = source.path();
+    file.target = target.path();
+    return file;
+  }
 };
 
 Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
@@ -86,13 +105,18 @@ void Batch::accept(DropListing listing) {
     emit started(options_.minimize);
     emit busy();
   }
+  batchFiles_.insert(batchFiles_.end(), drop->files.begin(), drop->files.end());
+  // In slices, one after the other: a library's files as whole records at once would be
+  // megabytes for a moment.
+  emit filesComing(drop->files.size());
   std::vector<BatchFile> added;
-  added.reserve(drop->files.size());
-  for (FileId id : drop->files) {
-    batchFiles_.push_back(id);
-    added.push_back(entries_.at(id)->file);
+  for (std::size_t first = 0; first < drop->files.size(); first += kFilesAddedAtOnce) {
+    const std::size_t end = std::min(drop->files.size(), first + kFilesAddedAtOnce);
+    added.clear();
+    added.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) added.push_back(entries_.at(drop->files[i])->file());
+    emit filesAdded(added);
   }
-  emit filesAdded(added);
   drops_.push_back(std::move(*drop));
   if (!joins) schedule();
 }
@@ -115,36 +139,37 @@ std::optional<Batch::Drop> Batch::expand(DropListing listing) {
   drop.conversion = *conversion;
   for (DropEntry& entry : listing) {
     if (!entry.direct && conversionFor(fileExtension(entry.path)) != conversion) continue;
-    addFile(drop, entry.path, std::move(entry.subfolder), entry.info);
+    addFile(drop, entry.path, entry.subfolder, entry.info);
   }
   return drop;
 }
 
-void Batch::addFile(Drop& drop, const std::string& source, std::string subfolder,
+void Batch::addFile(Drop& drop, const std::string& source, std::string_view subfolder,
                     const PathInfo& info) {
   auto entry = std::make_unique<Entry>();
-  entry->file.id = nextId_++;
-  entry->file.source = source;
+  entry->id = nextId_++;
+  entry->source = folders_.split(source);
   entry->conversion = drop.conversion;
-  entry->subfolder = std::move(subfolder);
-  entry->file.size = info.size;
+  if (!subfolder.empty()) entry->subfolder = folders_.folder(subfolder);
+  FileStatus& status = entry->status;
+  status.size = info.size;
   if (isTemporaryName(source)) {
     // Half of a file whose tool never finished: never a source, and never an output.
-    entry->file.state = FileState::Skipped;
-    entry->file.reasons = {Reason::of(Reason::Kind::Unfinished)};
+    status.state = FileState::Skipped;
+    status.reasons = {Reason::of(Reason::Kind::Unfinished)};
   } else if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
-    entry->file.state = FileState::Skipped;
-    entry->file.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
+    status.state = FileState::Skipped;
+    status.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
   } else if (info.kind == PathInfo::Kind::Missing) {
-    entry->file.state = FileState::Skipped;
-    entry->file.reasons = {Reason::of(Reason::Kind::Missing)};
+    status.state = FileState::Skipped;
+    status.reasons = {Reason::of(Reason::Kind::Missing)};
   } else if (info.kind != PathInfo::Kind::Regular) {
     // A FIFO would block the tool for ever, and a device never ends.
-    entry->file.state = FileState::Skipped;
-    entry->file.reasons = {Reason::of(Reason::Kind::NotRegular)};
+    status.state = FileState::Skipped;
+    status.reasons = {Reason::of(Reason::Kind::NotRegular)};
   }
-  drop.files.push_back(entry->file.id);
-  entries_.emplace(entry->file.id, std::move(entry));
+  drop.files.push_back(entry->id);
+  entries_.emplace(entry->id, std::move(entry));
 }
 
 bool Batch::checkTool(Drop& drop) {
@@ -184,7 +209,7 @@ void Batch::schedulePass() {
       if (!checkTool(current)) {
         for (FileId id : current.files) {
           Entry& entry = *entries_.at(id);
-          if (entry.file.state == FileState::Waiting) {
+          if (entry.status.state == FileState::Waiting) {
             settle(
                 entry, FileState::Skipped,
                 {Reason::of(current.conversion == Conversion::Encode ? Reason::Kind::NoEncoder
@@ -198,7 +223,7 @@ void Batch::schedulePass() {
     bool waiting = false;
     if (!cancelled_) {
       while (current.next < current.files.size() &&
-             entries_.at(current.files[current.next])->file.state != FileState::Waiting) {
+             entries_.at(current.files[current.next])->status.state != FileState::Waiting) {
         ++current.next;
       }
       // A file left waiting is one that found no free slot or a busy target; when the slots
@@ -206,9 +231,12 @@ void Batch::schedulePass() {
       const std::size_t limit = concurrency();
       for (std::size_t i = current.next; i < current.files.size(); ++i) {
         Entry& entry = *entries_.at(current.files[i]);
-        if (entry.file.state != FileState::Waiting) continue;
-        if (running_ >= limit || !startFile(entry)) waiting = true;
-        if (running_ >= limit) break;
+        if (entry.status.state != FileState::Waiting) continue;
+        const Start start = running_ >= limit ? Start::Waits : startFile(entry);
+        if (start != Start::Taken) waiting = true;
+        // Every later file would ask the encoder too, and look at its source and target on the
+        // way: for a library that held the window for most of a second.
+        if (start == Start::Held || running_ >= limit) break;
       }
     }
     // An answer given meanwhile may have made a file wait again: the next pass looks.
@@ -219,36 +247,34 @@ void Batch::schedulePass() {
   endBatch();
 }
 
-// Returns false when the file must wait: another file that is running writes the same target,
-// or the encoder has not yet said whether it takes a switch the file needs.
-bool Batch::startFile(Entry& entry) {
-  BatchFile& file = entry.file;
+Batch::Start Batch::startFile(Entry& entry) {
+  const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
   // Checked again: the file may have changed since it was dropped.
-  const PathInfo info = shell_.pathInfo(file.source);
+  const PathInfo info = shell_.pathInfo(source);
   if (info.kind != PathInfo::Kind::Regular) {
     settle(entry, FileState::Skipped,
            {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
                                                             : Reason::Kind::NotRegular)});
-    return true;
+    return Start::Taken;
   }
-  file.size = info.size;
+  entry.status.size = info.size;
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
-  if (const Outcome readable = shell_.openForReading(file.source); !readable.ok) {
+  if (const Outcome readable = shell_.openForReading(source); !readable.ok) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
     reason.detail = readable.reason;
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
 
   // Options are read afresh for every file: the menu stays live during a batch.
   std::string folder = options_.outputDir;
-  if (!folder.empty() && !entry.subfolder.empty()) folder += "/" + entry.subfolder;
+  if (!folder.empty() && entry.subfolder) folder += "/" + *entry.subfolder;
   WavPackInfo stored;
-  if (!encode) stored = shell_.wavPackInfo(file.source);
-  const std::string target = encode ? encodeTarget(file.source, folder)
-                                    : decodeTarget(file.source, folder, stored.extension);
-  file.target = target;
+  if (!encode) stored = shell_.wavPackInfo(source);
+  const std::string target =
+      encode ? encodeTarget(source, folder) : decodeTarget(source, folder, stored.extension);
+  entry.target = folders_.split(target);
   if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
     try {
       shell_.createFolderPath(folder);
@@ -256,21 +282,20 @@ bool Batch::startFile(Entry& entry) {
       Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
       reason.path = folder;
       settle(entry, FileState::Failed, {reason});
-      return true;
+      return Start::Taken;
     }
   }
   // Spelled however, one file: the real folder and the name. A restored format's extension
   // comes from the file itself, and may name the source or its correction file.
   const std::string key = shell_.fileKey(target);
-  if (key == shell_.fileKey(file.source) || (!encode && key == shell_.fileKey(file.source + "c"))) {
-    Reason reason =
-        Reason::of(key == shell_.fileKey(file.source) ? Reason::Kind::TargetIsSource
-                                                      : Reason::Kind::TargetIsCorrection);
+  if (key == shell_.fileKey(source) || (!encode && key == shell_.fileKey(source + "c"))) {
+    Reason reason = Reason::of(key == shell_.fileKey(source) ? Reason::Kind::TargetIsSource
+                                                             : Reason::Kind::TargetIsCorrection);
     reason.path = target;
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
-  if (busyTargets_.count(key)) return false;
+  if (busyTargets_.count(key)) return Start::Waits;
   EncoderExtras extras;
   if (encode && options_.selfExtracting) {
     // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
@@ -278,7 +303,7 @@ bool Batch::startFile(Entry& entry) {
     const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
       if (self) self->schedule();
     });
-    if (!offered) return false;
+    if (!offered) return Start::Held;
     extras.offersSelfExtracting = *offered;
   }
   if (encode) {
@@ -295,7 +320,7 @@ bool Batch::startFile(Entry& entry) {
     const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
     if (!threaded) {
       askingThreads_ = true;
-      return false;
+      return Start::Held;
     }
     if (*threaded) {
       const int cores = std::max(1, shell_.processorCount());
@@ -303,32 +328,34 @@ bool Batch::startFile(Entry& entry) {
     }
   }
 
-  entry.outputs = {target};
-  if (encode && options_.restoreFile) entry.outputs.push_back(target + "c");
+  entry.work = std::make_unique<Work>();
+  Work& work = *entry.work;
+  work.outputs = {target};
+  if (encode && options_.restoreFile) work.outputs.push_back(target + "c");
   // The tool writes to a name of the batch's, so the question whether to replace what is there
   // is the batch's to ask, once, before the tool starts.
   if (!entry.overwrite) {
-    entry.existing.clear();
-    for (const std::string& output : entry.outputs) {
+    work.existing.clear();
+    for (const std::string& output : work.outputs) {
       if (shell_.pathInfo(output).kind != PathInfo::Kind::Missing) {
-        entry.existing = output;
+        work.existing = output;
         break;
       }
     }
-    if (!entry.existing.empty()) {
+    if (!work.existing.empty()) {
       if (overwriteAll_ == false) {
         Reason reason = Reason::of(Reason::Kind::OutputExists);
-        reason.path = entry.existing;
+        reason.path = work.existing;
         settle(entry, FileState::Skipped, {reason});
-        return true;
+        return Start::Taken;
       }
       if (!overwriteAll_) {
-        entry.targetKey = key;
+        work.targetKey = key;
         busyTargets_.insert(key);  // a file of the same target waits for the answer too
         ++asking_;
         settle(entry, FileState::Asking);
-        emit overwriteAsked(file.id);
-        return true;
+        emit overwriteAsked(entry.id);
+        return Start::Taken;
       }
       entry.overwrite = true;
     }
@@ -344,27 +371,27 @@ bool Batch::startFile(Entry& entry) {
     reason.path = folderPart(target);
     reason.detail = std::move(why);
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
   // The encoder names its correction file after the .wv it writes.
-  entry.temporaries = {temporary};
-  if (entry.outputs.size() > 1) entry.temporaries.push_back(temporary + "c");
+  work.temporaries = {temporary};
+  if (work.outputs.size() > 1) work.temporaries.push_back(temporary + "c");
 
   if (!encode && stored.hybrid) {
-    const std::string correction = file.source + "c";
+    const std::string correction = source + "c";
     if (shell_.pathInfo(correction).kind == PathInfo::Kind::Regular) {
-      entry.correction = correction;
+      work.correction = correction;
     } else {
-      entry.lossy = true;
+      work.lossy = true;
     }
   }
   // A source that goes to the trash is only ever replaced by an output that was read back.
-  entry.trashWhenDone = options_.deleteSource;
-  extras.verify = entry.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, file.source, temporary, extras)
-                                     : decoderCommand(options_, file.source, temporary);
+  work.trashWhenDone = options_.deleteSource;
+  extras.verify = work.trashWhenDone;
+  const ToolCommand command = encode ? encoderCommand(options_, source, temporary, extras)
+                                     : decoderCommand(options_, source, temporary);
 
-  const FileId id = file.id;
+  const FileId id = entry.id;
   ToolRun* run = shell_.launch(command, why);
   if (!run) {
     removeTemporaries(entry);
@@ -372,83 +399,85 @@ bool Batch::startFile(Entry& entry) {
     reason.path = command.program;
     reason.detail = std::move(why);
     settle(entry, FileState::Failed, {reason});
-    return true;
+    return Start::Taken;
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
   connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
-    if (const auto found = entries_.find(id); found != entries_.end()) {
-      found->second->toolLine.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const auto found = entries_.find(id); found != entries_.end() && found->second->work) {
+      found->second->work->toolLine.feed(
+          std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
   });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  entry.run = run;
-  entry.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
-  entry.file.encoded = encode;
-  entry.file.lossless = encode ? encodesLossless(options_) : !entry.lossy;
-  entry.metadataDone = false;
-  entry.checkingTags = false;
-  entry.clock.start();
-  entry.targetKey = key;
-  file.state = FileState::Converting;
+  work.run = run;
+  work.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  entry.status.encoded = encode;
+  entry.status.lossless = encode ? encodesLossless(options_) : !work.lossy;
+  work.metadataDone = false;
+  work.checkingTags = false;
+  work.clock.start();
+  work.targetKey = key;
+  entry.status.state = FileState::Converting;
   busyTargets_.insert(key);
   ++running_;
   emit toolStarted(id, run, command);
-  emit fileChanged(file);
-  return true;
+  emit fileChanged(entry.file());
+  return Start::Taken;
 }
 
 void Batch::finishFile(FileId id, const ToolEnd& end) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
-  if (entry.file.state != FileState::Converting) return;
-  entry.run = nullptr;
+  if (entry.status.state != FileState::Converting) return;
+  Work& work = *entry.work;
+  work.run = nullptr;
   --running_;
-  busyTargets_.erase(busyTargets_.find(entry.targetKey));
+  busyTargets_.erase(busyTargets_.find(work.targetKey));
 
   std::optional<Reason> failure;
   // A tool that finished before the stop reached it has done its work: that output is kept.
-  if (entry.stopRequested && !end.ok()) {
+  if (work.stopRequested && !end.ok()) {
     failure = Reason::of(Reason::Kind::Stopped);
   } else if (!end.ok()) {
     failure =
-        Reason::of(entry.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
+        Reason::of(work.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
     failure->end = end;
     // A tool that was killed said nothing about why; one that gave up usually did.
-    if (end.kind == ToolEnd::Kind::Exited) failure->detail = entry.toolLine.last();
+    if (end.kind == ToolEnd::Kind::Exited) failure->detail = work.toolLine.last();
   } else {
     // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
-    for (std::size_t i = 0; i < entry.temporaries.size(); ++i) {
-      const PathInfo info = shell_.pathInfo(entry.temporaries[i]);
+    for (std::size_t i = 0; i < work.temporaries.size(); ++i) {
+      const PathInfo info = shell_.pathInfo(work.temporaries[i]);
       if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
         failure = Reason::of(Reason::Kind::NoOutput);
-        failure->path = entry.outputs[i];
+        failure->path = work.outputs[i];
         break;
       }
     }
   }
-  if (!failure && !entry.metadataDone) {
-    entry.metadataDone = true;
+  if (!failure && !work.metadataDone) {
+    work.metadataDone = true;
     if (finishMetadata(entry)) return;
   }
   if (!failure) failure = moveIntoPlace(entry);
   if (failure) {
     failure->outputRemoved = removeTemporaries(entry);
-    settle(entry, entry.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
+    settle(entry, work.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
            {*failure});
     schedule();
     return;
   }
 
-  std::vector<Reason> reasons = std::move(entry.notes);
-  entry.file.lossy = entry.lossy;
+  std::vector<Reason> reasons = std::move(work.notes);
+  entry.status.lossy = work.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
-  if (entry.lossy && entry.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
+  if (work.lossy && work.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
   if (goesToTrash(entry)) {
-    std::vector<std::string> sources{entry.file.source};
-    if (!entry.correction.empty()) sources.push_back(entry.correction);
+    std::vector<std::string> sources{entry.source.path()};
+    if (!work.correction.empty()) sources.push_back(work.correction);
     for (const std::string& source : sources) {
       const Outcome trashed = shell_.moveToTrash(source);
       if (!trashed.ok) {
@@ -465,8 +494,9 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
-  return entry.trashWhenDone && options_.deleteSource && !cancelled_ && !entry.lossy &&
-         !entry.stopRequested;
+  const Work& work = *entry.work;
+  return work.trashWhenDone && options_.deleteSource && !cancelled_ && !work.lossy &&
+         !work.stopRequested;
 }
 
 // Returns true when the file is not done yet: it failed here, or its tagged .wv is being checked
@@ -474,18 +504,18 @@ bool Batch::goesToTrash(const Entry& entry) const {
 // before it takes its name, and the cue sheet is named after the final name (the one the user
 // will see).
 bool Batch::finishMetadata(Entry& entry) {
+  Work& work = *entry.work;
   MetadataStep step;
   if (entry.conversion == Conversion::Decode) {
-    step = restoreCueSheetOf(shell_, entry.file.source, entry.file.target);
-  } else if (!entry.selfExtracting) {
-    step = carryIntoWavPack(shell_, entry.file.source, entry.temporaries.front());
+    step = restoreCueSheetOf(shell_, entry.source.path(), entry.target.path());
+  } else if (!work.selfExtracting) {
+    step = carryIntoWavPack(shell_, entry.source.path(), work.temporaries.front());
   }
-  entry.file.carried = step.carried;
-  entry.notes = std::move(step.notes);
+  entry.status.carried = step.carried;
+  work.notes = std::move(step.notes);
   // The user knows the file by the name it is about to take, not by the tool's temporary one.
-  if (step.failure && !entry.temporaries.empty() &&
-      step.failure->path == entry.temporaries.front()) {
-    step.failure->path = entry.outputs.front();
+  if (step.failure && !work.temporaries.empty() && step.failure->path == work.temporaries.front()) {
+    step.failure->path = work.outputs.front();
   }
   if (step.failure) {
     step.failure->outputRemoved = removeTemporaries(entry);
@@ -495,7 +525,7 @@ bool Batch::finishMetadata(Entry& entry) {
   }
   if (!step.rewrote || !goesToTrash(entry)) return false;
   std::string why;
-  ToolRun* run = shell_.launch(taggedCheckCommand(options_, entry.temporaries.front()), why);
+  ToolRun* run = shell_.launch(taggedCheckCommand(options_, work.temporaries.front()), why);
   if (!run) {
     Reason reason = Reason::of(Reason::Kind::NotStarted);
     reason.path = options_.decoder;
@@ -506,20 +536,21 @@ bool Batch::finishMetadata(Entry& entry) {
     return true;
   }
   // The file keeps its slot and its target until the check ends.
-  const FileId id = entry.file.id;
+  const FileId id = entry.id;
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  entry.run = run;
-  entry.checkingTags = true;
-  busyTargets_.insert(entry.targetKey);
+  work.run = run;
+  work.checkingTags = true;
+  busyTargets_.insert(work.targetKey);
   ++running_;
   return true;
 }
 
 void Batch::recordGain(Entry& entry) {
-  entry.file.written = 0;
-  for (const std::string& output : entry.outputs)
-    entry.file.written += shell_.pathInfo(output).size;
-  entry.file.elapsedMs = entry.clock.isValid() ? entry.clock.elapsed() : 0;
+  Work& work = *entry.work;
+  entry.status.written = 0;
+  for (const std::string& output : work.outputs)
+    entry.status.written += shell_.pathInfo(output).size;
+  entry.status.elapsedMs = work.clock.isValid() ? work.clock.elapsed() : 0;
 }
 
 // Counted only as far as `enough`: the answer is needed only while fewer files are left than
@@ -529,7 +560,7 @@ std::size_t Batch::filesLeft(std::size_t enough) const {
   if (drops_.empty()) return left;
   const Drop& current = drops_.front();
   for (std::size_t i = current.next; i < current.files.size() && left < enough; ++i) {
-    left += entries_.at(current.files[i])->file.state == FileState::Waiting;
+    left += entries_.at(current.files[i])->status.state == FileState::Waiting;
   }
   return left;
 }
@@ -537,48 +568,50 @@ std::size_t Batch::filesLeft(std::size_t enough) const {
 // The finished outputs take their names: a .wv's correction file first, so that a .wv under
 // its name always has its .wvc beside it.
 std::optional<Reason> Batch::moveIntoPlace(Entry& entry) {
-  for (std::size_t i = entry.temporaries.size(); i-- > 0;) {
-    const Outcome renamed = shell_.renameFile(entry.temporaries[i], entry.outputs[i]);
+  Work& work = *entry.work;
+  for (std::size_t i = work.temporaries.size(); i-- > 0;) {
+    const Outcome renamed = shell_.renameFile(work.temporaries[i], work.outputs[i]);
     if (!renamed.ok) {
       Reason reason = Reason::of(Reason::Kind::NotRenamed);
-      reason.path = entry.outputs[i];
+      reason.path = work.outputs[i];
       reason.detail = renamed.reason;
       return reason;
     }
-    entry.temporaries.erase(entry.temporaries.begin() + std::ptrdiff_t(i));
+    work.temporaries.erase(work.temporaries.begin() + std::ptrdiff_t(i));
   }
   return std::nullopt;
 }
 
 // Whatever the tool left of its temporary files goes; true when it had written some of them.
 bool Batch::removeTemporaries(Entry& entry) {
+  Work& work = *entry.work;
   bool written = false;
-  for (const std::string& temporary : entry.temporaries) {
+  for (const std::string& temporary : work.temporaries) {
     const PathInfo info = shell_.pathInfo(temporary);
     if (info.kind == PathInfo::Kind::Missing) continue;
     written = info.size > 0 || written;
     shell_.removeFile(temporary);
   }
-  entry.temporaries.clear();
+  work.temporaries.clear();
   return written;
 }
 
 void Batch::leaveAsking(Entry& entry) {
-  if (entry.file.state != FileState::Asking) return;
+  if (entry.status.state != FileState::Asking) return;
   --asking_;
-  busyTargets_.erase(busyTargets_.find(entry.targetKey));
+  busyTargets_.erase(busyTargets_.find(entry.work->targetKey));
 }
 
 void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
   const auto found = entries_.find(id);
-  if (found == entries_.end() || found->second->file.state != FileState::Asking) return;
+  if (found == entries_.end() || found->second->status.state != FileState::Asking) return;
   const bool yes = answer == OverwriteAnswer::Yes || answer == OverwriteAnswer::YesToAll;
   std::vector<Entry*> answered{found->second.get()};
   if (answer == OverwriteAnswer::YesToAll || answer == OverwriteAnswer::NoToAll) {
     overwriteAll_ = yes;
     for (FileId other : batchFiles_) {
       Entry& entry = *entries_.at(other);
-      if (other != id && entry.file.state == FileState::Asking) answered.push_back(&entry);
+      if (other != id && entry.status.state == FileState::Asking) answered.push_back(&entry);
     }
   }
   for (Entry* entry : answered) {
@@ -588,7 +621,7 @@ void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
       settle(*entry, FileState::Waiting);
     } else {
       Reason reason = Reason::of(Reason::Kind::OutputExists);
-      reason.path = entry->existing;
+      reason.path = entry->work->existing;
       settle(*entry, FileState::Skipped, {reason});
     }
   }
@@ -598,9 +631,12 @@ void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
 }
 
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
-  entry.file.state = state;
-  entry.file.reasons = std::move(reasons);
-  emit fileChanged(entry.file);
+  entry.status.state = state;
+  entry.status.reasons = std::move(reasons);
+  // Its names, the tool's last word and the rest go now: the batch of a library keeps
+  // thousands of ended files.
+  if (state != FileState::Waiting && state != FileState::Asking) entry.work.reset();
+  emit fileChanged(entry.file());
 }
 
 void Batch::cancel() {
@@ -610,7 +646,7 @@ void Batch::cancel() {
   for (std::size_t i = 0; i < drops_.size(); ++i) {
     for (FileId id : drops_[i].files) {
       Entry& entry = *entries_.at(id);
-      if (entry.file.state == FileState::Waiting || entry.file.state == FileState::Asking) {
+      if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
         leaveAsking(entry);
         settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
       }
@@ -624,10 +660,10 @@ void Batch::stop(FileId id) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
-  if (entry.file.state == FileState::Converting) {
-    entry.stopRequested = true;
-    if (entry.run) entry.run->stop();
-  } else if (entry.file.state == FileState::Waiting || entry.file.state == FileState::Asking) {
+  if (entry.status.state == FileState::Converting) {
+    entry.work->stopRequested = true;
+    if (entry.work->run) entry.work->run->stop();
+  } else if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
     leaveAsking(entry);
     settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
     if (running_ == 0) schedule();
@@ -637,40 +673,41 @@ void Batch::stop(FileId id) {
 void Batch::stopAll() {
   std::vector<FileId> running;
   for (const auto& [id, entry] : entries_) {
-    if (entry->file.state == FileState::Converting) running.push_back(id);
+    if (entry->status.state == FileState::Converting) running.push_back(id);
   }
   cancel();
   for (FileId id : running) stop(id);
 }
 
-const BatchFile* Batch::file(FileId id) const {
+std::optional<BatchFile> Batch::file(FileId id) const {
   const auto found = entries_.find(id);
-  return found == entries_.end() ? nullptr : &found->second->file;
+  if (found == entries_.end()) return std::nullopt;
+  return found->second->file();
 }
 
 void Batch::endBatch() {
   BatchSummary summary;
   for (FileId id : batchFiles_) {
     const Entry& entry = *entries_.at(id);
-    switch (entry.file.state) {
+    switch (entry.status.state) {
       case FileState::Done:
         ++summary.done;
         // Told at the end as well as in the row: the user believes the source gone, or the
         // restore lossless.
-        for (const Reason& reason : entry.file.reasons) {
-          summary.notAsAsked.push_back({entry.file.source, reason});
+        for (const Reason& reason : entry.status.reasons) {
+          summary.notAsAsked.push_back({entry.source.path(), reason});
         }
-        if (entry.file.lossy && entry.file.reasons.empty()) {
-          summary.notAsAsked.push_back({entry.file.source, Reason::of(Reason::Kind::Lossy)});
+        if (entry.status.lossy && entry.status.reasons.empty()) {
+          summary.notAsAsked.push_back({entry.source.path(), Reason::of(Reason::Kind::Lossy)});
         }
         break;
       case FileState::Failed:
         ++summary.failed;
         summary.encoded = entry.conversion == Conversion::Encode;
-        summary.failures.push_back(entry.file.source);
-        summary.failureReasons.push_back(entry.file.reasons.empty()
+        summary.failures.push_back(entry.source.path());
+        summary.failureReasons.push_back(entry.status.reasons.empty()
                                              ? Reason::of(Reason::Kind::ToolFailed)
-                                             : entry.file.reasons.front());
+                                             : entry.status.reasons.front());
         break;
       case FileState::Stopped:
         ++summary.stopped;
@@ -686,6 +723,7 @@ void Batch::endBatch() {
   }
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
+  folders_.clear();
   busyTargets_.clear();
   asking_ = 0;
   overwriteAll_.reset();

@@ -17,11 +17,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
+#include "engine/shared_path.h"
 #include "engine/tool_run.h"
 
 namespace quillmere {
@@ -59,8 +61,10 @@ class Batch final : public QObject {
   std::size_t runningCount() const { return running_; }
   // Drops behind the one whose files are being converted.
   std::size_t queuedDrops() const { return drops_.empty() ? 0 : drops_.size() - 1; }
-  // The batch's record of a file; null for an unknown id.
-  const BatchFile* file(FileId id) const;
+  // The batch's record of a file, as the window lists it; none for an unknown id.
+  std::optional<BatchFile> file(FileId id) const;
+
+  static constexpr std::size_t kFilesAddedAtOnce = 1024;
 
   // Questions for the user (Delete Source) are asked before a drop is handed over. Listeners
   // must not wait in a nested event loop: the batch goes on after each signal returns.
@@ -72,9 +76,12 @@ class Batch final : public QObject {
   void idle();
   // The tool of a drop that is about to start is not there: none of its files start.
   void toolMissing(quillmere::Conversion conversion);
-  // Files join the batch's list, a drop's all at once and in its order; each later changes
-  // state, always after the batch has taken its tool's end.
+  // Files join the batch's list, a drop's all at once (in slices of kFilesAddedAtOnce, one
+  // signal after the other) and in its order; each later changes state, always after the batch
+  // has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
+  // So many files are about to be added, whatever the slices: room for them is made once.
+  void filesComing(std::size_t count);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
   // window comes forward to ask. The batch goes on with other files meanwhile.
@@ -87,6 +94,7 @@ class Batch final : public QObject {
 
  private:
   struct Entry;
+  struct Work;
   struct Drop final {
     Conversion conversion = Conversion::Encode;
     std::vector<FileId> files;
@@ -102,11 +110,18 @@ class Batch final : public QObject {
   void listed(std::uint64_t ticket, DropListing listing);
   void accept(DropListing listing);
   std::optional<Drop> expand(DropListing listing);
-  void addFile(Drop& drop, const std::string& source, std::string subfolder, const PathInfo& info);
+  void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
+               const PathInfo& info);
   bool checkTool(Drop& drop);
   void schedule();
   void schedulePass();
-  bool startFile(Entry& entry);
+  enum class Start {
+    Taken,  // it started, or settled without a tool
+    Waits,  // another file that is running writes the same target
+    Held,   // the encoder has not yet said whether it takes a switch the file needs: so far no
+            // file starts
+  };
+  Start startFile(Entry& entry);
   void finishFile(FileId id, const ToolEnd& end);
   // Tags, cue sheet and gains (metadata_step.*).
   bool finishMetadata(Entry& entry);
@@ -123,6 +138,7 @@ class Batch final : public QObject {
   Options& options_;
   ShellServices& shell_;
 
+  SharedFolders folders_;  // of this batch's sources, targets and subfolders
   std::map<FileId, std::unique_ptr<Entry>> entries_;
   std::vector<FileId> batchFiles_;  // every file the batch's window lists, in order
   std::deque<Drop> drops_;          // the first is the one whose files start

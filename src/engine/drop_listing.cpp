@@ -5,6 +5,7 @@
 
 #include "engine/formats.h"
 #include "engine/paths.h"
+#include "engine/vector_room.h"
 
 namespace quillmere {
 namespace {
@@ -31,7 +32,9 @@ DropListing listDropPaths(
       continue;
     }
     const std::string base = fileName(root);
-    for (const std::string& relative : filesBelow(root)) {
+    const std::vector<std::string> files = filesBelow(root);
+    makeRoom(listing, files.size());
+    for (const std::string& relative : files) {
       const std::string inner = folderPart(relative);
       DropEntry entry{root + "/" + relative, inner.empty() ? base : base + "/" + inner, false, {}};
       if (conversionFor(fileExtension(entry.path))) entry.info = pathInfo(entry.path);

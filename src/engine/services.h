@@ -120,11 +120,8 @@ enum class FileState { Waiting, Converting, Done, Failed, Stopped, Skipped, Aski
 // file of the batch.
 enum class OverwriteAnswer { Yes, No, YesToAll, NoToAll };
 
-// One file of a batch as the window lists it.
-struct BatchFile final {
-  FileId id = 0;
-  std::string source;
-  std::string target;  // known once the file starts
+// What a batch knows of a file besides its id and names.
+struct FileStatus {
   std::uint64_t size = 0;
   FileState state = FileState::Waiting;
   // Why it failed, stopped or was skipped; or what else happened to it (one source or
@@ -140,6 +137,13 @@ struct BatchFile final {
   std::int64_t elapsedMs = 0;
   bool encoded = true;
   Carried carried;
+};
+
+// One file of a batch as the window lists it.
+struct BatchFile final : FileStatus {
+  FileId id = 0;
+  std::string source;
+  std::string target;  // known once the file starts
 };
 
 struct BatchSummary final {

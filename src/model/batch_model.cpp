@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "engine/batch.h"
+#include "engine/vector_room.h"
 #include "model/path_text.h"
 #include "model/reason_text.h"
 
@@ -33,6 +34,7 @@ BatchModel::BatchModel(QObject* parent, Clock clock)
 
 void BatchModel::follow(const Batch& batch) {
   connect(&batch, &Batch::started, this, &BatchModel::batchStarted);
+  connect(&batch, &Batch::filesComing, this, &BatchModel::filesComing);
   connect(&batch, &Batch::filesAdded, this, &BatchModel::filesAdded);
   connect(&batch, &Batch::fileChanged, this, &BatchModel::fileChanged);
   connect(&batch, &Batch::toolStarted, this, [this](FileId id) { toolStarted(id); });
@@ -53,11 +55,14 @@ QVariant BatchModel::data(const QModelIndex& index, int role) const {
   if (index.column() == 2 && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
     return resultText(row);
   }
-  if (role == Qt::DisplayRole) return index.column() == 0 ? row.name : stateText(row);
+  if (role == Qt::DisplayRole) {
+    return index.column() == 0 ? pathText(row.file.source.name()) : stateText(row);
+  }
   if (role == Qt::ToolTipRole) {
     if (index.column() == 1) return stateText(row);
-    if (row.file.target.empty()) return pathText(row.file.source);
-    return tr("%1\n→ %2").arg(pathText(row.file.source), pathText(row.file.target));
+    const QString source = pathText(row.file.source.path());
+    if (row.file.target.empty()) return source;
+    return tr("%1\n→ %2").arg(source, pathText(row.file.target.path()));
   }
   return {};
 }
@@ -71,7 +76,7 @@ QVariant BatchModel::headerData(int section, Qt::Orientation orientation, int ro
 Qt::ItemFlags BatchModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   if (index.isValid() && index.row() < rowCount()) {
-    const BatchFile& file = at(index.row()).file;
+    const RowFile& file = at(index.row()).file;
     if (file.state == FileState::Done && !file.target.empty()) flags |= Qt::ItemIsDragEnabled;
   }
   return flags;
@@ -90,7 +95,7 @@ QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
     seen.push_back(index.row());
     // The name's bytes as the file system has them, percent-encoded: through a QString
     // (QUrl::fromLocalFile) a name that is not UTF-8 would reach the file manager changed.
-    const QByteArray target = QByteArray::fromStdString(at(index.row()).file.target);
+    const QByteArray target = QByteArray::fromStdString(at(index.row()).file.target.path());
     urls << QUrl::fromEncoded("file://" + target.toPercentEncoding("/"), QUrl::StrictMode);
   }
   if (urls.isEmpty()) return nullptr;
@@ -176,7 +181,7 @@ BatchModel::Totals BatchModel::totals() const {
 GainSum BatchModel::gains() const {
   GainSum sum;
   for (const Row& row : rows_) {
-    const BatchFile& file = row.file;
+    const RowFile& file = row.file;
     if (file.state != FileState::Done || file.written == 0) continue;
     ++sum.files;
     sum.encoded += file.encoded;
@@ -233,6 +238,13 @@ void BatchModel::batchStarted() {
   emit touched();
 }
 
+// Room for a whole drop at once: grown slice by slice, the rows would be copied over and over,
+// and two copies of a library's rows held for a moment.
+void BatchModel::filesComing(std::size_t count) {
+  makeRoom(rows_, count);
+  rowOf_.reserve(qsizetype(rows_.capacity()));
+}
+
 // One insertion for all of them: one per row cost a drop of 2,000 files 5 ms of the event loop.
 void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   std::vector<const BatchFile*> added;
@@ -246,10 +258,14 @@ void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   }
   if (added.empty()) return;
   const int first = rowCount();
+  if (rows_.size() + added.size() > rows_.capacity()) {
+    makeRoom(rows_, added.size());
+    rowOf_.reserve(qsizetype(rows_.capacity()));
+  }
   beginInsertRows({}, first, first + int(added.size()) - 1);
   for (const BatchFile* file : added) {
     rowOf_.insert(file->id, rowCount());
-    rows_.push_back({*file, fileNameText(file->source), -1});
+    rows_.push_back({rowFile(*file), -1});
     if (file->state == FileState::Asking) markAsking(rows_.back(), true);
   }
   endInsertRows();
@@ -264,7 +280,9 @@ void BatchModel::fileChanged(const BatchFile& file) {
   }
   Row& changedRow = rows_[std::size_t(row)];
   const bool wasAsked = changedRow.file.state == FileState::Asking;
-  changedRow.file = file;
+  static_cast<FileStatus&>(changedRow.file) = file;
+  if (!changedRow.file.source.is(file.source)) changedRow.file.source = folders_.split(file.source);
+  if (!changedRow.file.target.is(file.target)) changedRow.file.target = folders_.split(file.target);
   // The batch's own question waits for the user as a tool's does; a tool's ends with its run.
   if (file.state == FileState::Asking) {
     markAsking(changedRow, true);
@@ -321,6 +339,15 @@ bool BatchModel::markAsking(Row& row, bool asking) {
   return true;
 }
 
+BatchModel::RowFile BatchModel::rowFile(const BatchFile& file) {
+  RowFile row;
+  static_cast<FileStatus&>(row) = file;
+  row.id = file.id;
+  row.source = folders_.split(file.source);
+  row.target = folders_.split(file.target);
+  return row;
+}
+
 void BatchModel::changed(int row) {
   changedRows_.push_back(row);
   emit touched();
@@ -333,6 +360,7 @@ void BatchModel::clear() {
   std::vector<Row>().swap(rows_);
   QHash<FileId, int>().swap(rowOf_);
   std::vector<int>().swap(changedRows_);
+  folders_.clear();
   askingRows_ = 0;
   askingSince_.reset();
   endResetModel();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "engine/shared_path.h"
 #include "model/gain_text.h"
 
 namespace quillmere {
@@ -23,9 +24,15 @@ class Batch;
 class BatchModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // A file as its row keeps it: a library's batch lists tens of thousands, so their names share
+  // their folders, and the name shown is made when it is shown.
+  struct RowFile final : FileStatus {
+    FileId id = 0;
+    SharedPath source;
+    SharedPath target;  // known once the file starts
+  };
   struct Row final {
-    BatchFile file;
-    QString name;         // the source's file name, as shown
+    RowFile file;
     int progress = -1;    // the tool's last "NN% done", while it converts
     bool asking = false;  // it waits for the user's answer: the batch's question or its tool's
   };
@@ -98,6 +105,7 @@ class BatchModel final : public QAbstractTableModel {
  public slots:
   // What the batch tells, in its order.
   void batchStarted();
+  void filesComing(std::size_t count);
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
   void fileChanged(const quillmere::BatchFile& file);
   void toolStarted(quillmere::FileId id);
@@ -113,11 +121,13 @@ class BatchModel final : public QAbstractTableModel {
   void touched();
 
  private:
+  RowFile rowFile(const BatchFile& file);
   void changed(int row);
   void clear();
   bool markAsking(Row& row, bool asking);
 
   Clock clock_;
+  SharedFolders folders_;
   std::vector<Row> rows_;
   QHash<FileId, int> rowOf_;
   std::vector<int> changedRows_;  // may repeat

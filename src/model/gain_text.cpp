@@ -25,7 +25,7 @@ QString GainText::carried(const Carried& carried) {
   return items.join(tr(", ", "between the things a file carried"));
 }
 
-QString GainText::of(const BatchFile& file) {
+QString GainText::of(const FileStatus& file) {
   if (file.state != FileState::Done || file.written == 0) return {};
   const QLocale locale;
   const QString kind = file.lossless ? tr("lossless") : tr("lossy");

@@ -30,7 +30,7 @@ class GainText final {
  public:
   // "28.8 MB → 9.9 MB · 66% smaller · lossless · 1.6 s · tags, cue sheet, cover"; empty for a
   // file that is not done.
-  static QString of(const BatchFile& file);
+  static QString of(const FileStatus& file);
   // "30 files · 28.8 MB → 9.9 MB · 66% smaller · 1.6 s"; empty when no file was done.
   static QString of(const GainSum& sum);
   // "tags, cue sheet, cover"; empty for nothing carried.

@@ -3,6 +3,7 @@
 
 #include "shell/desktop_shell.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QFutureWatcher>
@@ -29,7 +30,8 @@ void whenDone(QFuture<T> future, QObject* owner, Done done) {
   auto* watcher = new QFutureWatcher<T>(owner);
   QObject::connect(watcher, &QFutureWatcherBase::finished, owner,
                    [watcher, done = std::move(done)]() mutable {
-                     done(watcher->result());
+                     // Taken, not copied: a library's listing is megabytes.
+                     done(watcher->future().takeResult());
                      watcher->deleteLater();
                    });
   watcher->setFuture(std::move(future));
@@ -37,7 +39,13 @@ void whenDone(QFuture<T> future, QObject* owner, Done done) {
 
 }  // namespace
 
-DesktopShell::DesktopShell(QObject* parent) : QObject(parent) {}
+DesktopShell::DesktopShell(QObject* parent) : QObject(parent) {
+  // glibc raises its trim threshold to twice the largest block given back (up to 64 MiB), and
+  // malloc_trim leaves the top of another thread's arena alone: the megabytes of a library's
+  // listing, made on a thread of the pool, stayed resident after the batch. Held at glibc's
+  // default, every arena gives back what is freed at its top.
+  ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+}
 
 // Running tools are left to finish their files: their processes are only forgotten.
 DesktopShell::~DesktopShell() = default;

@@ -220,7 +220,7 @@ void BatchWindow::prepare() {
 
 void BatchWindow::toolStarted(FileId id, ToolRun* run, const ToolCommand& command) {
   delete consoles_.take(id);  // a file that runs again starts a fresh console
-  folded_.remove(id);
+  folded_.take(id);
   // Not a child of the window: deleting thousands of children searches the child list each
   // time, which froze the end of a library's batch.
   auto* console = keep(new ToolConsole(id, run, command));
@@ -310,7 +310,7 @@ void BatchWindow::clear() {
   consoleView_->setConsole(nullptr);
   qDeleteAll(consoles_);
   consoles_ = {};
-  folded_ = {};
+  folded_.clear();
   touched_ = false;
   followRow_ = -1;
 }
@@ -327,11 +327,9 @@ void BatchWindow::fold(FileId id) {
 
 ToolConsole* BatchWindow::console(FileId id) {
   if (ToolConsole* console = consoles_.value(id)) return console;
-  const auto folded = folded_.constFind(id);
-  if (folded == folded_.constEnd()) return nullptr;
-  ToolConsole* console = keep(new ToolConsole(id, *folded));
-  folded_.erase(folded);
-  return console;
+  const std::optional<FoldedConsole> folded = folded_.take(id);
+  if (!folded) return nullptr;
+  return keep(new ToolConsole(id, *folded));
 }
 
 ToolConsole* BatchWindow::keep(ToolConsole* console) {
@@ -361,8 +359,8 @@ int BatchWindow::rowCount() const {
 }
 
 QString BatchWindow::rowText(int row) const {
-  const BatchModel::Row& r = model_.at(row);
-  return r.name + QStringLiteral(": ") + BatchModel::stateText(r);
+  return model_.data(model_.index(row, 0), Qt::DisplayRole).toString() + QStringLiteral(": ") +
+         BatchModel::stateText(model_.at(row));
 }
 
 QString BatchWindow::overallText() const {
@@ -437,10 +435,10 @@ void BatchWindow::showSelected() {
   }
   ToolConsole* console = this->console(*id);
   const QModelIndex current = list_->currentIndex();
-  const BatchFile& file = model_.at(current.row()).file;
+  const BatchModel::RowFile& file = model_.at(current.row()).file;
   if (file.state == FileState::Asking) {
-    consoleView_->setOverwriteQuestion(*id,
-                                       tr("%1 exists. Replace it?").arg(pathText(file.target)));
+    consoleView_->setOverwriteQuestion(
+        *id, tr("%1 exists. Replace it?").arg(pathText(file.target.path())));
   } else {
     consoleView_->setOverwriteQuestion(std::nullopt);
   }

@@ -15,6 +15,7 @@
 #include "engine/command_line.h"
 #include "engine/services.h"
 #include "window/console_view.h"
+#include "window/folded_consoles.h"
 
 class QModelIndex;
 class QProgressBar;
@@ -111,7 +112,7 @@ class BatchWindow final : public QWidget {
 
   BatchModel& model_;
   QHash<FileId, ToolConsole*> consoles_;  // running, or in view since
-  QHash<FileId, FoldedConsole> folded_;   // ended out of view
+  FoldedConsoles folded_;                 // ended out of view
 
   StatusLine* overall_;
   StatusLine* timeLeft_;

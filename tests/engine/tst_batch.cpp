@@ -607,13 +607,17 @@ class BatchTest : public QObject {
     Rig r;
     r.options.selfExtracting = true;
     r.shell.holdOffers = true;
-    r.drop({"/m/1.wav"});
+    r.drop({"/m/1.wav", "/m/2.wav", "/m/3.wav"});
+    // Asked for the first file only: the others wait behind it.
     QCOMPARE(r.take({"asked", "run"}), QStringList{"asked wavpack -e"});
     QVERIFY(r.batch.isRunning());
     r.shell.answerOffers();
     QCOMPARE(r.take({"run"}),
              QStringList{run("[-h] [-e] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
-    r.shell.end();
+    r.endAll();
+    QCOMPARE(r.take({"run"}),
+             (QStringList{run("[-h] [-e] [-m] [-y] [/m/2.wav] [-o] [/m/.2.wv.qm-000000.wv]"),
+                          run("[-h] [-e] [-m] [-y] [/m/3.wav] [-o] [/m/.3.wv.qm-000000.wv]")}));
     QVERIFY(!r.batch.isRunning());
   }
 
@@ -794,6 +798,30 @@ class BatchTest : public QObject {
             "mkdir /out/Album",
             run("[-h] [-m] [-y] [/in/Album/top.wav] [-o] [/out/Album/.top.wv.qm-000000.wv]"),
             "mkdir /out", run("[-h] [-m] [-y] [/in/x.txt] [-o] [/out/.x.wv.qm-000000.wv]")}));
+  }
+
+  // A library's files reach the list whole and in order, however many slices they come in,
+  // and each keeps its own names though they share their folders.
+  void aLibraryIsListedWhole() {
+    Rig r;
+    r.shell.files["/in/Lib"] = {PathInfo::Kind::Folder, 0};
+    std::vector<std::string> relative, sources;
+    const std::size_t count = 2 * Batch::kFilesAddedAtOnce + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      relative.push_back((i < count / 2 ? "A/" : "B/") + std::to_string(1000 + i) + ".wav");
+      sources.push_back("/in/Lib/" + relative.back());
+    }
+    r.shell.folderContents["/in/Lib"] = relative;
+    r.shell.addSources(sources);
+    r.batch.drop({"/in/Lib"});
+    r.endAll();
+    QCOMPARE(r.view.files.order.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const BatchFile& file = r.view.files.rows.at(r.view.files.order[i]);
+      QCOMPARE(file.source, sources[i]);
+      QCOMPARE(file.target, sources[i].substr(0, sources[i].size() - 3) + "wv");
+      QCOMPARE(file.state, FileState::Done);
+    }
   }
 
   void folderOnlyDropTakesItsKindFromTheFirstInput() {

@@ -9,6 +9,7 @@
 #include "engine/formats.h"
 #include "engine/modes.h"
 #include "engine/paths.h"
+#include "engine/shared_path.h"
 
 using namespace quillmere;
 
@@ -145,6 +146,34 @@ class RulesTest : public QObject {
     // The decoder keeps an extension of up to four characters as given.
     QCOMPARE(Q(temporaryDecodeExtension("aif")), QString("aif"));
     QCOMPARE(Q(temporaryDecodeExtension("abcdefg")), QString("tmp"));
+  }
+
+  // A path split into its shared folder and its name is the same path again, byte for byte.
+  void sharedPaths_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("in a folder") << QByteArray("/m/a b.wav") << QByteArray("a b.wav");
+    QTest::newRow("no folder") << QByteArray("a.wav") << QByteArray("a.wav");
+    QTest::newRow("at the root") << QByteArray("/a.wav") << QByteArray("a.wav");
+    QTest::newRow("a folder's own") << QByteArray("/m/d/") << QByteArray();
+    QTest::newRow("doubled slashes") << QByteArray("//m//a.wav") << QByteArray("a.wav");
+    QTest::newRow("not UTF-8") << QByteArray("/m/caf\xe9.wav") << QByteArray("caf\xe9.wav");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+  }
+  void sharedPaths() {
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, name);
+    SharedFolders folders;
+    const SharedPath shared = folders.split(path.toStdString());
+    const SharedPath beside = folders.split(path.toStdString() + "x");
+    folders.clear();  // what was handed out keeps its folder
+    QCOMPARE(QByteArray::fromStdString(shared.path()), path);
+    QCOMPARE(QByteArray::fromStdString(shared.name()), name);
+    QCOMPARE(shared.empty(), path.isEmpty());
+    QVERIFY(shared.is(path.toStdString()));
+    QVERIFY(!shared.is(path.toStdString() + "x"));
+    QVERIFY(beside.is(path.toStdString() + "x"));
+    QVERIFY(!shared.is("/" + path.toStdString()));
   }
 
   void conversions_data() {

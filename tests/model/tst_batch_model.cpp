@@ -162,14 +162,19 @@ class BatchModelTest : public QObject {
     QCOMPARE(changed.size(), 2);
   }
 
-  // Released after a batch, the rows give back all they took, capacity included.
-  void releaseGivesTheMemoryBack() {
+  // A drop's rows take the room they need, however many slices they come in; released after
+  // the batch, they give back all they took, capacity included.
+  void rowsTakeTheirRoomAndGiveItBack() {
     Rig r;
     std::vector<std::string> paths;
-    for (int i = 0; i < 100; ++i) paths.push_back("/m/" + std::to_string(i) + ".wav");
+    const int count = int(2 * Batch::kFilesAddedAtOnce + 1);
+    for (int i = 0; i < count; ++i) paths.push_back("/m/" + std::to_string(i) + ".wav");
     r.shell.addSources(paths);
     r.batch.drop(paths);
-    QCOMPARE(r.model.rowCount(), 100);
+    QCOMPARE(r.model.rowCount(), count);
+    QCOMPARE(r.model.rows().capacity(), std::size_t(count));
+    QCOMPARE(r.model.data(r.model.index(count - 1, 0), Qt::DisplayRole).toString(),
+             QString("%1.wav").arg(count - 1));
     r.model.release();
     QCOMPARE(r.model.rowCount(), 0);
     QCOMPARE(r.model.rows().capacity(), std::size_t{0});

@@ -30,6 +30,7 @@
 #include "window/batch_window.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
+#include "window/folded_consoles.h"
 
 using namespace quillmere;
 using quillmere::testing::FileBytes;
@@ -323,6 +324,39 @@ class BatchWindowTest : public QObject {
                                         : QString("The tool finished"));
   }
 
+  // Folded consoles are packed by the block: each comes back whole, from a packed block or the
+  // one being filled, once, and the others stay.
+  void foldedConsolesComeBack() {
+    const auto folded = [](FileId id) {
+      return FoldedConsole{"wavpack /m/" + QByteArray::number(id) + ".wav",
+                           "out " + QByteArray::number(id) + "\n", ToolEnd::exit(int(id % 3)),
+                           int(id % 100)};
+    };
+    FoldedConsoles kept;
+    const int count = 2 * FoldedConsoles::kPerBlock + 5;
+    // Parallel tools end out of order: low and high ids by turns.
+    for (int i = 0; i < count; ++i) {
+      const FileId id = FileId(i % 2 ? count - i : i + 1);
+      kept.insert(id, folded(id));
+    }
+    for (const FileId id : {FileId(1), FileId(count / 2), FileId(count), FileId(count - 1)}) {
+      const std::optional<FoldedConsole> back = kept.take(id);
+      QVERIFY2(back, qPrintable(QString::number(id)));
+      QCOMPARE(back->commandLine, folded(id).commandLine);
+      QCOMPARE(back->output, folded(id).output);
+      QCOMPARE(back->end, folded(id).end);
+      QCOMPARE(back->progress, folded(id).progress);
+      QVERIFY(!kept.take(id));
+    }
+    QVERIFY(!kept.take(FileId(count + 1)));
+    kept.insert(1, folded(7));
+    QCOMPARE(kept.take(1)->commandLine, folded(7).commandLine);
+    QCOMPARE(kept.take(2)->output, folded(2).output);
+    kept.clear();
+    QVERIFY(kept.isEmpty());
+    QVERIFY(!kept.take(3));
+  }
+
   // No shape of output holds the tool or lets the line being written grow: an endless line
   // wraps, a flood keeps the newest lines, carriage returns rewrite one line.
   void outputShapes_data() {
@@ -412,8 +446,9 @@ class BatchWindowTest : public QObject {
     QTest::keyClick(view->input(), Qt::Key_Return);
     QTRY_VERIFY(asking.end);
     QCOMPARE(*asking.end, ToolEnd::exit(0));
-    QCOMPARE(view->outputText(),
-             QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
+    // The console may take the end after the test does.
+    QTRY_COMPARE(view->outputText(),
+                 QString("starting\noverwrite /m/b.wv (yes/no/all)? yes\nwent on\n"));
     QVERIFY(!view->yesButton()->isVisible());
     window.console(1)->closeInput();
     QTRY_VERIFY(busy.end);
