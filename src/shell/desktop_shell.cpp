@@ -3,7 +3,6 @@
 
 #include "shell/desktop_shell.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QFutureWatcher>
@@ -39,13 +38,7 @@ void whenDone(QFuture<T> future, QObject* owner, Done done) {
 
 }  // namespace
 
-DesktopShell::DesktopShell(QObject* parent) : QObject(parent) {
-  // glibc raises its trim threshold to twice the largest block given back (up to 64 MiB), and
-  // malloc_trim leaves the top of another thread's arena alone: the megabytes of a library's
-  // listing, made on a thread of the pool, stayed resident after the batch. Held at glibc's
-  // default, every arena gives back what is freed at its top.
-  ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-}
+DesktopShell::DesktopShell(QObject* parent) : QObject(parent) {}
 
 // Running tools are left to finish their files: their processes are only forgotten.
 DesktopShell::~DesktopShell() = default;

@@ -3,6 +3,8 @@
 
 // Quillmere's entry: the command line, the one running instance, the session, the drop window,
 // then the event loop.
+#include <malloc.h>
+
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,11 @@ constexpr qint64 kNotifyAfterMs = 10000;
 
 int main(int argc, char** argv) {
   using namespace quillmere;
+  // glibc raises its trim threshold to twice the largest block given back (up to 64 MiB), and
+  // malloc_trim leaves the top of another thread's arena alone: the megabytes of a library's
+  // listing, made on a thread of the pool, stayed resident after the batch. Held at glibc's
+  // default, every arena gives back what is freed at its top.
+  ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   const CommandLine commandLine = parseCommandLine(argc, argv);
   if (commandLine.exit) return commandLine.exitCode;
   preferXWayland();
