@@ -3,19 +3,25 @@
 
 #include "shell/terminal_text.h"
 
-#include <QRegularExpression>
+#include <QLatin1StringView>
 
 namespace quillmere {
 
 void TerminalText::feed(const QByteArray& bytes) {
   const QString text = decoder_.decode(bytes);
   for (QChar c : text) put(c);
-  static const QRegularExpression percent(QStringLiteral("(\\d{1,3})% done"));
   // The tools rewrite one line with their progress; the newest figure is the last one written.
-  auto matches = percent.globalMatch(text);
-  while (matches.hasNext()) {
-    const int value = matches.next().captured(1).toInt();
-    if (value <= 100) progress_ = value;
+  // A plain scan for "N% done": it runs on every piece of output, and a regular expression
+  // would also keep the regex library's pages resident after the batch.
+  const QLatin1StringView done("% done");
+  for (qsizetype at = text.indexOf(done); at >= 0; at = text.indexOf(done, at + done.size())) {
+    int value = 0, digits = 0;
+    for (int scale = 1; digits < 3 && at - digits > 0; ++digits, scale *= 10) {
+      const QChar c = text.at(at - digits - 1);
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+      value += (c.unicode() - '0') * scale;
+    }
+    if (digits > 0 && value <= 100) progress_ = value;
   }
 }
 

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -126,9 +125,10 @@ bool ToolConsole::canAnswer() const {
 
 bool ToolConsole::isOverwriteQuestion() const {
   // WavPack 5 asks "overwrite NAME (yes/no/all)? " and reads the first letter of the answer.
-  static const QRegularExpression question(QStringLiteral("overwrite .*\\(yes/no/all\\)\\?"),
-                                           QRegularExpression::CaseInsensitiveOption);
-  return question.match(terminal_.currentLine()).hasMatch();
+  const QString line = terminal_.currentLine();
+  const qsizetype overwrite = line.indexOf(QLatin1StringView("overwrite "), 0, Qt::CaseInsensitive);
+  return overwrite >= 0 &&
+         line.indexOf(QLatin1StringView("(yes/no/all)?"), overwrite + 10, Qt::CaseInsensitive) >= 0;
 }
 
 QString ToolConsole::statusText() const {
