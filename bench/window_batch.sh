@@ -146,16 +146,22 @@ drag_files() {
   batch_open && was_open=1
   released=$(date +%s.%N)
   xdotool mouseup 1
-  # The first drop's batch window, polled from here: an upper bound, a few milliseconds coarse.
+  # The first drop's batch window, polled beside the wait for the drag's end: an upper bound, a
+  # few milliseconds coarse.
+  local shown_poll=
   if ((!was_open && !first_drop_timed)); then
     first_drop_timed=1
-    local polls=0
-    until batch_open || ((++polls > 2000)); do :; done
-    batch_open && printf 'batch window visible: %.0f ms after the release (polled)\n' \
-      "$(awk "BEGIN { print ($(date +%s.%N) - $released) * 1000 }")"
+    (
+      polls=0
+      until batch_open || ((++polls > 2000)); do :; done
+      batch_open && printf 'batch window visible: %.0f ms after the release (polled)\n' \
+        "$(awk "BEGIN { print ($(date +%s.%N) - $released) * 1000 }")"
+    ) &
+    shown_poll=$!
   fi
   wait_for 30 grep -q . "$work/drag.out" || fail "the drag did not end"
   answered=$(date +%s.%N)
+  [ -z "$shown_poll" ] || wait "$shown_poll" || true
   grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
   wait $drag || true
 }
