@@ -130,15 +130,22 @@ bool sameUser(int fd) {
          peer.uid == geteuid();
 }
 
-// A listening socket bound to `path`, or -1 with errno set (EADDRINUSE: the name is taken).
-int bindSocket(const QByteArray& path) {
-  sockaddr_un address{};
+// The address of the socket file at `path`; false (errno ENAMETOOLONG) when it does not fit.
+bool socketAddress(const QByteArray& path, sockaddr_un& address) {
+  address = {};
   address.sun_family = AF_UNIX;
   if (path.size() >= qsizetype(sizeof address.sun_path)) {
     errno = ENAMETOOLONG;
-    return -1;
+    return false;
   }
   std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  return true;
+}
+
+// A listening socket bound to `path`, or -1 with errno set (EADDRINUSE: the name is taken).
+int bindSocket(const QByteArray& path) {
+  sockaddr_un address;
+  if (!socketAddress(path, address)) return -1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
@@ -154,10 +161,8 @@ int bindSocket(const QByteArray& path) {
 // A connected socket to `path` within `timeoutMs`, or -1. The kernel waits for room in a busy
 // listener's queue only as long as the send timeout.
 int connectSocket(const QByteArray& path, int timeoutMs) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= qsizetype(sizeof address.sun_path)) return -1;
-  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  sockaddr_un address;
+  if (!socketAddress(path, address)) return -1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
@@ -323,9 +328,13 @@ void SingleInstance::adopt(int fd) {
   read(notifier);
 }
 
+std::list<SingleInstance::Peer>::iterator SingleInstance::findPeer(QSocketNotifier* peer) {
+  return std::find_if(peers_.begin(), peers_.end(),
+                      [peer](const Peer& p) { return p.notifier == peer; });
+}
+
 void SingleInstance::drop(QSocketNotifier* peer) {
-  const auto found = std::find_if(peers_.begin(), peers_.end(),
-                                  [peer](const Peer& p) { return p.notifier == peer; });
+  const auto found = findPeer(peer);
   if (found == peers_.end()) return;
   buffered_ -= found->buffer.size();
   ::close(found->fd);
@@ -336,8 +345,7 @@ void SingleInstance::drop(QSocketNotifier* peer) {
 }
 
 void SingleInstance::read(QSocketNotifier* peer) {
-  const auto found = std::find_if(peers_.begin(), peers_.end(),
-                                  [peer](const Peer& p) { return p.notifier == peer; });
+  const auto found = findPeer(peer);
   if (found == peers_.end()) return;
   const int fd = found->fd;
   QByteArray& buffer = found->buffer;

@@ -62,6 +62,7 @@ class SingleInstance final : public QObject {
   void accept();
   bool makeRoom();
   void adopt(int fd);
+  std::list<Peer>::iterator findPeer(QSocketNotifier* peer);
   void read(QSocketNotifier* peer);
   void drop(QSocketNotifier* peer);
   void closeServer();
