@@ -11,8 +11,6 @@
 // --parallel: one file per core; also prints the parallel batch against one at a time, run in
 // the same rounds, and one bare loop per core against one bare loop: what the machine itself
 // gives that many encoders at once, the floor under the parallel figure.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,11 +25,10 @@
 #include <thread>
 #include <vector>
 
+#include "bare_command.h"
 #include "engine/batch.h"
 #include "shell/desktop_shell.h"
 #include "support/wav_writer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -95,10 +92,6 @@ double engineRun(const std::vector<std::string>& files, const std::string& outDi
 }
 
 double bareRun(const std::vector<std::string>& files, const std::string& outDir) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   QElapsedTimer timer;
   timer.start();
   // The engine's own command for the file, as the engine's rounds run it (-m, -y, and -v when
@@ -108,19 +101,10 @@ double bareRun(const std::vector<std::string>& files, const std::string& outDir)
   for (const std::string& source : files) {
     std::string target = outDir + "/" + source.substr(source.rfind('/') + 1);
     target.replace(target.size() - 3, 3, "wv");
-    quillmere::ToolCommand command = quillmere::encoderCommand(options, source, target);
-    std::vector<char*> argv{command.program.data()};
-    for (std::string& word : command.args) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, command.program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-      return -1;
-    }
-    int status;
-    waitpid(pid, &status, 0);
+    const int status = runBare(quillmere::encoderCommand(options, source, target));
+    if (status == -1) return -1;
     if (verify && WIFEXITED(status) && WEXITSTATUS(status) == 0) ::unlink(source.c_str());
   }
-  posix_spawn_file_actions_destroy(&actions);
   return timer.nsecsElapsed() / 1e9;
 }
 
