@@ -288,9 +288,10 @@ Batch::Start Batch::startFile(Entry& entry) {
   // Spelled however, one file: the real folder and the name. A restored format's extension
   // comes from the file itself, and may name the source or its correction file.
   const std::string key = shell_.fileKey(target);
-  if (key == shell_.fileKey(source) || (!encode && key == shell_.fileKey(source + "c"))) {
-    Reason reason = Reason::of(key == shell_.fileKey(source) ? Reason::Kind::TargetIsSource
-                                                             : Reason::Kind::TargetIsCorrection);
+  const bool isSource = key == shell_.fileKey(source);
+  if (isSource || (!encode && key == shell_.fileKey(source + "c"))) {
+    Reason reason =
+        Reason::of(isSource ? Reason::Kind::TargetIsSource : Reason::Kind::TargetIsCorrection);
     reason.path = target;
     settle(entry, FileState::Failed, {reason});
     return Start::Taken;
