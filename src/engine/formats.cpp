@@ -3,7 +3,7 @@
 
 #include "engine/formats.h"
 
-#include "engine/paths.h"
+#include "engine/ascii_case.h"
 
 namespace quillmere {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ascii_case.h"  // extensions compare without regard to case
+
 namespace quillmere {
 
 // From the last '.' after the last '/' to the end, dot included; empty when there is none.
@@ -14,9 +16,6 @@ std::string fileExtension(std::string_view path);
 
 // The text after the last '/'.
 std::string fileName(std::string_view path);
-
-// Changes A to Z only, so that file-name bytes of other scripts pass unchanged.
-std::string lowerAscii(std::string_view text);
 
 // The folder part: everything before the last '/', or empty.
 std::string folderPart(std::string_view path);

@@ -15,7 +15,7 @@
 #include "engine/reason.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
-#include "tags/metadata.h"
+#include "engine/metadata.h"
 
 namespace quillmere {
 

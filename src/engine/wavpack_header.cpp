@@ -6,7 +6,7 @@
 // in 16-bit words (one byte, or three with the "large" bit) and its data.
 #include "engine/wavpack_header.h"
 
-#include "engine/paths.h"
+#include "engine/ascii_case.h"
 
 #include <array>
 #include <cstdint>

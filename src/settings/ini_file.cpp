@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "engine/error.h"
-#include "engine/paths.h"
+#include "engine/ascii_case.h"
 
 namespace quillmere {
 namespace {

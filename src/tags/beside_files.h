@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tags/metadata.h"
+#include "engine/metadata.h"
 
 namespace quillmere {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tags/metadata.h"
+#include "engine/metadata.h"
 
 namespace quillmere {
 

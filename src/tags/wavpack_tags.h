@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tags/metadata.h"
+#include "engine/metadata.h"
 
 namespace quillmere {
 
