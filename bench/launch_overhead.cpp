@@ -49,9 +49,11 @@ class BenchShell final : public quillmere::ShellServices {
                 std::function<void(quillmere::DropListing)> done) override {
     real.listDrop(std::move(paths), std::move(done));
   }
-  void createFolderPath(const std::string& p) override { real.createFolderPath(p); }
-  quillmere::ToolRun* launch(const quillmere::ToolCommand& c, std::string& reason) override {
-    return real.launch(c, reason);
+  quillmere::Outcome createFolderPath(const std::string& p) override {
+    return real.createFolderPath(p);
+  }
+  quillmere::ToolRun* launch(const quillmere::ToolCommand& c, quillmere::Launch& l) override {
+    return real.launch(c, l);
   }
   quillmere::Outcome removeFile(const std::string& p) override { return real.removeFile(p); }
   quillmere::Outcome renameFile(const std::string& f, const std::string& t) override {
@@ -61,8 +63,8 @@ class BenchShell final : public quillmere::ShellServices {
     return real.openForReading(p);
   }
   std::string createTemporary(const std::string& prefix, const std::string& extension,
-                              std::string& reason) override {
-    return real.createTemporary(prefix, extension, reason);
+                              int& error) override {
+    return real.createTemporary(prefix, extension, error);
   }
   std::vector<std::string> leftovers(const std::string& t) override { return real.leftovers(t); }
   std::string fileKey(const std::string& p) override { return real.fileKey(p); }

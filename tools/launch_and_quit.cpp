@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/tool_run.h"
 #include "shell/desktop_shell.h"
@@ -23,10 +24,10 @@ int main(int argc, char** argv) {
   quillmere::ToolCommand command{argv[2], {}};
   for (int i = 3; i < argc; ++i) command.args.emplace_back(argv[i]);
   bool endedFirst = false;
-  std::string reason;
-  quillmere::ToolRun* run = shell.launch(command, reason);
+  quillmere::Launch launch;
+  quillmere::ToolRun* run = shell.launch(command, launch);
   if (!run) {
-    std::fprintf(stderr, "%s\n", reason.c_str());
+    std::fprintf(stderr, "launch_and_quit: %s: %s\n", argv[2], std::strerror(launch.error));
     return 1;
   }
   QObject::connect(run, &quillmere::ToolRun::finished, &app, [&endedFirst] {

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Unbekannte Bilddateiendung (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Symbolbild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metadatei ist ungültig</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>PNG-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>JPEG-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>GIF-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>SVG-Bild ist ungültig</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Nicht wie gewünscht:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>nicht im PATH gefunden</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>Die Papierkorb-Bibliothek der Arbeitsumgebung kann nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Ordner kann nicht erstellt werden</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ den Ort von wvunpack angeben</translation>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Bitmap-Bild ist ungültig</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Symbole</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>Symbolbild ist ungültig</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Erweiterte Metadateien</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Metadatei ist ungültig</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ den Ort von wvunpack angeben</translation>
         <translation>PNG-Bilder</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>PNG-Bild ist ungültig</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>JPEG-Bilder</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>JPEG-Bild ist ungültig</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>GIF-Bilder</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>GIF-Bild ist ungültig</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>SVG-Bilder</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>SVG-Bild ist ungültig</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Unbekannte Bilddateiendung (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Das Werkzeug wurde durch Signal %1 (%2) gestoppt</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>%1 kann nicht gestartet werden: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>nicht im PATH gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>Die Papierkorb-Bibliothek der Arbeitsumgebung kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>

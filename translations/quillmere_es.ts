@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>El icono no es válido</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El metarchivo no es válido</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>La imagen PNG no es válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>La imagen JPEG no es válida</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>La imagen GIF no es válida</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>La imagen SVG no es válida</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>No como lo pidió:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>No se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>no se encuentra en el PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>No se puede cargar la biblioteca de la papelera del escritorio</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>No se puede crear la carpeta</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ para indicar la ubicación de wvunpack</translation>
         <translation>Mapas de bits</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>La imagen de mapa de bits no es válida</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Iconos</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>El icono no es válido</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Metarchivos mejorados</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>El metarchivo no es válido</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ para indicar la ubicación de wvunpack</translation>
         <translation>Imágenes PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>La imagen PNG no es válida</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Imágenes JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>La imagen JPEG no es válida</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Imágenes GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>La imagen GIF no es válida</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Imágenes SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>La imagen SVG no es válida</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>La herramienta fue detenida por la señal %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>No se puede iniciar %1: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>no se encuentra en el PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>No se puede cargar la biblioteca de la papelera del escritorio: %1</translation>
     </message>
 </context>
 <context>

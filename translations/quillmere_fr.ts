@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;icône n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Le métafichier n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>L&apos;image PNG n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>L&apos;image JPEG n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>L&apos;image GIF n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>L&apos;image SVG n&apos;est pas valide</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Pas comme vous l&apos;aviez demandé :</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>introuvable dans le PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Impossible de créer le dossier</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d’écrire dans %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <translation>Images bitmap</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Icônes</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>L&apos;icône n&apos;est pas valide</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Métafichiers améliorés</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Le métafichier n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <translation>Images PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>L&apos;image PNG n&apos;est pas valide</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Images JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>L&apos;image JPEG n&apos;est pas valide</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Images GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>L&apos;image GIF n&apos;est pas valide</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Images SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>L&apos;image SVG n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Extension de fichier image inconnue (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>L&apos;outil a été arrêté par le signal %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Impossible de lancer %1 : %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>introuvable dans le PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée : %1</translation>
     </message>
 </context>
 <context>

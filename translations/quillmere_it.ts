@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;icona non è valida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Il metafile non è valido</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>L&apos;immagine PNG non è valida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>L&apos;immagine JPEG non è valida</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>L&apos;immagine GIF non è valida</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>L&apos;immagine SVG non è valida</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Non come richiesto:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>non trovato nel PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>Impossibile caricare la libreria del cestino del desktop</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Impossibile creare la cartella</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ per impostare la posizione di wvunpack</translation>
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>L&apos;immagine bitmap non è valida</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Icone</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>L&apos;icona non è valida</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Metafile avanzati</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Il metafile non è valido</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ per impostare la posizione di wvunpack</translation>
         <translation>Immagini PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>L&apos;immagine PNG non è valida</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Immagini JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>L&apos;immagine JPEG non è valida</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Immagini GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>L&apos;immagine GIF non è valida</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Immagini SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>L&apos;immagine SVG non è valida</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Lo strumento è stato fermato dal segnale %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Impossibile avviare %1: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>non trovato nel PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>Impossibile caricare la libreria del cestino del desktop: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>不明な画像ファイル拡張子です (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>ビットマップ画像が無効です</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>アイコン画像が無効です</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>メタファイルが無効です</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>PNG 画像が無効です</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>JPEG 画像が無効です</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>GIF 画像が無効です</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>SVG 画像が無効です</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -246,6 +289,18 @@ The file was left where it is.</source>
     <message>
         <source>Not as you asked:</source>
         <translation>ご指定どおりにならなかったもの:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 を起動できません: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>PATH に見つかりません</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>デスクトップのごみ箱ライブラリを読み込めません</translation>
     </message>
 </context>
 <context>
@@ -577,20 +632,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>フォルダーを作成できません</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 に書き込めません</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -848,24 +889,12 @@ to set the location of wvunpack</source>
         <translation>ビットマップ</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>ビットマップ画像が無効です</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>アイコン</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>アイコン画像が無効です</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>拡張メタファイル</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>メタファイルが無効です</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -876,40 +905,16 @@ to set the location of wvunpack</source>
         <translation>PNG 画像</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>PNG 画像が無効です</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>JPEG 画像</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>JPEG 画像が無効です</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>GIF 画像</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>GIF 画像が無効です</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>SVG 画像</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>SVG 画像が無効です</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>不明な画像ファイル拡張子です (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -941,24 +946,6 @@ to set the location of wvunpack</source>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>ツールはシグナル %1 (%2) で停止しました</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>%1 を起動できません: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>PATH に見つかりません</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>デスクトップのごみ箱ライブラリを読み込めません: %1</translation>
     </message>
 </context>
 <context>

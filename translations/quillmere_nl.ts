@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Onbekende extensie voor afbeeldingsbestand (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan bestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapafbeelding is ongeldig</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Pictogram is ongeldig</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metabestand is ongeldig</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>PNG-afbeelding is ongeldig</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>JPEG-afbeelding is ongeldig</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>GIF-afbeelding is ongeldig</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>SVG-afbeelding is ongeldig</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Niet zoals gevraagd:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Kan %1 niet starten: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>niet gevonden in PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>De prullenbakbibliotheek van het bureaublad kan niet worden geladen</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Kan map niet aanmaken</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Kan niet schrijven naar %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ om de locatie van wvunpack in te stellen</translation>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Bitmapafbeelding is ongeldig</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Pictogrammen</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>Pictogram is ongeldig</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Uitgebreide metabestanden</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Metabestand is ongeldig</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ om de locatie van wvunpack in te stellen</translation>
         <translation>PNG-afbeeldingen</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>PNG-afbeelding is ongeldig</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>JPEG-afbeeldingen</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>JPEG-afbeelding is ongeldig</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>GIF-afbeeldingen</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>GIF-afbeelding is ongeldig</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>SVG-afbeeldingen</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>SVG-afbeelding is ongeldig</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Onbekende extensie voor afbeeldingsbestand (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Kan bestand %1 niet openen</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Het programma is gestopt door signaal %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Kan %1 niet starten: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>niet gevonden in PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>De prullenbakbibliotheek van het bureaublad kan niet worden geladen: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz mapy bitowej jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Ikona jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metaplik jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Obraz PNG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Obraz JPEG jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>Obraz GIF jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>Obraz SVG jest nieprawidłowy</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -256,6 +299,18 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Nie tak, jak prosiłeś:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Nie można uruchomić %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>nie znaleziono w PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>Nie można wczytać biblioteki kosza środowiska</translation>
     </message>
 </context>
 <context>
@@ -591,20 +646,6 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Nie można utworzyć folderu</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -862,24 +903,12 @@ aby wskazać położenie programu wvunpack</translation>
         <translation>Mapy bitowe</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Obraz mapy bitowej jest nieprawidłowy</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Ikony</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>Ikona jest nieprawidłowa</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Rozszerzone metapliki</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Metaplik jest nieprawidłowy</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -890,40 +919,16 @@ aby wskazać położenie programu wvunpack</translation>
         <translation>Obrazy PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>Obraz PNG jest nieprawidłowy</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Obrazy JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>Obraz JPEG jest nieprawidłowy</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Obrazy GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>Obraz GIF jest nieprawidłowy</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Obrazy SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>Obraz SVG jest nieprawidłowy</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -955,24 +960,6 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Narzędzie zostało zatrzymane sygnałem %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Nie można uruchomić %1: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>nie znaleziono w PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>Nie można wczytać biblioteki kosza środowiska: %1</translation>
     </message>
 </context>
 <context>

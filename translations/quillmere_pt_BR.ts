@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensão de arquivo de imagem desconhecida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>O ícone não é válido</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>O metarquivo não é válido</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>A imagem PNG não é válida</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>A imagem JPEG não é válida</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>A imagem GIF não é válida</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>A imagem SVG não é válida</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -251,6 +294,18 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>Not as you asked:</source>
         <translation>Não como você pediu:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>não encontrado no PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>Não é possível carregar a biblioteca da lixeira da área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -584,20 +639,6 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Não foi possível criar a pasta</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Não é possível gravar em %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -855,24 +896,12 @@ para definir o local do wvunpack</translation>
         <translation>Bitmaps</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>A imagem bitmap não é válida</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Ícones</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>O ícone não é válido</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Metarquivos avançados</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>O metarquivo não é válido</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -883,40 +912,16 @@ para definir o local do wvunpack</translation>
         <translation>Imagens PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>A imagem PNG não é válida</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Imagens JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>A imagem JPEG não é válida</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Imagens GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>A imagem GIF não é válida</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Imagens SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>A imagem SVG não é válida</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Extensão de arquivo de imagem desconhecida (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Não é possível abrir o arquivo %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -948,24 +953,6 @@ para definir o local do wvunpack</translation>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>A ferramenta foi parada pelo sinal %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Não é possível iniciar %1: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>não encontrado no PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>Não é possível carregar a biblioteca da lixeira da área de trabalho: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Неизвестное расширение файла изображения (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Точечный рисунок повреждён</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Значок повреждён</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Метафайл повреждён</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Изображение PNG повреждено</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Изображение JPEG повреждено</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>Изображение GIF повреждено</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>Изображение SVG повреждено</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -256,6 +299,18 @@ The file was left where it is.</source>
     <message>
         <source>Not as you asked:</source>
         <translation>Не так, как вы просили:</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>не найдено в PATH</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>Не удаётся загрузить библиотеку корзины рабочего стола</translation>
     </message>
 </context>
 <context>
@@ -591,20 +646,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>Не удаётся создать папку</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -862,24 +903,12 @@ to set the location of wvunpack</source>
         <translation>Точечные рисунки</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>Точечный рисунок повреждён</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>Значки</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>Значок повреждён</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>Расширенные метафайлы</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>Метафайл повреждён</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -890,40 +919,16 @@ to set the location of wvunpack</source>
         <translation>Изображения PNG</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>Изображение PNG повреждено</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>Изображения JPEG</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>Изображение JPEG повреждено</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>Изображения GIF</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>Изображение GIF повреждено</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>Изображения SVG</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>Изображение SVG повреждено</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>Неизвестное расширение файла изображения (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -955,24 +960,6 @@ to set the location of wvunpack</source>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>Утилита остановлена сигналом %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>Не удаётся запустить %1: %2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>не найдено в PATH</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>Не удаётся загрузить библиотеку корзины рабочего стола: %1</translation>
     </message>
 </context>
 <context>

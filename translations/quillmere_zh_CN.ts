@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ErrorText</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>未知的图片文件扩展名 (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>位图图像无效</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>图标图像无效</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>图元文件无效</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>PNG 图像无效</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>JPEG 图像无效</translation>
+    </message>
+    <message>
+        <source>GIF image is not valid</source>
+        <translation>GIF 图像无效</translation>
+    </message>
+    <message>
+        <source>SVG image is not valid</source>
+        <translation>SVG 图像无效</translation>
+    </message>
+</context>
+<context>
     <name>GainText</name>
     <message>
         <source>%1 s</source>
@@ -246,6 +289,18 @@ The file was left where it is.</source>
     <message>
         <source>Not as you asked:</source>
         <translation>未按您的要求完成：</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>not found on PATH</source>
+        <translation>在 PATH 中找不到</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash library cannot be loaded</source>
+        <translation>无法加载桌面的回收站库</translation>
     </message>
 </context>
 <context>
@@ -577,20 +632,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
 </context>
 <context>
-    <name>quillmere::FileServices</name>
-    <message>
-        <source>Unable to create directory</source>
-        <translation>无法创建文件夹</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::IniFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>无法写入 %1</translation>
-    </message>
-</context>
-<context>
     <name>quillmere::MainWindow</name>
     <message>
         <source>Quillmere drop target</source>
@@ -848,24 +889,12 @@ to set the location of wvunpack</source>
         <translation>位图</translation>
     </message>
     <message>
-        <source>Bitmap image is not valid</source>
-        <translation>位图图像无效</translation>
-    </message>
-    <message>
         <source>Icons</source>
         <translation>图标</translation>
     </message>
     <message>
-        <source>Icon image is not valid</source>
-        <translation>图标图像无效</translation>
-    </message>
-    <message>
         <source>Enhanced Metafiles</source>
         <translation>增强型图元文件</translation>
-    </message>
-    <message>
-        <source>Metafile is not valid</source>
-        <translation>图元文件无效</translation>
     </message>
     <message>
         <source>Metafiles</source>
@@ -876,40 +905,16 @@ to set the location of wvunpack</source>
         <translation>PNG 图像</translation>
     </message>
     <message>
-        <source>PNG image is not valid</source>
-        <translation>PNG 图像无效</translation>
-    </message>
-    <message>
         <source>JPEG Images</source>
         <translation>JPEG 图像</translation>
-    </message>
-    <message>
-        <source>JPEG image is not valid</source>
-        <translation>JPEG 图像无效</translation>
     </message>
     <message>
         <source>GIF Images</source>
         <translation>GIF 图像</translation>
     </message>
     <message>
-        <source>GIF image is not valid</source>
-        <translation>GIF 图像无效</translation>
-    </message>
-    <message>
         <source>SVG Images</source>
         <translation>SVG 图像</translation>
-    </message>
-    <message>
-        <source>SVG image is not valid</source>
-        <translation>SVG 图像无效</translation>
-    </message>
-    <message>
-        <source>Unknown picture file extension (.%1)</source>
-        <translation>未知的图片文件扩展名 (.%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>无法打开文件 %1</translation>
     </message>
     <message>
         <source>All Supported</source>
@@ -941,24 +946,6 @@ to set the location of wvunpack</source>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
         <translation>工具被信号 %1 (%2) 停止</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::ToolProcess</name>
-    <message>
-        <source>Cannot start %1: %2</source>
-        <translation>无法启动 %1：%2</translation>
-    </message>
-    <message>
-        <source>not found on PATH</source>
-        <translation>在 PATH 中找不到</translation>
-    </message>
-</context>
-<context>
-    <name>quillmere::Trash</name>
-    <message>
-        <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>无法加载桌面的回收站库：%1</translation>
     </message>
 </context>
 <context>

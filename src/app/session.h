@@ -29,7 +29,7 @@ class Session final : public QObject {
   // Reads the settings file into the options and the window position; what is missing or not a
   // number takes its default.
   void load();
-  // Writes them back. Throws Error "Unable to write to <path>".
+  // Writes them back. Throws SettingsError.
   void save() const;
 
   Options& options() { return options_; }

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/command_line.h"
-#include "engine/error.h"
 #include "engine/metadata_step.h"
 #include "engine/paths.h"
 #include "engine/tool_line.h"
@@ -262,7 +261,7 @@ Batch::Start Batch::startFile(Entry& entry) {
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
   if (const Outcome readable = shell_.openForReading(source); !readable.ok) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
-    reason.detail = readable.reason;
+    reason.error = readable.error;
     settle(entry, FileState::Failed, {reason});
     return Start::Taken;
   }
@@ -276,11 +275,10 @@ Batch::Start Batch::startFile(Entry& entry) {
       encode ? encodeTarget(source, folder) : decodeTarget(source, folder, stored.extension);
   entry.target = folders_.split(target);
   if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
-    try {
-      shell_.createFolderPath(folder);
-    } catch (const Error&) {
+    if (const Outcome created = shell_.createFolderPath(folder); !created.ok) {
       Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
       reason.path = folder;
+      reason.error = created.error;
       settle(entry, FileState::Failed, {reason});
       return Start::Taken;
     }
@@ -364,13 +362,13 @@ Batch::Start Batch::startFile(Entry& entry) {
 
   // What an earlier run left half-written for this target is of no use to anyone.
   for (const std::string& leftover : shell_.leftovers(target)) shell_.removeFile(leftover);
-  std::string why;
+  int notMade = 0;
   const std::string temporary = shell_.createTemporary(
-      temporaryPrefix(target), encode ? "wv" : temporaryDecodeExtension(stored.extension), why);
+      temporaryPrefix(target), encode ? "wv" : temporaryDecodeExtension(stored.extension), notMade);
   if (temporary.empty()) {
     Reason reason = Reason::of(Reason::Kind::NotWritable);
     reason.path = folderPart(target);
-    reason.detail = std::move(why);
+    reason.error = notMade;
     settle(entry, FileState::Failed, {reason});
     return Start::Taken;
   }
@@ -393,12 +391,13 @@ Batch::Start Batch::startFile(Entry& entry) {
                                      : decoderCommand(options_, source, temporary);
 
   const FileId id = entry.id;
-  ToolRun* run = shell_.launch(command, why);
+  Launch launch;
+  ToolRun* run = shell_.launch(command, launch);
   if (!run) {
     removeTemporaries(entry);
     Reason reason = Reason::of(Reason::Kind::NotStarted);
     reason.path = command.program;
-    reason.detail = std::move(why);
+    reason.error = launch.error;
     settle(entry, FileState::Failed, {reason});
     return Start::Taken;
   }
@@ -484,7 +483,7 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       if (!trashed.ok) {
         Reason reason = Reason::of(Reason::Kind::NotTrashed);
         reason.path = source;
-        reason.detail = trashed.reason;
+        reason.error = trashed.error;
         reasons.push_back(std::move(reason));
       }
     }
@@ -525,12 +524,12 @@ bool Batch::finishMetadata(Entry& entry) {
     return true;
   }
   if (!step.rewrote || !goesToTrash(entry)) return false;
-  std::string why;
-  ToolRun* run = shell_.launch(taggedCheckCommand(options_, work.temporaries.front()), why);
+  Launch launch;
+  ToolRun* run = shell_.launch(taggedCheckCommand(options_, work.temporaries.front()), launch);
   if (!run) {
     Reason reason = Reason::of(Reason::Kind::NotStarted);
     reason.path = options_.decoder;
-    reason.detail = std::move(why);
+    reason.error = launch.error;
     reason.outputRemoved = removeTemporaries(entry);
     settle(entry, FileState::Failed, {reason});
     schedule();
@@ -575,7 +574,7 @@ std::optional<Reason> Batch::moveIntoPlace(Entry& entry) {
     if (!renamed.ok) {
       Reason reason = Reason::of(Reason::Kind::NotRenamed);
       reason.path = work.outputs[i];
-      reason.detail = renamed.reason;
+      reason.error = renamed.error;
       return reason;
     }
     work.temporaries.erase(work.temporaries.begin() + std::ptrdiff_t(i));

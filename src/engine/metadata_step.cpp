@@ -3,8 +3,6 @@
 
 #include "engine/metadata_step.h"
 
-#include <cstring>
-
 namespace quillmere {
 
 MetadataStep carryIntoWavPack(ShellServices& shell, const std::string& source,
@@ -54,7 +52,7 @@ MetadataStep restoreCueSheetOf(ShellServices& shell, const std::string& wavPack,
       // The audio is restored: a cue sheet that could not be written is said, not a failure.
       Reason failed = Reason::of(Reason::Kind::CueSheetNotWritten);
       failed.path = cue.path;
-      failed.detail = std::strerror(cue.error);
+      failed.error = cue.error;
       step.notes.push_back(std::move(failed));
       break;
     }

@@ -22,18 +22,18 @@ struct Reason final {
     NoDecoder,
     Cancelled,           // stopped before it started
     Stopped,             // stopped while its tool ran
-    NotStarted,          // failed: `detail` is the launcher's account, in the system's words
+    NotStarted,          // failed: `path` is the program; `error` says why
     ToolFailed,          // failed: `end` says how; `detail` the tool's last error line, if known
     NoOutput,            // failed: `path` is the output that is missing or empty
     FolderNotCreated,    // failed: `path` is the output folder
-    Unreadable,          // failed before any tool: `detail` is the system's words
+    Unreadable,          // failed before any tool: `error` says why
     TargetIsSource,      // failed: the output would replace its source; `path` is the target
     TargetIsCorrection,  // failed: the output would replace the source's correction file
-    NotWritable,         // failed: no file could be made in `path`; `detail` says why
-    NotRenamed,          // failed: the finished output could not take `path`; `detail` says why
+    NotWritable,         // failed: no file could be made in `path`; `error` says why
+    NotRenamed,          // failed: the finished output could not take `path`; `error` says why
     Lossy,               // done: restored without its correction file, so not lossless
     LossyKept,           // done: restored without its correction file, the source kept
-    NotTrashed,          // done: `path` stayed where it is; `detail` is the system's words
+    NotTrashed,          // done: `path` stayed where it is; `error` says why
 
     // What became of a finished file's tags and cue sheet.
     TagsNotWavPack,      // failed: the tag library did not take the new .wv for a WavPack file
@@ -41,15 +41,16 @@ struct Reason final {
     TaggedNotVerified,   // failed: the tagged .wv did not pass its check; `end` says how
     TagsLeftAlone,       // done: the .wv's own tags hold items that could not be kept: none added
     CueSheetKept,        // done: `path`, the cue sheet's name, was taken and is left as it was
-    CueSheetNotWritten,  // done: `path` could not be written; `detail` is the system's words
+    CueSheetNotWritten,  // done: `path` could not be written; `error` says why
   };
   Kind kind = Kind::Missing;
   ToolEnd end;
   std::string path;
-  std::string detail;
+  std::string detail;          // the tool's own words
+  int error = 0;               // the system's errno, for a step of the shell's that failed
   bool outputRemoved = false;  // an unfinished output of the file's tool was removed
 
-  static Reason of(Kind kind) { return Reason{kind, {}, {}, {}, false}; }
+  static Reason of(Kind kind) { return Reason{kind, {}, {}, {}, 0, false}; }
   bool operator==(const Reason&) const = default;
 };
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/command_line.h"
+#include "engine/metadata.h"
 #include "engine/reason.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
-#include "engine/metadata.h"
 
 namespace quillmere {
 
@@ -25,15 +25,17 @@ class ToolRun;
 // and the batch's own records all use it.
 using FileId = std::uint64_t;
 
-// What the launcher knows at once about a start.
+// What the launcher knows at once about a start: started, or the system's errno for why not
+// (ENOENT for a bare name that no folder of PATH holds). Worded where it is shown.
 struct Launch final {
   bool started = false;
-  std::string reason;  // why it did not start, in the system's words
+  int error = 0;
 };
 
+// What a file operation came to: done, or the system's errno for its failure.
 struct Outcome final {
   bool ok = false;
-  std::string reason;  // why it failed
+  int error = 0;
 };
 
 // What a path names, links followed.
@@ -71,22 +73,20 @@ class ShellServices {
   // What a drop's paths hold (see listDropPaths), handed to `done` from the event loop, once.
   // The looking may go on elsewhere meanwhile: a large or slow folder must not hold the window.
   virtual void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) = 0;
-  // Creates the folder and its missing parents; throws Error for a path it cannot start from.
-  virtual void createFolderPath(const std::string& path) = 0;
+  // Creates the folder and its missing parents; fails for a path it cannot start from.
+  virtual Outcome createFolderPath(const std::string& path) = 0;
   // Starts the tool and returns at once: its run, which the shell deletes some time after its
-  // finished(); or null when it did not start, `reason` then saying why. A program that the
-  // system refuses only once it tries to run it ends as a shell reports that: exit status
-  // 127, the reason in the tool's output.
-  virtual ToolRun* launch(const ToolCommand& command, std::string& reason) = 0;
+  // finished(); or null when it did not start, `launch` then saying why.
+  virtual ToolRun* launch(const ToolCommand& command, Launch& launch) = 0;
   virtual Outcome removeFile(const std::string& path) = 0;
   // Renames onto `to`, replacing a file there; both in one folder.
   virtual Outcome renameFile(const std::string& from, const std::string& to) = 0;
-  // Whether the file opens for reading; `reason` in the system's words when not.
+  // Whether the file opens for reading.
   virtual Outcome openForReading(const std::string& path) = 0;
   // A new, empty file named `prefix` + a fresh tag + "." + `extension`, made here so that no
-  // one else's file can take its name; empty when it cannot be made, `reason` then saying why.
+  // one else's file can take its name; empty when it cannot be made, `error` then the errno.
   virtual std::string createTemporary(const std::string& prefix, const std::string& extension,
-                                      std::string& reason) = 0;
+                                      int& error) = 0;
   // Temporary files of `target` (see isTemporaryOf) left in its folder by an earlier run.
   virtual std::vector<std::string> leftovers(const std::string& target) = 0;
   // One spelling for one file: the real path of the folder (links and "..", resolved) plus the

@@ -4,13 +4,21 @@
 #include "model/reason_text.h"
 
 #include <QStringList>
+#include <cerrno>
 
 #include "model/path_text.h"
+#include "picture/picture_error.h"
+#include "settings/settings_error.h"
 
 namespace quillmere {
 namespace {
 
 constexpr std::size_t kNamesInNotice = 10;
+
+// The system's words for an errno, in the user's language where the system has them.
+QString systemWords(int error) {
+  return qt_error_string(error);
+}
 
 }  // namespace
 
@@ -36,8 +44,12 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::Stopped:
       return removed ? tr("Stopped; the unfinished output was removed") : tr("Stopped");
     case Reason::Kind::NotStarted:
-      // The launcher's own account, which names the program.
-      return QString::fromLocal8Bit(reason.detail);
+      // A bare name is looked for on PATH alone.
+      return tr("Cannot start %1: %2")
+          .arg(pathText(reason.path),
+               reason.error == ENOENT && reason.path.find('/') == std::string::npos
+                   ? tr("not found on PATH")
+                   : systemWords(reason.error));
     case Reason::Kind::ToolFailed:
       // The tool's own words when it gave any; its exit status is all that is left otherwise.
       if (!reason.detail.empty()) {
@@ -60,18 +72,17 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::FolderNotCreated:
       return tr("Unable to create directory");
     case Reason::Kind::Unreadable:
-      return tr("Cannot read the file: %1").arg(QString::fromLocal8Bit(reason.detail));
+      return tr("Cannot read the file: %1").arg(systemWords(reason.error));
     case Reason::Kind::TargetIsSource:
       return tr("The output %1 would replace its own source").arg(pathText(reason.path));
     case Reason::Kind::TargetIsCorrection:
       return tr("The output %1 would replace the source's correction file")
           .arg(pathText(reason.path));
     case Reason::Kind::NotWritable:
-      return tr("Cannot write in %1: %2")
-          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+      return tr("Cannot write in %1: %2").arg(pathText(reason.path), systemWords(reason.error));
     case Reason::Kind::NotRenamed:
       return tr("The finished output could not be named %1: %2")
-          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+          .arg(pathText(reason.path), systemWords(reason.error));
     case Reason::Kind::Lossy:
       return tr("Restored without its correction file (.wvc), so not lossless");
     case Reason::Kind::LossyKept:
@@ -80,7 +91,9 @@ QString ReasonText::of(const Reason& reason) {
           "kept");
     case Reason::Kind::NotTrashed:
       return tr("Could not move %1 to the trash: %2\nThe file was left where it is.")
-          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+          .arg(pathText(reason.path), reason.error == ELIBACC
+                                          ? tr("The desktop's trash library cannot be loaded")
+                                          : systemWords(reason.error));
     case Reason::Kind::TagsNotWavPack:
       return (removed ? tr("The tags could not be added: the tag library does not read %1 as a "
                            "WavPack file; the output was removed")
@@ -105,7 +118,7 @@ QString ReasonText::of(const Reason& reason) {
       return tr("The cue sheet was not written: %1 exists and was kept").arg(pathText(reason.path));
     case Reason::Kind::CueSheetNotWritten:
       return tr("Could not write the cue sheet %1: %2")
-          .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+          .arg(pathText(reason.path), systemWords(reason.error));
   }
   return {};
 }
@@ -144,6 +157,46 @@ QString ReasonText::summary(const BatchSummary& summary) {
     }
   }
   return lines.join(QLatin1Char('\n'));
+}
+
+QString ErrorText::of(const std::exception& error) {
+  if (const auto* settings = dynamic_cast<const SettingsError*>(&error)) return of(*settings);
+  if (const auto* picture = dynamic_cast<const PictureError*>(&error)) return of(*picture);
+  return QString::fromLocal8Bit(error.what());
+}
+
+QString ErrorText::of(const SettingsError& error) {
+  return tr("Unable to write to %1").arg(pathText(error.path));
+}
+
+QString ErrorText::of(const PictureError& error) {
+  switch (error.kind) {
+    case PictureError::Kind::UnknownExtension:
+      // The extension as the name spells it, without its dot.
+      return tr("Unknown picture file extension (.%1)")
+          .arg(pathText(error.extension.empty() ? error.extension : error.extension.substr(1)));
+    case PictureError::Kind::NotOpened:
+      return tr("Cannot open file %1").arg(pathText(error.path));
+    case PictureError::Kind::NotValid:
+      break;
+  }
+  switch (error.format) {
+    case PictureError::Format::Bitmap:
+      return tr("Bitmap image is not valid");
+    case PictureError::Format::Icon:
+      return tr("Icon image is not valid");
+    case PictureError::Format::Metafile:
+      return tr("Metafile is not valid");
+    case PictureError::Format::Png:
+      return tr("PNG image is not valid");
+    case PictureError::Format::Jpeg:
+      return tr("JPEG image is not valid");
+    case PictureError::Format::Gif:
+      return tr("GIF image is not valid");
+    case PictureError::Format::Svg:
+      return tr("SVG image is not valid");
+  }
+  return {};
 }
 
 }  // namespace quillmere

@@ -1,18 +1,24 @@
 // SPDX-FileCopyrightText: The Quillmere developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The words for what the engine reports: a file's reasons and the notice at a batch's end. The
-// one place where the engine's facts become sentences, all of them translatable.
+// The words for what the engine and the other parts below the windows report: a file's reasons,
+// the notice at a batch's end, and the errors of the settings file and of pictures. The one
+// place where their facts become sentences, all of them translatable; the system's words for an
+// errno are the system's own.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
+#include <exception>
 #include <vector>
 
 #include "engine/reason.h"
 #include "engine/services.h"
 
 namespace quillmere {
+
+class PictureError;
+class SettingsError;
 
 class ReasonText final {
   Q_DECLARE_TR_FUNCTIONS(ReasonText)
@@ -23,6 +29,16 @@ class ReasonText final {
   // The notice at a batch's end: each failed file with its reason, and what did not go as
   // asked; empty when there is neither.
   static QString summary(const BatchSummary& summary);
+};
+
+// The default error handler's words.
+class ErrorText final {
+  Q_DECLARE_TR_FUNCTIONS(ErrorText)
+ public:
+  // A settings or picture error in words; anything else by its own message.
+  static QString of(const std::exception& error);
+  static QString of(const SettingsError& error);
+  static QString of(const PictureError& error);
 };
 
 }  // namespace quillmere

@@ -9,7 +9,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
@@ -17,9 +16,9 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/error.h"
 #include "engine/paths.h"
 #include "picture/metafile/metafile.h"
+#include "picture/picture_error.h"
 
 namespace quillmere {
 namespace {
@@ -33,30 +32,27 @@ struct Kind final {
   const char* extension;  // lower case, with its dot
   const char* format;     // Qt's image format, for Reader::Qt and Reader::Icon
   Reader reader;
-  const char* label;    // the open-file filter's name of the kind; equal labels share a line
-  const char* invalid;  // the message for content that does not fit
+  const char* label;  // the open-file filter's name of the kind; equal labels share a line
+  PictureError::Format failing;    // what a file whose content does not fit is told as
   bool cornerTransparent = false;  // the bottom-left pixel's colour is see-through
 };
 
+using Format = PictureError::Format;
 constexpr Kind kKinds[] = {
-    {".bmp", "bmp", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "Bitmaps"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "Bitmap image is not valid"), true},
-    {".ico", "ico", Reader::Icon, QT_TRANSLATE_NOOP("quillmere::Picture", "Icons"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "Icon image is not valid")},
+    {".bmp", "bmp", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "Bitmaps"), Format::Bitmap,
+     true},
+    {".ico", "ico", Reader::Icon, QT_TRANSLATE_NOOP("quillmere::Picture", "Icons"), Format::Icon},
     {".emf", "", Reader::Metafile, QT_TRANSLATE_NOOP("quillmere::Picture", "Enhanced Metafiles"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "Metafile is not valid")},
+     Format::Metafile},
     {".wmf", "", Reader::Metafile, QT_TRANSLATE_NOOP("quillmere::Picture", "Metafiles"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "Metafile is not valid")},
-    {".png", "png", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "PNG Images"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "PNG image is not valid")},
+     Format::Metafile},
+    {".png", "png", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "PNG Images"), Format::Png},
     {".jpg", "jpeg", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG Images"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG image is not valid")},
+     Format::Jpeg},
     {".jpeg", "jpeg", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG Images"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "JPEG image is not valid")},
-    {".gif", "gif", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "GIF Images"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "GIF image is not valid")},
-    {".svg", "", Reader::Svg, QT_TRANSLATE_NOOP("quillmere::Picture", "SVG Images"),
-     QT_TRANSLATE_NOOP("quillmere::Picture", "SVG image is not valid")},
+     Format::Jpeg},
+    {".gif", "gif", Reader::Qt, QT_TRANSLATE_NOOP("quillmere::Picture", "GIF Images"), Format::Gif},
+    {".svg", "", Reader::Svg, QT_TRANSLATE_NOOP("quillmere::Picture", "SVG Images"), Format::Svg},
 };
 
 const Kind* kindOf(const std::string& lowerExtension) {
@@ -179,21 +175,13 @@ QString patterns(const QStringList& extensions) {
 QImage loadPicture(const std::string& path) {
   const std::string extension = fileExtension(path);
   const Kind* kind = kindOf(lowerAscii(extension));
-  if (!kind) {
-    const std::string written = extension.empty() ? extension : extension.substr(1);
-    throw Error(
-        QCoreApplication::translate("quillmere::Picture", "Unknown picture file extension (.%1)")
-            .arg(QFile::decodeName(written.c_str()))
-            .toStdString());
-  }
+  if (!kind) throw PictureError(PictureError::Kind::UnknownExtension, path, extension);
   const std::optional<QByteArray> data = readPictureFile(path);
-  if (!data) {
-    throw Error(QCoreApplication::translate("quillmere::Picture", "Cannot open file %1")
-                    .arg(QFile::decodeName(path.c_str()))
-                    .toStdString());
-  }
+  if (!data) throw PictureError(PictureError::Kind::NotOpened, path, extension, kind->failing);
   const QImage image = decode(*kind, *data);
-  if (image.isNull()) throw Error(translated(kind->invalid).toStdString());
+  if (image.isNull()) {
+    throw PictureError(PictureError::Kind::NotValid, path, extension, kind->failing);
+  }
   return kind->cornerTransparent ? withCornerTransparent(image) : image;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Quillmere developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures the window can show: loading by extension, with the messages a user sees when
-// a file will not load, and fitting into the window's picture place.
+// The pictures the window can show: loading by extension, with what is wrong with a file that
+// will not load, and fitting into the window's picture place.
 #pragma once
 
 #include <QImage>
@@ -15,13 +15,12 @@ namespace quillmere {
 // more, and a stored path must not make the program swallow a disk image.
 inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
-// Loads the file by its extension (case does not matter). Throws Error with
-// "Unknown picture file extension (.ext)" (ext as written, without its dot; empty when the name
-// has none), "Cannot open file <path>" when it cannot be read as a picture file: missing,
-// unreadable, no regular file (a folder, a FIFO, a device; a symbolic link counts as what it
-// points to) or larger than kMaxPictureFileBytes; or "<Kind> image is not valid" when the
-// content does not fit its kind. Bitmaps (.bmp) come back with the colour of their bottom-left
-// pixel made transparent; every other kind keeps its own transparency.
+// Loads the file by its extension (case does not matter). Throws PictureError: an unknown
+// extension; a file that cannot be read as a picture file (missing, unreadable, no regular
+// file, a folder, a FIFO, a device; a symbolic link counts as what it points to; or larger than
+// kMaxPictureFileBytes); or content that does not fit its kind. Bitmaps (.bmp) come back with
+// the colour of their bottom-left pixel made transparent; every other kind keeps its own
+// transparency.
 QImage loadPicture(const std::string& path);
 
 // The picture centred in a `side` by `side` place, scaled down to fit when it is larger,

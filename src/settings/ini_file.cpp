@@ -9,13 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 
-#include "engine/error.h"
 #include "engine/ascii_case.h"
+#include "settings/settings_error.h"
 
 namespace quillmere {
 namespace {
@@ -54,14 +53,17 @@ std::string storedValue(const std::string& value) {
   return value;
 }
 
-void writeAll(int fd, const std::string& text) {
+// 0, or the errno of the write that failed.
+int writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw std::runtime_error("write");
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     done += static_cast<std::size_t>(n);
   }
+  return 0;
 }
 
 // Some editors start a UTF-8 file with this mark; it is no part of the first line.
@@ -151,6 +153,7 @@ int lockedTemp(const std::string& path, std::string& temp) {
     if (::fstat(fd, &info) == 0 && (info.st_nlink > 0 || locked != 0)) return fd;
     ::close(fd);
   }
+  errno = EBUSY;  // taken away sixteen times over
   return -1;
 }
 
@@ -246,36 +249,31 @@ std::string IniFile::text() const {
 }
 
 void IniFile::save(const std::string& settingsPath) const {
-  const Error failure(QCoreApplication::translate("quillmere::IniFile", "Unable to write to %1")
-                          .arg(QString::fromStdString(settingsPath))
-                          .toStdString());
+  const auto failure = [&settingsPath](int error) { return SettingsError(settingsPath, error); };
   const std::optional<std::string> resolved = resolveLinks(settingsPath);
-  if (!resolved) throw failure;
+  if (!resolved) throw failure(ELOOP);
   const std::string& path = *resolved;
   mode_t mode = 0644;
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0) {
     // A settings file the user made read-only stays as it is, whoever runs the program.
-    if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) throw failure;
+    if ((existing.st_mode & 0222) == 0) throw failure(EACCES);
+    if (::access(path.c_str(), W_OK) != 0) throw failure(errno);
     mode = existing.st_mode & 07777;
   }
   std::string temp;
   const int fd = lockedTemp(path, temp);
-  if (fd < 0) throw failure;
+  if (fd < 0) throw failure(errno);
   // The temporary file stays open, and so locked, until it has its final name: another save's
   // clean-up must not take it for a leftover in between.
-  const auto giveUp = [&] {
+  const auto giveUp = [&](int error) {
     ::unlink(temp.c_str());
     ::close(fd);
-    return failure;
+    return failure(error);
   };
-  try {
-    writeAll(fd, text());
-  } catch (...) {
-    throw giveUp();
-  }
-  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw giveUp();
-  if (::rename(temp.c_str(), path.c_str()) != 0) throw giveUp();
+  if (const int error = writeAll(fd, text()); error != 0) throw giveUp(error);
+  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw giveUp(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) throw giveUp(errno);
   // Written and synced: what close might still report has reached the disk already.
   ::close(fd);
   removeLeftoverTemps(path);

@@ -32,8 +32,8 @@ class IniFile final {
   // Replaces the file atomically: a temporary file beside it, then a rename. A symbolic link is
   // followed and stays a link; the file it names is the one replaced. Leftover temporary files
   // of killed saves are removed afterwards; a save running in another process at the same time
-  // keeps its own. Throws Error "Unable to write to <path>" and leaves the file on disk as it
-  // was when that is not possible.
+  // keeps its own. Throws SettingsError and leaves the file on disk as it was when that is not
+  // possible.
   void save(const std::string& path) const;
 
  private:

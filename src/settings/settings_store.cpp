@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/error.h"
 #include "settings/ini_file.h"
 #include "settings/profile_integer.h"
 

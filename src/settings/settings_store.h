@@ -37,7 +37,7 @@ class SettingsStore final {
   // default is the value it holds when called.
   void load(Options& options, WindowPosition& position) const;
 
-  // Writes every key, keeping the rest of the file. Throws Error "Unable to write to <path>".
+  // Writes every key, keeping the rest of the file. Throws SettingsError.
   void save(const Options& options, const WindowPosition& position) const;
 
  private:

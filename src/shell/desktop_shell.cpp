@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "engine/command_line.h"
@@ -106,16 +105,15 @@ void DesktopShell::listDrop(std::vector<std::string> paths, std::function<void(D
            this, [done = std::move(done)](DropListing listing) { done(std::move(listing)); });
 }
 
-void DesktopShell::createFolderPath(const std::string& path) {
-  quillmere::createFolderPath(path);
+Outcome DesktopShell::createFolderPath(const std::string& path) {
+  return quillmere::createFolderPath(path);
 }
 
-ToolRun* DesktopShell::launch(const ToolCommand& command, std::string& reason) {
+ToolRun* DesktopShell::launch(const ToolCommand& command, Launch& launch) {
   auto* run = new ProcessRun(this);
-  const Launch launch = run->start(command);
+  launch = run->start(command);
   if (!launch.started) {
     delete run;
-    reason = launch.reason;
     return nullptr;
   }
   // Later, not now: every listener of the end hears it first.
@@ -124,8 +122,8 @@ ToolRun* DesktopShell::launch(const ToolCommand& command, std::string& reason) {
 }
 
 Outcome DesktopShell::removeFile(const std::string& path) {
-  if (::unlink(path.c_str()) == 0) return {true, {}};
-  return {false, std::strerror(errno)};
+  if (::unlink(path.c_str()) == 0) return {true, 0};
+  return {false, errno};
 }
 
 Outcome DesktopShell::renameFile(const std::string& from, const std::string& to) {
@@ -137,8 +135,8 @@ Outcome DesktopShell::openForReading(const std::string& path) {
 }
 
 std::string DesktopShell::createTemporary(const std::string& prefix, const std::string& extension,
-                                          std::string& reason) {
-  return quillmere::createTemporary(prefix, extension, reason);
+                                          int& error) {
+  return quillmere::createTemporary(prefix, extension, error);
 }
 
 std::vector<std::string> DesktopShell::leftovers(const std::string& target) {

@@ -26,14 +26,14 @@ class DesktopShell final : public QObject, public ShellServices {
   PathInfo pathInfo(const std::string& path) override;
   std::vector<std::string> filesBelow(const std::string& folder) override;
   void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override;
-  void createFolderPath(const std::string& path) override;
+  Outcome createFolderPath(const std::string& path) override;
   // A ProcessRun, deleted after its finished() has been delivered.
-  ToolRun* launch(const ToolCommand& command, std::string& reason) override;
+  ToolRun* launch(const ToolCommand& command, Launch& launch) override;
   Outcome removeFile(const std::string& path) override;
   Outcome renameFile(const std::string& from, const std::string& to) override;
   Outcome openForReading(const std::string& path) override;
   std::string createTemporary(const std::string& prefix, const std::string& extension,
-                              std::string& reason) override;
+                              int& error) override;
   std::vector<std::string> leftovers(const std::string& target) override;
   std::string fileKey(const std::string& path) override;
   Outcome moveToTrash(const std::string& path) override;

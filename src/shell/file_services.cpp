@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -20,9 +19,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
-#include "engine/error.h"
 #include "engine/paths.h"
 
 namespace quillmere {
@@ -107,37 +104,36 @@ std::vector<std::string> filesBelow(const std::string& folder) {
   return files;
 }
 
-void createFolderPath(const std::string& path) {
-  if (path.empty()) {
-    throw Error(QCoreApplication::translate("quillmere::FileServices", "Unable to create directory")
-                    .toStdString());
-  }
+Outcome createFolderPath(const std::string& path) {
+  if (path.empty()) return {false, ENOENT};
   std::string folder = path;
   if (folder.back() == '/') folder.pop_back();
   // What is left of "/" is empty: the root is never created.
-  if (folder.empty() || folderPresent(folder)) return;
+  if (folder.empty() || folderPresent(folder)) return {true, 0};
   const std::size_t slash = folder.rfind('/');
   const std::string parent =
       slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-  if (parent != folder) createFolderPath(parent);
+  if (parent != folder) {
+    if (const Outcome above = createFolderPath(parent); !above.ok) return above;
+  }
   ::mkdir(folder.c_str(), 0777);
+  return {true, 0};
 }
 
 Outcome renameFile(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return {true, {}};
-  return {false, std::strerror(errno)};
+  if (::rename(from.c_str(), to.c_str()) == 0) return {true, 0};
+  return {false, errno};
 }
 
 Outcome openForReading(const std::string& path) {
   // Non-blocking: a FIFO put in the file's place since it was looked at must not hold us.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {false, std::strerror(errno)};
+  if (fd < 0) return {false, errno};
   ::close(fd);
-  return {true, {}};
+  return {true, 0};
 }
 
-std::string createTemporary(const std::string& prefix, const std::string& extension,
-                            std::string& reason) {
+std::string createTemporary(const std::string& prefix, const std::string& extension, int& error) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -155,7 +151,7 @@ std::string createTemporary(const std::string& prefix, const std::string& extens
     }
     if (errno != EEXIST) break;
   }
-  reason = std::strerror(errno);
+  error = errno;
   return {};
 }
 

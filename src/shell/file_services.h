@@ -28,21 +28,20 @@ PathInfo pathInfo(const std::string& path);
 std::vector<std::string> filesBelow(const std::string& folder);
 
 // Creates the folder and every missing parent, outermost first. An empty path, and a relative
-// path whose first level is missing, throw Error "Unable to create directory"; a level that
-// cannot be created is passed over (the tool writing into it then fails on its own).
-void createFolderPath(const std::string& path);
+// path whose first level is missing, fail (ENOENT: nothing to start from); a level that cannot
+// be created is passed over (the tool writing into it then fails on its own).
+Outcome createFolderPath(const std::string& path);
 
 // Renames `from` onto `to` (rename(2): atomic, replacing a file there).
 Outcome renameFile(const std::string& from, const std::string& to);
 
-// Whether the file opens for reading; the system's words when not ("Permission denied").
+// Whether the file opens for reading.
 Outcome openForReading(const std::string& path);
 
 // Makes a new empty file `prefix` + six random letters or digits + "." + `extension`, exclusively
 // (never an existing file or link), with the mode any new file gets; its path, or empty with
-// `reason` in the system's words.
-std::string createTemporary(const std::string& prefix, const std::string& extension,
-                            std::string& reason);
+// `error` the errno.
+std::string createTemporary(const std::string& prefix, const std::string& extension, int& error);
 
 // The temporary files of `target` (isTemporaryOf) in its folder, sorted.
 std::vector<std::string> leftovers(const std::string& target);

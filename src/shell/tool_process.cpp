@@ -16,7 +16,6 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "shell/file_services.h"
@@ -28,16 +27,6 @@ namespace {
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
-}
-
-std::string reason(const std::string& program, const QString& why) {
-  return QCoreApplication::translate("quillmere::ToolProcess", "Cannot start %1: %2")
-      .arg(QString::fromStdString(program), why)
-      .toStdString();
-}
-
-std::string reason(const std::string& program, int error) {
-  return reason(program, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Stopped tools whose group is still to be killed after the process object has gone (it goes
@@ -95,28 +84,20 @@ Launch ToolProcess::start(const ToolCommand& command) {
   static ProgramLookup lookup;
   const bool bareName = command.program.find('/') == std::string::npos;
   const auto resolved = lookup.find(command.program);
-  if (!resolved) {
-    if (bareName) {
-      return {false, reason(command.program, QCoreApplication::translate("quillmere::ToolProcess",
-                                                                         "not found on PATH"))};
-    }
-    return {false, reason(command.program, ENOENT)};
-  }
   // A bare name is only ever found as an executable file; a given path may not be one.
-  if (!bareName && ::access(resolved->c_str(), X_OK) != 0) {
-    return {false, reason(command.program, errno)};
-  }
+  if (!resolved) return {false, ENOENT};
+  if (!bareName && ::access(resolved->c_str(), X_OK) != 0) return {false, errno};
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
   ::signal(SIGPIPE, SIG_IGN);
 
   int in[2], out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return {false, reason(command.program, errno)};
+  if (::pipe2(in, O_CLOEXEC) != 0) return {false, errno};
   if (::pipe2(out, O_CLOEXEC) != 0) {
     const int error = errno;
     ::close(in[0]);
     ::close(in[1]);
-    return {false, reason(command.program, error)};
+    return {false, error};
   }
   input_ = in[1];
   output_ = out[0];
@@ -132,12 +113,17 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // The spawn runs here, on the event loop's thread: the next file of a batch starts as soon
   // as the last one's end is seen, without waking another thread first (measured: about 5%
   // of a batch of short files). It holds this thread only until the child has loaded its
-  // program. The caller hears of the process on the next turn of the event loop, as it would
-  // of anything else the tool does; a refused program is told then too.
+  // program, so a program the system refuses is known here, as a missing one is. The caller
+  // hears of the process on the next turn of the event loop, as it would of anything else the
+  // tool does.
   pid_t pid = -1;
   const int error = spawnTool(request, pid);
   closeFd(in[0]);
   closeFd(out[1]);
+  if (error != 0) {
+    closeAll();
+    return {false, error};
+  }
   // Watched from here on: what the tool writes meanwhile waits in the pipe, and the spawn
   // does not wait for the notifier's set-up.
   outputNotifier_ = new QSocketNotifier(QSocketNotifier::Read, this);
@@ -151,22 +137,12 @@ Launch ToolProcess::start(const ToolCommand& command) {
   pauseOutput();
   starting_ = true;
   QMetaObject::invokeMethod(
-      this, [this, program = command.program, pid, error] { spawned(program, pid, error); },
-      Qt::QueuedConnection);
-  return {true, {}};
+      this, [this, pid] { spawned(pid); }, Qt::QueuedConnection);
+  return {true, 0};
 }
 
-void ToolProcess::spawned(const std::string& program, pid_t pid, int error) {
+void ToolProcess::spawned(pid_t pid) {
   starting_ = false;
-  if (error != 0) {
-    // Rare here (the checks above passed): the system refused the program itself. Told as a
-    // shell tells it: the reason in the output, exit status 127.
-    const QByteArray text = QByteArray::fromStdString(reason(program, error)) + '\n';
-    closeAll();
-    emit outputRead(text);
-    emit finished(ToolEnd::exit(127));
-    return;
-  }
   pid_ = pid;
   exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   if (exitFd_ >= 0) {

@@ -28,9 +28,9 @@ class ToolProcess final : public QObject {
   ~ToolProcess() override;
 
   // Starts the program (a bare name is found on PATH) with stdin, stdout and stderr on pipes;
-  // stdout and stderr share one, so their order is kept. Returns before the process exists:
-  // what is known at once (no such program, not executable) is the answer; a spawn that fails
-  // later ends as a shell's does, the reason in the output and exit status 127.
+  // stdout and stderr share one, so their order is kept. Returns once the program is loaded,
+  // before started(): a program that is missing, not executable or refused by the system is
+  // the answer's errno, and nothing of it is signalled.
   Launch start(const ToolCommand& command);
 
   // Starting or running: input can be written and a stop is carried out.
@@ -61,7 +61,7 @@ class ToolProcess final : public QObject {
   void finished(const quillmere::ToolEnd& end);
 
  private:
-  void spawned(const std::string& program, pid_t pid, int error);
+  void spawned(pid_t pid);
   void readOutput();
   void pauseOutput();
   void timerEvent(QTimerEvent* event) override;

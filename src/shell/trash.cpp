@@ -6,7 +6,7 @@
 #include <dlfcn.h>
 #include <gio/gio.h>  // types only: the library is opened when the first file goes
 
-#include <QCoreApplication>
+#include <cerrno>
 
 namespace quillmere {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 struct Gio final {
   decltype(&g_file_new_for_path) newForPath = nullptr;
   decltype(&g_file_trash) trash = nullptr;
+  decltype(&g_io_error_quark) ioErrorQuark = nullptr;
   decltype(&g_error_free) errorFree = nullptr;
   decltype(&g_object_unref) unref = nullptr;
-  std::string failure;  // why it could not be had
 };
 
 template <typename Function>
@@ -34,15 +34,11 @@ const Gio& gio() {
     if (library) {
       resolve(library, "g_file_new_for_path", g.newForPath);
       resolve(library, "g_file_trash", g.trash);
+      resolve(library, "g_io_error_quark", g.ioErrorQuark);
       resolve(library, "g_error_free", g.errorFree);
       resolve(library, "g_object_unref", g.unref);
     }
-    if (!g.newForPath || !g.trash || !g.errorFree || !g.unref) {
-      const char* error = ::dlerror();
-      g.failure = QCoreApplication::translate("quillmere::Trash",
-                                              "The desktop's trash library cannot be loaded: %1")
-                      .arg(QString::fromLocal8Bit(error ? error : "libgio-2.0.so.0"))
-                      .toStdString();
+    if (!g.newForPath || !g.trash || !g.ioErrorQuark || !g.errorFree || !g.unref) {
       g.newForPath = nullptr;
     }
     return g;
@@ -50,17 +46,58 @@ const Gio& gio() {
   return loaded;
 }
 
+// GIO's error codes stand for the system's errnos (it makes most of them from one); those that
+// stand for none are an I/O error.
+int errnoOf(const GError& error, const Gio& g) {
+  if (error.domain != g.ioErrorQuark()) return EIO;
+  switch (error.code) {
+    case G_IO_ERROR_NOT_FOUND:
+      return ENOENT;
+    case G_IO_ERROR_EXISTS:
+      return EEXIST;
+    case G_IO_ERROR_IS_DIRECTORY:
+      return EISDIR;
+    case G_IO_ERROR_NOT_DIRECTORY:
+      return ENOTDIR;
+    case G_IO_ERROR_NOT_EMPTY:
+      return ENOTEMPTY;
+    case G_IO_ERROR_FILENAME_TOO_LONG:
+      return ENAMETOOLONG;
+    case G_IO_ERROR_INVALID_FILENAME:
+    case G_IO_ERROR_INVALID_ARGUMENT:
+      return EINVAL;
+    case G_IO_ERROR_TOO_MANY_LINKS:
+      return ELOOP;
+    case G_IO_ERROR_NO_SPACE:
+      return ENOSPC;
+    case G_IO_ERROR_PERMISSION_DENIED:
+      return EACCES;
+    case G_IO_ERROR_NOT_SUPPORTED:
+      return ENOTSUP;  // no trash on the file's file system
+    case G_IO_ERROR_READ_ONLY:
+      return EROFS;
+    case G_IO_ERROR_TIMED_OUT:
+      return ETIMEDOUT;
+    case G_IO_ERROR_BUSY:
+      return EBUSY;
+    case G_IO_ERROR_TOO_MANY_OPEN_FILES:
+      return EMFILE;
+    default:
+      return EIO;
+  }
+}
+
 }  // namespace
 
 Outcome moveToTrash(const std::string& path) {
   const Gio& g = gio();
-  if (!g.newForPath) return {false, g.failure};
+  if (!g.newForPath) return {false, ELIBACC};
   GFile* file = g.newForPath(path.c_str());
   GError* error = nullptr;
   const bool ok = g.trash(file, nullptr, &error);
-  Outcome outcome{ok, {}};
+  Outcome outcome{ok, 0};
   if (error) {
-    outcome.reason = error->message;
+    if (!ok) outcome.error = errnoOf(*error, g);
     g.errorFree(error);
   }
   g.unref(file);

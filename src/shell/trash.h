@@ -12,7 +12,8 @@ namespace quillmere {
 
 // The home trash for files on its file system, "$topdir/.Trash-$uid" elsewhere; each trashed
 // file gets its ".trashinfo" so that the file manager can put it back. A file that cannot be
-// trashed stays where it is and the outcome says why.
+// trashed stays where it is and the outcome says why: ENOTSUP where its file system has no
+// trash, ELIBACC where the desktop's trash library cannot be loaded.
 Outcome moveToTrash(const std::string& path);
 
 }  // namespace quillmere

@@ -18,6 +18,8 @@
 #include "engine/error.h"
 #include "model/batch_model.h"
 #include "model/gain_text.h"
+#include "model/reason_text.h"
+#include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
@@ -98,9 +100,9 @@ int main(int argc, char** argv) {
     if (std::exchange(ending, true)) return;
     try {
       session.save();
-    } catch (const Error& error) {
+    } catch (const SettingsError& error) {
       status = 1;
-      showErrorBox(error.what());
+      showErrorBox(ErrorText::of(error).toStdString());
     }
     QCoreApplication::exit(status);
   });
@@ -112,9 +114,10 @@ int main(int argc, char** argv) {
     window.storePositions();
     try {
       session.save();
-    } catch (const Error& error) {
+    } catch (const SettingsError& error) {
       status = 1;
-      std::fprintf(stderr, "quillmere: %s\n", errorBoxText(error.what()).c_str());
+      std::fprintf(stderr, "quillmere: %s\n",
+                   errorBoxText(ErrorText::of(error).toLocal8Bit().toStdString()).c_str());
     }
     QCoreApplication::exit(status);
   });

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "model/reason_text.h"
+
 class QWidget;
 
 namespace quillmere {
@@ -40,7 +42,7 @@ void guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    showErrorBox(error.what());
+    showErrorBox(ErrorText::of(error).toStdString());
   }
 }
 

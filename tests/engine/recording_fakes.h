@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <map>
@@ -92,7 +93,7 @@ class FakeShell final : public ShellServices {
   std::map<std::string, WavPackInfo> wavPacks;
   std::set<std::string> unstartable;  // programs that fail to start
   std::set<std::string> untrashable;
-  std::set<std::string> uncreatable;  // folders whose creation throws
+  std::set<std::string> uncreatable;  // folders that cannot be created
   std::set<std::string> unreadable;   // sources that do not open
   std::set<std::string> unwritable;   // folders where no file can be made
   std::set<std::string> unrenamable;  // targets a finished output cannot take
@@ -145,15 +146,16 @@ class FakeShell final : public ShellServices {
       list();
     }
   }
-  void createFolderPath(const std::string& path) override {
+  Outcome createFolderPath(const std::string& path) override {
     log_.push_back("mkdir " + path);
-    if (uncreatable.count(path)) throw Error("Unable to create directory");
+    if (uncreatable.count(path)) return {false, ENOENT};
     files[path] = {PathInfo::Kind::Folder, 0};
+    return {true, 0};
   }
-  ToolRun* launch(const ToolCommand& command, std::string& reason) override {
+  ToolRun* launch(const ToolCommand& command, Launch& launch) override {
     log_.push_back("run " + joined(command));
     if (unstartable.count(command.program)) {
-      reason = "No such file or directory";
+      launch = {false, ENOENT};
       return nullptr;
     }
     // Kept for the shell's life: an end may come after the batch is gone.
@@ -164,24 +166,24 @@ class FakeShell final : public ShellServices {
   Outcome removeFile(const std::string& path) override {
     log_.push_back("remove " + path);
     files.erase(path);
-    return {true, {}};
+    return {true, 0};
   }
   Outcome renameFile(const std::string& from, const std::string& to) override {
     log_.push_back("rename " + from + " " + to);
-    if (unrenamable.count(to)) return {false, "Is a directory"};
+    if (unrenamable.count(to)) return {false, EISDIR};
     files[to] = files[from];
     files.erase(from);
-    return {true, {}};
+    return {true, 0};
   }
   Outcome openForReading(const std::string& path) override {
-    if (unreadable.count(path)) return {false, "Permission denied"};
-    return {true, {}};
+    if (unreadable.count(path)) return {false, EACCES};
+    return {true, 0};
   }
   // The first free tag, so that transcripts read the same every time: ".a.wv.qm-000000.wv".
   std::string createTemporary(const std::string& prefix, const std::string& extension,
-                              std::string& reason) override {
+                              int& error) override {
     if (unwritable.count(folderPart(prefix))) {
-      reason = "Permission denied";
+      error = EACCES;
       return {};
     }
     for (int tag = 0;; ++tag) {
@@ -206,9 +208,9 @@ class FakeShell final : public ShellServices {
   }
   Outcome moveToTrash(const std::string& path) override {
     log_.push_back("trash " + path);
-    if (untrashable.count(path)) return {false, "Read-only file system"};
+    if (untrashable.count(path)) return {false, EROFS};
     files.erase(path);
-    return {true, {}};
+    return {true, 0};
   }
   WavPackInfo wavPackInfo(const std::string& path) override {
     const auto found = wavPacks.find(path);

@@ -435,7 +435,8 @@ class BatchTest : public QObject {
     using W = FakeShell::Writes;
     const QString removed = "remove /m/.a.wv.qm-000000.wv";
     QTest::newRow("not started") << false << 0 << 0 << int(W::Nothing) << QStringList{removed}
-                                 << "/m/a.wav: failed: No such file or directory";
+                                 << "/m/a.wav: failed: Cannot start /opt/wavpack: No such file or "
+                                    "directory";
     QTest::newRow("exit 1, partial output")
         << true << 0 << 1 << int(W::Output) << QStringList{removed}
         << "/m/a.wav: failed: The tool failed: exit status 1; the unfinished output was removed";

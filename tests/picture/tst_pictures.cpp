@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every picture kind the window shows: valid files render where their drawing puts them, broken
-// ones give their message.
+// ones say what is wrong with them.
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-#include "engine/error.h"
 #include "picture/metafile/metafile.h"
+#include "picture/picture_error.h"
 #include "picture/picture_file.h"
 #include "support/metafile_writer.h"
 
@@ -52,13 +52,26 @@ class PicturesTest : public QObject {
     f.write(data);
     return f.fileName();
   }
-  // "ok" and the colour in the middle of the picture, or the error.
+  // "ok" and the colour in the middle of the picture, or what is wrong with the file: "unknown
+  // extension" with the extension as written, "not opened" with the path, or "not valid" with
+  // the kind whose words the window gives.
   QString load(const QString& path) {
     try {
       const QImage image = loadPicture(QFile::encodeName(path).toStdString());
       return "ok " + colour(image, image.width() / 2, image.height() / 2);
-    } catch (const Error& e) {
-      return e.what();
+    } catch (const PictureError& e) {
+      if (e.path != QFile::encodeName(path).toStdString()) return "another path";
+      static const char* const formats[] = {"bitmap", "icon", "metafile", "png",
+                                            "jpeg",   "gif",  "svg"};
+      switch (e.kind) {
+        case PictureError::Kind::UnknownExtension:
+          return "unknown extension " + QString::fromStdString(e.extension);
+        case PictureError::Kind::NotOpened:
+          return "not opened " + path;
+        case PictureError::Kind::NotValid:
+          return QString("not valid ") + formats[int(e.format)];
+      }
+      return {};
     }
   }
 
@@ -183,30 +196,25 @@ class PicturesTest : public QObject {
     QTest::newRow("emf") << "a.emf" << emf << "ok red";
     QTest::newRow("wmf") << "a.wmf" << wmf.file(QRect(0, 0, 10, 10)) << "ok white";
     QTest::newRow("emf name, wmf content") << "b.emf" << wmf.file() << "ok white";
-    QTest::newRow("bitmap holding png") << "c.bmp" << encoded("png") << "Bitmap image is not valid";
-    QTest::newRow("broken icon") << "c.ico" << QByteArray("\0\0\1\0junk", 8)
-                                 << "Icon image is not valid";
-    QTest::newRow("broken png") << "c.png" << encoded("png").left(30) << "PNG image is not valid";
-    QTest::newRow("broken jpeg") << "c.jpg" << QByteArray("\xff\xd8\xff")
-                                 << "JPEG image is not valid";
-    QTest::newRow("broken gif") << "c.gif" << QByteArray("GIF89a") << "GIF image is not valid";
-    QTest::newRow("broken svg") << "c.svg" << QByteArray("<svg") << "SVG image is not valid";
-    QTest::newRow("truncated emf")
-        << "t.emf" << emf.left(emf.size() - 30) << "Metafile is not valid";
+    QTest::newRow("bitmap holding png") << "c.bmp" << encoded("png") << "not valid bitmap";
+    QTest::newRow("broken icon") << "c.ico" << QByteArray("\0\0\1\0junk", 8) << "not valid icon";
+    QTest::newRow("broken png") << "c.png" << encoded("png").left(30) << "not valid png";
+    QTest::newRow("broken jpeg") << "c.jpg" << QByteArray("\xff\xd8\xff") << "not valid jpeg";
+    QTest::newRow("broken gif") << "c.gif" << QByteArray("GIF89a") << "not valid gif";
+    QTest::newRow("broken svg") << "c.svg" << QByteArray("<svg") << "not valid svg";
+    QTest::newRow("truncated emf") << "t.emf" << emf.left(emf.size() - 30) << "not valid metafile";
     QTest::newRow("emf without end")
-        << "e.emf" << EmfWriter().file(QRect(0, 0, 9, 9), false) << "Metafile is not valid";
-    QTest::newRow("emf header only") << "h.emf" << emf.left(88) << "Metafile is not valid";
-    QTest::newRow("truncated wmf") << "t.wmf" << wmf.file().left(25) << "Metafile is not valid";
+        << "e.emf" << EmfWriter().file(QRect(0, 0, 9, 9), false) << "not valid metafile";
+    QTest::newRow("emf header only") << "h.emf" << emf.left(88) << "not valid metafile";
+    QTest::newRow("truncated wmf") << "t.wmf" << wmf.file().left(25) << "not valid metafile";
     QTest::newRow("text as metafile")
-        << "x.wmf" << QByteArray("hello, world") << "Metafile is not valid";
+        << "x.wmf" << QByteArray("hello, world") << "not valid metafile";
     QTest::newRow("unknown extension")
-        << "notes.xyz" << QByteArray("x") << "Unknown picture file extension (.xyz)";
+        << "notes.xyz" << QByteArray("x") << "unknown extension .xyz";
     QTest::newRow("extension as written")
-        << "notes.TIFF" << QByteArray("x") << "Unknown picture file extension (.TIFF)";
-    QTest::newRow("no extension") << "noext" << QByteArray("x")
-                                  << "Unknown picture file extension (.)";
-    QTest::newRow("trailing dot") << "name." << QByteArray("x")
-                                  << "Unknown picture file extension (.)";
+        << "notes.TIFF" << QByteArray("x") << "unknown extension .TIFF";
+    QTest::newRow("no extension") << "noext" << QByteArray("x") << "unknown extension ";
+    QTest::newRow("trailing dot") << "name." << QByteArray("x") << "unknown extension .";
   }
   void loadErrors() {
     QFETCH(QString, name);
@@ -218,7 +226,7 @@ class PicturesTest : public QObject {
 
   void missingFile() {
     const QString path = dir_.filePath("gone.png");
-    QCOMPARE(load(path), "Cannot open file " + path);
+    QCOMPARE(load(path), "not opened " + path);
   }
 
   // Only the kinds without transparency of their own take the bottom-left colour as see-through.
@@ -254,19 +262,19 @@ class PicturesTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("fifo") << "p.png"
                           << "fifo"
-                          << "Cannot open file @";
+                          << "not opened @";
     QTest::newRow("link to a device") << "z.bmp"
                                       << "link /dev/zero"
-                                      << "Cannot open file @";
+                                      << "not opened @";
     QTest::newRow("folder") << "d.png"
                             << "folder"
-                            << "Cannot open file @";
+                            << "not opened @";
     QTest::newRow("over the limit") << "big.bmp"
                                     << "sparse over"
-                                    << "Cannot open file @";
+                                    << "not opened @";
     QTest::newRow("at the limit is read") << "full.bmp"
                                           << "sparse at"
-                                          << "Bitmap image is not valid";
+                                          << "not valid bitmap";
     QTest::newRow("link to a picture") << "l.png"
                                        << "link picture"
                                        << "ok red";
@@ -309,7 +317,7 @@ class PicturesTest : public QObject {
     const QString globs = all.mid(all.indexOf('(') + 1).chopped(1);
     for (const QString& glob : globs.split(' ')) {
       const QString path = dir_.filePath("absent" + glob.mid(1));
-      QCOMPARE(load(path), "Cannot open file " + path);  // known by its extension
+      QCOMPARE(load(path), "not opened " + path);  // known by its extension
     }
   }
 

@@ -5,8 +5,9 @@
 //   settings_saver PATH COUNT LEFT     exit 0 when every save succeeded, else 1 with the reason
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#include "engine/error.h"
+#include "settings/settings_error.h"
 #include "settings/settings_store.h"
 
 int main(int argc, char** argv) {
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
   for (int i = std::atoi(argv[2]); i > 0; --i) {
     try {
       store.save(quillmere::Options{}, position);
-    } catch (const quillmere::Error& error) {
-      std::fprintf(stderr, "%s\n", error.what());
+    } catch (const quillmere::SettingsError& error) {
+      std::fprintf(stderr, "%s: %s\n", error.path.c_str(), std::strerror(error.error));
       return 1;
     }
   }

@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "engine/error.h"
 #include "settings/ini_file.h"
 #include "settings/profile_integer.h"
+#include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "support/private_mount.h"
 
@@ -223,8 +225,9 @@ class SettingsTest : public QObject {
     try {
       SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving a read-only file succeeded");
-    } catch (const Error& e) {
-      QCOMPARE(std::string(e.what()), "Unable to write to " + path);
+    } catch (const SettingsError& e) {
+      QCOMPARE(e.path, path);
+      QCOMPARE(e.error, EACCES);
     }
     QCOMPARE(readFile(path), std::string("[Options]\nMode=-f\n"));
   }
@@ -239,8 +242,9 @@ class SettingsTest : public QObject {
     try {
       SettingsStore(path).save(Options{}, WindowPosition{});
       QFAIL("saving into a read-only folder succeeded");
-    } catch (const Error& e) {
-      QCOMPARE(std::string(e.what()), "Unable to write to " + path);
+    } catch (const SettingsError& e) {
+      QCOMPARE(e.path, path);
+      QCOMPARE(e.error, EROFS);
     }
     QCOMPARE(readFile(path), std::string("[Options]\nTop=1\n"));
 
@@ -318,8 +322,8 @@ class SettingsTest : public QObject {
       try {
         SettingsStore(link).save(Options{}, WindowPosition{});
         return std::string("saved");
-      } catch (const Error& e) {
-        return std::string(e.what());
+      } catch (const SettingsError& e) {
+        return e.path + ": " + std::strerror(e.error);
       }
     };
     const std::string result = save();
@@ -439,6 +443,7 @@ class SettingsTest : public QObject {
       qputenv("HOME", home);
     }
   }
+
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)

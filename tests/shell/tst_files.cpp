@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
-#include "engine/error.h"
 #include "engine/paths.h"
 #include "shell/file_services.h"
 #include "shell/trash.h"
@@ -153,7 +154,7 @@ class FilesTest : public QObject {
   void createFolderPath_data() {
     QTest::addColumn<QString>("path");     // "@" stands for the base folder
     QTest::addColumn<QString>("created");  // folder that must exist afterwards, or empty
-    QTest::addColumn<bool>("throws");
+    QTest::addColumn<bool>("fails");       // nothing to start from
     QTest::newRow("nested absolute") << "@/c/a/b/c"
                                      << "@/c/a/b/c" << false;
     QTest::newRow("one trailing slash") << "@/c/x/y/"
@@ -196,16 +197,12 @@ class FilesTest : public QObject {
     Touch(base_ + "/c/file");
     QFETCH(QString, path);
     QFETCH(QString, created);
-    QFETCH(bool, throws);
+    QFETCH(bool, fails);
     path.replace("@", base_);
     created.replace("@", base_);
-    try {
-      quillmere::createFolderPath(path.toStdString());
-      QVERIFY(!throws);
-    } catch (const Error& e) {
-      QVERIFY(throws);
-      QCOMPARE(QString(e.what()), QString("Unable to create directory"));
-    }
+    const Outcome outcome = quillmere::createFolderPath(path.toStdString());
+    QCOMPARE(outcome.ok, !fails);
+    QCOMPARE(outcome.error, fails ? ENOENT : 0);
     if (!created.isEmpty()) QVERIFY(QFileInfo(created).isDir());
     QVERIFY(!QFileInfo::exists(base_ + "/rel2"));
     QVERIFY(!QFileInfo::exists(base_ + "/lonely"));
@@ -222,7 +219,7 @@ class FilesTest : public QObject {
     Touch(second, "second");
     for (const QString& path : {first, second}) {
       const Outcome outcome = moveToTrash(path.toStdString());
-      QVERIFY2(outcome.ok, outcome.reason.c_str());
+      QVERIFY2(outcome.ok, std::strerror(outcome.error));
       QVERIFY(!QFileInfo::exists(path));
     }
     // Both survive under their own names, each with an info file that leads back.
@@ -253,11 +250,11 @@ class FilesTest : public QObject {
     QDir(base_).mkpath("t");
     const std::string target = (base_ + "/t/song.wv").toStdString();
     const mode_t old = ::umask(022);
-    std::string why;
+    int why = 0;
     const std::string first = createTemporary(temporaryPrefix(target), "wv", why);
     const std::string second = createTemporary(temporaryPrefix(target), "wv", why);
     ::umask(old);
-    QVERIFY2(!first.empty() && !second.empty(), why.c_str());
+    QVERIFY2(!first.empty() && !second.empty(), std::strerror(why));
     QVERIFY(first != second);
     for (const std::string& path : {first, second}) {
       QVERIFY(isTemporaryOf(path, target));
@@ -279,9 +276,9 @@ class FilesTest : public QObject {
     const std::string dir = ro.path().toStdString();
     const std::string mounted = testing::MountReadOnly(dir);
     if (!mounted.empty()) QSKIP(("no private read-only mount here: " + mounted).c_str());
-    why.clear();
+    why = 0;
     QCOMPARE(createTemporary(temporaryPrefix(dir + "/a.wv"), "wv", why), std::string());
-    QCOMPARE(why, std::string("Read-only file system"));
+    QCOMPARE(why, EROFS);
     testing::Unmount(dir);
   }
 
@@ -310,10 +307,11 @@ class FilesTest : public QObject {
     const Outcome onFolder =
         renameFile((base_ + "/r/old").toStdString(), (base_ + "/r/folder").toStdString());
     QVERIFY(!onFolder.ok);
-    QCOMPARE(onFolder.reason, std::string("Is a directory"));
+    QCOMPARE(onFolder.error, EISDIR);
     QVERIFY(openForReading((base_ + "/r/old").toStdString()).ok);
     const Outcome missing = openForReading((base_ + "/r/none").toStdString());
-    QCOMPARE(missing.reason, std::string("No such file or directory"));
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.error, ENOENT);
   }
 
   void untrashableFileStays() {
@@ -324,7 +322,7 @@ class FilesTest : public QObject {
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
     const Outcome outcome = moveToTrash(dir + "/a.wav");
     QVERIFY(!outcome.ok);
-    QVERIFY(!outcome.reason.empty());
+    QVERIFY(outcome.error != 0);
     QCOMPARE(FileText(QString::fromStdString(dir + "/a.wav")), QString("keep"));
     testing::Unmount(dir);
   }

@@ -19,6 +19,7 @@
 #include "engine/batch.h"
 #include "engine/paths.h"
 #include "engine/recording_fakes.h"
+#include "model/reason_text.h"
 #include "shell/desktop_shell.h"
 #include "shell/file_services.h"
 #include "shell/process_run.h"
@@ -54,8 +55,7 @@ struct Run {
   QByteArray output;
 
   explicit Run(std::vector<std::string> args, const QString& program = kStandin) {
-    run = static_cast<ProcessRun*>(shell.launch({bytes(program), std::move(args)}, launch.reason));
-    launch.started = run != nullptr;
+    run = static_cast<ProcessRun*>(shell.launch({bytes(program), std::move(args)}, launch));
     if (!run) return;
     QObject::connect(run, &ToolRun::outputRead, &shell,
                      [this](const QByteArray& b) { output += b; });
@@ -73,6 +73,14 @@ struct Run {
     return words;
   }
 };
+
+// A launch that failed, as the batch's row words it.
+QString notStartedText(const QString& program, const Launch& launch) {
+  Reason reason = Reason::of(Reason::Kind::NotStarted);
+  reason.path = bytes(program);
+  reason.error = launch.error;
+  return ReasonText::of(reason);
+}
 
 // Whether wvunpack finds the file complete and sound.
 bool verifies(const QString& wv) {
@@ -214,12 +222,13 @@ class LauncherTest : public QObject {
     if (program.endsWith('/')) program.chop(1), reason.replace("/:", ":");
     Run run(QStringList{}, program);
     QVERIFY(!run.launch.started);
-    QCOMPARE(QString::fromStdString(run.launch.reason), reason);
-    QTRY_VERIFY(!run.run);
+    QCOMPARE(notStartedText(program, run.launch), reason);
+    QVERIFY(!run.run);
   }
 
-  // Executable, but no program the system can run: that is only known once the spawn has tried.
-  void refusedProgramEndsAsAShellSaysIt() {
+  // Executable, but no program the system can run: known once the spawn has tried, which is
+  // before the launch returns. Nothing runs, so nothing is signalled.
+  void refusedProgramIsNotStarted() {
     QFile garbage(path("garbage"));
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write(
@@ -228,12 +237,11 @@ class LauncherTest : public QObject {
     garbage.close();
     QVERIFY(garbage.setPermissions(garbage.permissions() | QFile::ExeOwner));
     Run run(QStringList{}, garbage.fileName());
-    QVERIFY(run.launch.started);
-    QVERIFY(run.wait());
-    QCOMPARE(*run.end, ToolEnd::exit(127));
-    QCOMPARE(run.output,
-             "Cannot start " + garbage.fileName().toLocal8Bit() + ": Exec format error\n");
-    QTRY_VERIFY(!run.run);
+    QVERIFY(!run.launch.started);
+    QCOMPARE(run.launch.error, ENOEXEC);
+    QCOMPARE(notStartedText(garbage.fileName(), run.launch),
+             "Cannot start " + garbage.fileName() + ": Exec format error");
+    QVERIFY(!run.run);
   }
 
   void argumentsArriveUnchanged() {

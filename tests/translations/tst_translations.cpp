@@ -28,6 +28,7 @@
 #include "app/session.h"
 #include "app/translations.h"
 #include "model/batch_model.h"
+#include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
@@ -378,7 +379,7 @@ class TranslationsTest : public QObject {
       loadPicture("picture.xyz");
       QFAIL("no error");
     } catch (const std::exception& error) {
-      QCOMPARE(QString::fromStdString(error.what()), QString::fromUtf8(expected->unknownPicture));
+      QCOMPARE(ErrorText::of(error), QString::fromUtf8(expected->unknownPicture));
     }
     removeTranslators();
   }
