@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>SVG-Bild ist ungültig</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Ihre Einstellungen können nicht behalten werden: weder XDG_CONFIG_HOME noch HOME nennt einen Ordner. Was Sie jetzt ändern, geht verloren, wenn Quillmere endet.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>La imagen SVG no es válida</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>No se pueden conservar sus ajustes: ni XDG_CONFIG_HOME ni HOME indican una carpeta. Los cambios que haga ahora se perderán al cerrar Quillmere.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>L&apos;image SVG n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Vos réglages ne peuvent pas être conservés : ni XDG_CONFIG_HOME ni HOME ne désignent un dossier. Ce que vous modifiez maintenant sera perdu à la fermeture de Quillmere.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>L&apos;immagine SVG non è valida</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Impossibile conservare le impostazioni: né XDG_CONFIG_HOME né HOME indicano una cartella. Le modifiche fatte ora andranno perse alla chiusura di Quillmere.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

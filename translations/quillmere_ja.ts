@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>SVG 画像が無効です</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>設定を保存できません: XDG_CONFIG_HOME も HOME もフォルダーを指していません。今行った変更は Quillmere の終了時に失われます。</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

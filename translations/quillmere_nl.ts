@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>SVG-afbeelding is ongeldig</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Uw instellingen kunnen niet worden bewaard: XDG_CONFIG_HOME noch HOME wijst een map aan. Wat u nu wijzigt, gaat verloren wanneer Quillmere stopt.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

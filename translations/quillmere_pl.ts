@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>Obraz SVG jest nieprawidłowy</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Nie można zachować ustawień: ani XDG_CONFIG_HOME, ani HOME nie wskazuje folderu. Zmiany wprowadzone teraz zostaną utracone po zamknięciu Quillmere.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>A imagem SVG não é válida</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Suas configurações não podem ser mantidas: nem XDG_CONFIG_HOME nem HOME indicam uma pasta. As alterações feitas agora serão perdidas quando o Quillmere for fechado.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

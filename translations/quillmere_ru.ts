@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>Изображение SVG повреждено</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>Настройки не могут быть сохранены: ни XDG_CONFIG_HOME, ни HOME не указывают папку. Изменения, сделанные сейчас, будут потеряны при завершении Quillmere.</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

@@ -43,6 +43,10 @@
         <source>SVG image is not valid</source>
         <translation>SVG 图像无效</translation>
     </message>
+    <message>
+        <source>Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes made now are lost when Quillmere ends.</source>
+        <translation>无法保存您的设置：XDG_CONFIG_HOME 和 HOME 都未指向文件夹。现在所做的更改将在 Quillmere 退出时丢失。</translation>
+    </message>
 </context>
 <context>
     <name>GainText</name>

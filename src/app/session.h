@@ -40,6 +40,8 @@ class Session final : public QObject {
   // The batch's rows and totals, fed by the batch from its start.
   BatchModel& model() { return *model_; }
   const std::string& settingsPath() const { return settings_.path(); }
+  // False where no folder can hold the settings file: nothing is then saved.
+  bool keepsSettings() const { return settings_.keepsSettings(); }
 
  private:
   Options options_;

@@ -199,4 +199,10 @@ QString ErrorText::of(const PictureError& error) {
   return {};
 }
 
+QString ErrorText::settingsNotKept() {
+  return tr(
+      "Your settings cannot be kept: neither XDG_CONFIG_HOME nor HOME names a folder. Changes "
+      "made now are lost when Quillmere ends.");
+}
+
 }  // namespace quillmere

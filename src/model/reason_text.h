@@ -39,6 +39,8 @@ class ErrorText final {
   static QString of(const std::exception& error);
   static QString of(const SettingsError& error);
   static QString of(const PictureError& error);
+  // Said once, at start, where no folder can hold the settings file.
+  static QString settingsNotKept();
 };
 
 }  // namespace quillmere

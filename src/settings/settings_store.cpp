@@ -12,6 +12,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/profile_integer.h"
+#include "version.h"
 
 namespace quillmere {
 namespace {
@@ -96,27 +97,46 @@ bool inBuildTree(const std::string& dir) {
 #endif
 }
 
+// Whether the program in `dir` was installed: `dir` is the "bin" folder of a prefix whose
+// "share/applications" holds the program's desktop entry, as every install into any prefix
+// leaves it (a package's /usr/bin, a /usr/local/bin, a temporary prefix). A file beside it was
+// put there by whoever could write that folder, not by the user as a portable copy: a run as
+// root without a home once wrote /usr/bin/Quillmere.ini, which every later start then took for
+// its own.
+bool isInstalled(const std::string& dir) {
+  std::string folder = dir;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::size_t slash = folder.rfind('/');
+  if (slash == std::string::npos || folder.substr(slash + 1) != "bin") return false;
+  const std::string entry =
+      folder.substr(0, slash) + "/share/applications/" + std::string(kAppId) + ".desktop";
+  struct stat info {};
+  return ::stat(entry.c_str(), &info) == 0;
+}
+
 }  // namespace
 
 std::string settingsPath(const std::string& exeDir) {
   std::string dir = exeDir;
   if (!dir.empty() && dir.back() != '/') dir += '/';
+  const bool installed = isInstalled(exeDir);
   // A program beside its own settings file is a portable copy and keeps it there (a link of
-  // that name counts: the user made it); a program in its build tree is a developer's. Any
-  // other is an installed program, whose folder is not the place for a user's file even when
-  // it can be written (root's /usr/local/bin).
+  // that name counts: the user made it); a program in its build tree is a developer's. An
+  // installed program's folder is not the place for a user's file even when it can be written
+  // (root's /usr/local/bin).
   struct stat info {};
-  const bool portable = ::lstat((dir + kFileName).c_str(), &info) == 0;
-  if ((portable || inBuildTree(exeDir)) && ::access(dir.c_str(), W_OK) == 0) {
-    return dir + kFileName;
-  }
+  const bool portable = !installed && ::lstat((dir + kFileName).c_str(), &info) == 0;
+  const bool writable = ::access(dir.c_str(), W_OK) == 0;
+  if ((portable || inBuildTree(exeDir)) && writable) return dir + kFileName;
   std::string config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
     config = xdg;
   } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
     config = std::string(home) + "/.config";
   } else {
-    return dir + kFileName;
+    // No folder of the user's (a service, "env -i"): a copy that is not installed keeps its
+    // settings in its own folder; an installed one keeps none.
+    return !installed && writable ? dir + kFileName : std::string();
   }
   const std::string folder = config + "/Quillmere";
   makeDirs(folder);
@@ -124,7 +144,7 @@ std::string settingsPath(const std::string& exeDir) {
 }
 
 void SettingsStore::load(Options& options, WindowPosition& position) const {
-  const IniFile ini = IniFile::load(path_);
+  const IniFile ini = path_.empty() ? IniFile{} : IniFile::load(path_);
   options = Options{};
   position.left = readInteger(ini, "Left", position.left);
   position.top = readInteger(ini, "Top", position.top);
@@ -145,6 +165,7 @@ void SettingsStore::load(Options& options, WindowPosition& position) const {
 }
 
 void SettingsStore::save(const Options& options, const WindowPosition& position) const {
+  if (path_.empty()) return;
   IniFile ini = IniFile::load(path_);
   ini.setValue(kSection, "Left", std::to_string(position.left));
   ini.setValue(kSection, "Top", std::to_string(position.top));

@@ -23,15 +23,19 @@ struct WindowPosition final {
 };
 
 // The settings file for a program in `exeDir`: beside the program when a Quillmere.ini is
-// already there (a portable copy) or the program runs from its build tree, and that folder is
-// writable; else in $XDG_CONFIG_HOME/Quillmere (by default ~/.config/Quillmere).
+// already there (a portable copy, never for an installed program) or the program runs from its
+// build tree, and that folder is writable; else in $XDG_CONFIG_HOME/Quillmere (by default
+// ~/.config/Quillmere). With neither variable naming a folder: beside a program that is not
+// installed, if it can write there; else none, empty.
 std::string settingsPath(const std::string& exeDir);
 
 class SettingsStore final {
  public:
+  // An empty path: there is no settings file; loading gives the defaults, saving keeps nothing.
   explicit SettingsStore(std::string path) : path_(std::move(path)) {}
 
   const std::string& path() const { return path_; }
+  bool keepsSettings() const { return !path_.empty(); }
 
   // Fills both from the file; what is missing or not a number takes its default. The position's
   // default is the value it holds when called.

@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(status);
   });
   window.show();
+  if (!session.keepsSettings()) {
+    // Told once, at start: whatever is changed in this run is lost.
+    const QString notKept = ErrorText::settingsNotKept();
+    std::fprintf(stderr, "quillmere: %s\n", notKept.toLocal8Bit().constData());
+    openNotice(notKept);
+  }
   if (!commandLine.files.empty()) window.convert(commandLine.files);
   return app.exec();
 }

@@ -19,6 +19,7 @@
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "support/private_mount.h"
+#include "version.h"
 
 using namespace quillmere;
 
@@ -444,6 +445,74 @@ class SettingsTest : public QObject {
     }
   }
 
+  // An installed program (its folder the "bin" beside the "share" that holds its desktop entry,
+  // in whatever prefix) never takes a Quillmere.ini beside it for a portable copy, and with no
+  // folder of the user's it keeps no settings rather than write into its own folder; a copy
+  // that is not installed keeps them in its folder then.
+  void settingsPlace_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("iniBeside");
+    QTest::addColumn<QString>("environment");  // the user's folder: "xdg", "home" or "none"
+    QTest::addColumn<QString>("place");        // "beside", "config" or "nowhere"
+    QTest::newRow("installed, INI beside") << true << true << "xdg"
+                                           << "config";
+    QTest::newRow("installed, INI beside, home") << true << true << "home"
+                                                 << "config";
+    QTest::newRow("installed, no home") << true << false << "none"
+                                        << "nowhere";
+    QTest::newRow("installed, INI beside, no home") << true << true << "none"
+                                                    << "nowhere";
+    QTest::newRow("not installed, INI beside") << false << true << "xdg"
+                                               << "beside";
+    QTest::newRow("not installed, no home") << false << false << "none"
+                                            << "beside";
+    QTest::newRow("not installed, no INI") << false << false << "home"
+                                           << "config";
+  }
+  void settingsPlace() {
+    QFETCH(bool, installed);
+    QFETCH(bool, iniBeside);
+    QFETCH(QString, environment);
+    QFETCH(QString, place);
+    QTemporaryDir prefix, user;
+    QVERIFY(QDir(prefix.path()).mkpath("bin"));
+    QVERIFY(QDir(prefix.path()).mkpath("share/applications"));
+    const std::string bin = prefix.filePath("bin").toStdString();
+    if (installed) {
+      writeFile(prefix.filePath("share/applications/" + QString::fromLatin1(kAppId) + ".desktop")
+                    .toStdString(),
+                "[Desktop Entry]\n");
+    }
+    const std::string beside = bin + "/Quillmere.ini";
+    if (iniBeside) writeFile(beside, "[Options]\nMode=-f\n");
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    if (environment == "xdg") qputenv("XDG_CONFIG_HOME", user.path().toUtf8());
+    if (environment == "home") qputenv("HOME", user.path().toUtf8());
+    const std::string path = settingsPath(bin);
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+    const std::string config = user.path().toStdString() +
+                               (environment == "home" ? "/.config" : "") +
+                               "/Quillmere/Quillmere.ini";
+    QCOMPARE(path, place == "beside" ? beside : place == "config" ? config : std::string());
+
+    // What it then keeps: nothing at all where there is no place; the defaults are read.
+    Options options;
+    options.mode = "-x";
+    WindowPosition position{1, 2};
+    SettingsStore(path).save(options, position);
+    Options loaded;
+    WindowPosition read;
+    SettingsStore(path).load(loaded, read);
+    QCOMPARE(SettingsStore(path).keepsSettings(), place != "nowhere");
+    QCOMPARE(loaded.mode, std::string(place == "nowhere" ? "-h" : "-x"));
+    QCOMPARE(QFileInfo::exists(QString::fromStdString(beside)), iniBeside || place == "beside");
+    if (iniBeside && place != "beside") {
+      QCOMPARE(readFile(beside), std::string("[Options]\nMode=-f\n"));
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)
