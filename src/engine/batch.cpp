@@ -102,6 +102,7 @@ void Batch::accept(DropListing listing) {
     }
     cancelled_ = false;
     overwriteAll_.reset();
+    withoutSelfExtraction_ = false;
     emit started(options_.minimize);
     emit busy();
   }
@@ -306,6 +307,8 @@ Batch::Start Batch::startFile(Entry& entry) {
     });
     if (!offered) return Start::Held;
     extras.offersSelfExtracting = *offered;
+    // Made without it rather than failed: the batch says so at its end.
+    if (!*offered) withoutSelfExtraction_ = true;
   }
   if (encode) {
     // One file waiting for the answer is enough to go on when it comes: a folder of thousands
@@ -762,6 +765,7 @@ void Batch::endBatch() {
         break;
     }
   }
+  summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
   folders_.clear();

@@ -168,7 +168,10 @@ class Batch final : public QObject, public ToolInput {
   std::size_t asking_ = 0;            // files in FileState::Asking
   std::optional<bool> overwriteAll_;  // an "all" answer of this batch
   bool cancelled_ = false;
-  bool askingThreads_ = false;  // a file waits for the encoder to say whether it has --threads
+  bool askingThreads_ = false;
+  bool withoutSelfExtraction_ =
+      false;  // a file of this batch was made without the -e asked for  // a file waits for the
+              // encoder to say whether it has --threads
   FileId nextId_ = 1;
 };
 

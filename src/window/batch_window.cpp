@@ -239,12 +239,14 @@ void BatchWindow::toolStarted(FileId id) {
 
 void BatchWindow::batchEnded(const BatchSummary& summary) {
   for (ToolConsole* console : consoles_.live()) console->flush();
+  withoutSelfExtraction_ = summary.withoutSelfExtraction;
   refreshTimer_->stop();
   refresh();
   const auto& rows = model_.rows();
-  // What did not go as asked (a source not trashed, a lossy restore) keeps it open too.
+  // What did not go as asked (a source not trashed, a lossy restore, no self-extraction) keeps
+  // it open too.
   const bool allDone = summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
-                       summary.notAsAsked.empty() &&
+                       summary.notAsAsked.empty() && !summary.withoutSelfExtraction &&
                        std::all_of(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
                          return row.file.state == FileState::Done;
                        });
@@ -321,6 +323,7 @@ void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
 }
 
 void BatchWindow::clear() {
+  withoutSelfExtraction_ = false;
   consoleView_->setConsole(nullptr);
   consoles_.clear();
   touched_ = false;
@@ -403,6 +406,9 @@ void BatchWindow::refresh() {
   if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
   if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);
   if (totals.skipped) counts << tr("%1 skipped").arg(totals.skipped);
+  if (withoutSelfExtraction_) {
+    counts << tr("made without self-extraction: this encoder does not offer it");
+  }
   const QString gained = GainText::of(model_.gains());
   overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
                                      : tr("%1 — %2", "the counts of files, then what they gained")

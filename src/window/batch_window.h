@@ -125,7 +125,9 @@ class BatchWindow final : public QWidget {
   QElapsedTimer followed_;    // since the console last followed
   bool selecting_ = false;
   bool shown_ = false;
-  bool answerPending_ = false;  // a question came while another program had the keyboard
+  bool answerPending_ = false;
+  bool withoutSelfExtraction_ = false;  // the ended batch made its files without -e  // a question
+                                        // came while another program had the keyboard
 };
 
 }  // namespace quillmere

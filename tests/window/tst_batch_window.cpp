@@ -709,6 +709,7 @@ class BatchWindowTest : public QObject {
         << true << QList{FileState::Failed, FileState::Done} << 0;
     QTest::newRow("one stopped") << false << QList{FileState::Done, FileState::Stopped} << 1;
     QTest::newRow("one skipped") << false << QList{FileState::Skipped, FileState::Done} << 0;
+    QTest::newRow("made without self-extraction") << false << QList{FileState::Done} << 0;
   }
   void batchEnd() {
     QFETCH(bool, minimized);
@@ -744,8 +745,13 @@ class BatchWindowTest : public QObject {
       summary.failed += failed;
       summary.stopped += states[i] == FileState::Stopped;
     }
+    // Done, but not as asked: the encoder offers no self-extraction.
+    summary.withoutSelfExtraction = QByteArray(QTest::currentDataTag()).contains("self-extraction");
     model.batchEnded();
     window.batchEnded(summary);
+    QCOMPARE(window.overallText().contains(
+                 "made without self-extraction: this encoder does not offer it"),
+             summary.withoutSelfExtraction);
     if (shownRow < 0) {
       QVERIFY(!window.isVisible());
       QTRY_COMPARE(window.rowCount(), 0);  // nothing to look at is kept
