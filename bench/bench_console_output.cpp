@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "console/consoles.h"
+#include "engine/tool_output.h"
 #include "model/batch_model.h"
 #include "shell/process_run.h"
 #include "window/batch_window.h"
@@ -63,10 +65,12 @@ int main(int argc, char** argv) {
 
   // Fed as the batch feeds them.
   BatchModel model;
-  BatchWindow window(model);
+  Consoles consoles;
+  BatchWindow window(model, consoles);
   model.batchStarted();
   window.open(false);
   std::vector<std::unique_ptr<ProcessRun>> processes;
+  std::vector<std::unique_ptr<ToolOutput>> outputs;
   int running = 0;
   for (int i = 1; i <= tools; ++i) {
     model.fileChanged(file(i, FileState::Converting));
@@ -76,8 +80,20 @@ int main(int argc, char** argv) {
     if (!process->start(command).started) return 1;
     ++running;
     model.toolStarted(i);
-    window.toolStarted(i, process.get(), command);
+    consoles.toolStarted(i, command);
+    // Read as the batch reads it: its facts for the model, its text for the console.
+    auto output = std::make_unique<ToolOutput>();
+    QObject::connect(output.get(), &ToolOutput::percentChanged, &model,
+                     [&model, i](int percent) { model.setProgress(i, percent); });
+    QObject::connect(process.get(), &ToolRun::outputRead, &consoles,
+                     [&consoles, reader = output.get(), i](const QByteArray& bytes) {
+                       reader->feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+                       consoles.toolOutput(i, bytes);
+                     });
+    QObject::connect(process.get(), &ToolRun::finished, &consoles,
+                     [&consoles, i](const ToolEnd& end) { consoles.toolEnded(i, end); });
     processes.push_back(std::move(process));
+    outputs.push_back(std::move(output));
   }
   const double chatty = longestStallMs([&running] { return running > 0; });
   const int lines = window.console(1)->outputText().count('\n');

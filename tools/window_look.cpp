@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
   BatchModel& model = session.model();
   // The drop window makes its batch window only for a batch: this one stands in for it.
-  BatchWindow batchWindow(model);
+  BatchWindow batchWindow(model, session.consoles());
   BatchWindow* batch = &batchWindow;
   model.batchStarted();
   model.filesAdded({file(1, "/music/album/track1.wav", FileState::Done),

@@ -562,6 +562,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Wartet auf Ihre Antwort</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

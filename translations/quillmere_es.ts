@@ -562,6 +562,10 @@ El archivo se dejó donde está.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Esperando su respuesta</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>creados sin autoextracción: este codificador no la ofrece</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

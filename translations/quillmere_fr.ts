@@ -562,6 +562,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – En attente de votre réponse</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>créés sans auto-extraction : cet encodeur ne la propose pas</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

@@ -562,6 +562,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – In attesa della tua risposta</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>creati senza autoestrazione: questo codificatore non la offre</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

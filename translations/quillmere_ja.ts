@@ -555,6 +555,10 @@ The file was left where it is.</source>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – 回答を待っています</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>自己解凍なしで作成されました: このエンコーダーは対応していません</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

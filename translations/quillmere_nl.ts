@@ -562,6 +562,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Wacht op uw antwoord</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>gemaakt zonder zelfuitpakken: deze encoder biedt dat niet</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

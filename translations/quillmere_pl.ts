@@ -569,6 +569,10 @@ Plik pozostał na miejscu.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Czeka na Twoją odpowiedź</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

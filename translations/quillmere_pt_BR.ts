@@ -562,6 +562,10 @@ O arquivo foi deixado onde está.</translation>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Aguardando sua resposta</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>criados sem autoextração: este codificador não a oferece</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

@@ -569,6 +569,10 @@ The file was left where it is.</source>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – Ждёт вашего ответа</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>созданы без самораспаковки: этот кодировщик её не поддерживает</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

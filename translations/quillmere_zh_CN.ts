@@ -555,6 +555,10 @@ The file was left where it is.</source>
         <source>Quillmere – Waiting for your answer</source>
         <translation>Quillmere – 等待您的回答</translation>
     </message>
+    <message>
+        <source>made without self-extraction: this encoder does not offer it</source>
+        <translation>未以自解压方式创建：此编码器不提供该功能</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>

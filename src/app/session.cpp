@@ -3,6 +3,7 @@
 
 #include "app/session.h"
 
+#include "console/consoles.h"
 #include "model/batch_model.h"
 #include "shell/desktop_shell.h"
 
@@ -13,11 +14,16 @@ Session::Session(std::string settingsPath, std::unique_ptr<ShellServices> shell,
       settings_(std::move(settingsPath)),
       shell_(shell ? std::move(shell) : std::make_unique<DesktopShell>()),
       batch_(std::make_unique<Batch>(options_, *shell_)),
-      model_(new BatchModel(this)) {
+      model_(new BatchModel(this)),
+      consoles_(new Consoles(this)) {
   model_->follow(*batch_);
+  consoles_->follow(*batch_);
+  // What a view let go of the rows, it no longer shows the consoles of either.
+  connect(model_, &BatchModel::released, consoles_, &Consoles::clear);
 }
 
-// The batch goes before the shell whose runs it follows; the model, a child, goes last.
+// The batch goes before the shell whose runs it follows; the model and the consoles, children,
+// go last.
 Session::~Session() = default;
 
 void Session::load() {

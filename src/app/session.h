@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's composition root: the option set, the settings file, the shell services, the
-// batch and its model, with their lifetimes. Not a widget: windows are views of it.
+// batch, its model and its consoles, with their lifetimes. Not a widget: windows are views of it.
 #pragma once
 
 #include <QObject>
@@ -17,6 +17,7 @@
 namespace quillmere {
 
 class BatchModel;
+class Consoles;
 
 class Session final : public QObject {
   Q_OBJECT
@@ -39,6 +40,8 @@ class Session final : public QObject {
   Batch& batch() { return *batch_; }
   // The batch's rows and totals, fed by the batch from its start.
   BatchModel& model() { return *model_; }
+  // The files' consoles, fed by the batch beside the model; answers go back through the batch.
+  Consoles& consoles() { return *consoles_; }
   const std::string& settingsPath() const { return settings_.path(); }
   // False where no folder can hold the settings file: nothing is then saved.
   bool keepsSettings() const { return settings_.keepsSettings(); }
@@ -50,6 +53,7 @@ class Session final : public QObject {
   std::unique_ptr<ShellServices> shell_;
   std::unique_ptr<Batch> batch_;
   BatchModel* model_;
+  Consoles* consoles_;
 };
 
 }  // namespace quillmere

@@ -11,7 +11,7 @@
 #include "engine/command_line.h"
 #include "engine/metadata_step.h"
 #include "engine/paths.h"
-#include "engine/tool_line.h"
+#include "engine/tool_output.h"
 
 namespace quillmere {
 
@@ -26,7 +26,7 @@ struct Batch::Work final {
   std::vector<std::string> outputs;      // the final names, the target first
   std::vector<std::string> temporaries;  // what the tool writes, one per output
   std::string existing;                  // the output that exists, while it asks
-  ToolLine toolLine;                     // its tool's last word
+  std::unique_ptr<ToolOutput> output;    // its tool's last word, percentage and questions
   QPointer<ToolRun> run;                 // while its tool runs
   // Metadata (metadata_step.*): done once the tool has succeeded; the run then is the tagged
   // file's check, when one is needed.
@@ -101,6 +101,7 @@ void Batch::accept(DropListing listing) {
     }
     cancelled_ = false;
     overwriteAll_.reset();
+    withoutSelfExtraction_ = false;
     emit started(options_.minimize);
     emit busy();
   }
@@ -304,6 +305,8 @@ Batch::Start Batch::startFile(Entry& entry) {
     });
     if (!offered) return Start::Held;
     extras.offersSelfExtracting = *offered;
+    // Made without it rather than failed: the batch says so at its end.
+    if (!*offered) withoutSelfExtraction_ = true;
   }
   if (encode) {
     // One file waiting for the answer is enough to go on when it comes: a folder of thousands
@@ -403,11 +406,17 @@ Batch::Start Batch::startFile(Entry& entry) {
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
+  work.output = std::make_unique<ToolOutput>();
+  connect(work.output.get(), &ToolOutput::percentChanged, this,
+          [this, id](int percent) { emit fileProgress(id, percent); });
+  connect(work.output.get(), &ToolOutput::waitingChanged, this,
+          [this, id](bool waiting) { emit toolWaiting(id, waiting); });
   connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
     if (const auto found = entries_.find(id); found != entries_.end() && found->second->work) {
-      found->second->work->toolLine.feed(
+      found->second->work->output->feed(
           std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
+    emit toolOutput(id, bytes);
   });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
   work.run = run;
@@ -421,7 +430,7 @@ Batch::Start Batch::startFile(Entry& entry) {
   entry.status.state = FileState::Converting;
   busyTargets_.insert(key);
   ++running_;
-  emit toolStarted(id, run, command);
+  emit toolStarted(id, command);
   emit fileChanged(entry.file());
   return Start::Taken;
 }
@@ -435,6 +444,11 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   work.run = nullptr;
   --running_;
   busyTargets_.erase(busyTargets_.find(work.targetKey));
+  // The tagged file's check is the batch's own: its console showed only the tool.
+  if (!work.checkingTags) {
+    work.output->closed();
+    emit toolEnded(id, end);
+  }
 
   std::optional<Reason> failure;
   // A tool that finished before the stop reached it has done its work: that output is kept.
@@ -445,7 +459,7 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
         Reason::of(work.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
     failure->end = end;
     // A tool that was killed said nothing about why; one that gave up usually did.
-    if (end.kind == ToolEnd::Kind::Exited) failure->detail = work.toolLine.last();
+    if (end.kind == ToolEnd::Kind::Exited) failure->detail = work.output->lastLine();
   } else {
     // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
     for (std::size_t i = 0; i < work.temporaries.size(); ++i) {
@@ -630,6 +644,35 @@ void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
   schedule();
 }
 
+// Only the file's own tool takes input: the check of a tagged file is no one's to answer.
+ToolRun* Batch::runOf(FileId id) const {
+  const auto found = entries_.find(id);
+  if (found == entries_.end() || found->second->status.state != FileState::Converting) {
+    return nullptr;
+  }
+  const Work& work = *found->second->work;
+  return work.checkingTags || !work.run || !work.run->isRunning() ? nullptr : work.run.data();
+}
+
+bool Batch::acceptsInput(FileId id) const {
+  const ToolRun* run = runOf(id);
+  return run && run->isInputOpen();
+}
+
+void Batch::sendInput(FileId id, const QByteArray& bytes) {
+  ToolRun* run = runOf(id);
+  if (!run || !run->isInputOpen()) return;
+  run->writeInput(bytes);
+  entries_.at(id)->work->output->answered();
+}
+
+void Batch::closeInput(FileId id) {
+  ToolRun* run = runOf(id);
+  if (!run || !run->isInputOpen()) return;
+  run->closeInput();
+  entries_.at(id)->work->output->closed();
+}
+
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
   entry.status.state = state;
   entry.status.reasons = std::move(reasons);
@@ -721,6 +764,7 @@ void Batch::endBatch() {
         break;
     }
   }
+  summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
   folders_.clear();

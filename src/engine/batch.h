@@ -4,7 +4,9 @@
 // Drop dispatch and the conversion batch: what a drop means, and its files through the encoder
 // or decoder, one at a time or one per core. Event-driven: a tool is started, and the batch goes
 // on when its run reports that it ended. It publishes what happens as signals, the one road by
-// which a file's life reaches the windows; it asks nobody anything and never changes options.
+// which a file's life reaches the windows (its state, its tool's output, percentage and
+// questions); it asks nobody anything and never changes options. Input reaches a tool only
+// through it.
 #pragma once
 
 #include <QObject>
@@ -24,11 +26,12 @@
 #include "engine/options.h"
 #include "engine/services.h"
 #include "engine/shared_path.h"
+#include "engine/tool_output.h"
 #include "engine/tool_run.h"
 
 namespace quillmere {
 
-class Batch final : public QObject {
+class Batch final : public QObject, public ToolInput {
   Q_OBJECT
  public:
   Batch(Options& options, ShellServices& shell, QObject* parent = nullptr);
@@ -54,6 +57,11 @@ class Batch final : public QObject {
   // Yes replaces it once the new one is written; No keeps it and skips the file; the "all"
   // answers also answer every other file of this batch that asks, now or later.
   void answerOverwrite(FileId id, OverwriteAnswer answer);
+
+  // A running tool's input (ToolInput): an answer typed for it, or its end.
+  bool acceptsInput(FileId id) const override;
+  void sendInput(FileId id, const QByteArray& bytes) override;
+  void closeInput(FileId id) override;
 
   // Files are converting or waiting, or a drop is being looked at.
   bool isRunning() const { return !drops_.empty() || !listings_.empty(); }
@@ -86,9 +94,17 @@ class Batch final : public QObject {
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
   // window comes forward to ask. The batch goes on with other files meanwhile.
   void overwriteAsked(quillmere::FileId id);
-  // A file's tool started: a console follows `run` (output, input, end) until it ends.
-  void toolStarted(quillmere::FileId id, quillmere::ToolRun* run,
-                   const quillmere::ToolCommand& command);
+  // A file's tool started; its console shows `command` and then what follows, until
+  // toolEnded().
+  void toolStarted(quillmere::FileId id, const quillmere::ToolCommand& command);
+  // The tool wrote this (stdout and stderr as one terminal shows them).
+  void toolOutput(quillmere::FileId id, const QByteArray& bytes);
+  // The tool's process ended; the file's new state follows in fileChanged().
+  void toolEnded(quillmere::FileId id, const quillmere::ToolEnd& end);
+  // The tool's own "NN% done".
+  void fileProgress(quillmere::FileId id, int percent);
+  // The tool stopped on a line that is not its progress and waits for an answer, or goes on.
+  void toolWaiting(quillmere::FileId id, bool waiting);
   // Every file of the batch and of the drops behind it has ended.
   void ended(const quillmere::BatchSummary& summary);
 
@@ -131,6 +147,7 @@ class Batch final : public QObject {
   bool removeTemporaries(Entry& entry);
   std::optional<Reason> moveIntoPlace(Entry& entry);
   void leaveAsking(Entry& entry);
+  ToolRun* runOf(FileId id) const;
   void settle(Entry& entry, FileState state, std::vector<Reason> reasons = {});
   void endBatch();
   std::size_t concurrency() const;
@@ -151,7 +168,10 @@ class Batch final : public QObject {
   std::size_t asking_ = 0;            // files in FileState::Asking
   std::optional<bool> overwriteAll_;  // an "all" answer of this batch
   bool cancelled_ = false;
-  bool askingThreads_ = false;  // a file waits for the encoder to say whether it has --threads
+  bool askingThreads_ = false;
+  bool withoutSelfExtraction_ =
+      false;  // a file of this batch was made without the -e asked for  // a file waits for the
+              // encoder to say whether it has --threads
   FileId nextId_ = 1;
 };
 

@@ -160,6 +160,8 @@ struct BatchSummary final {
     Reason reason;
   };
   std::vector<Note> notAsAsked;
+  // Self Extracting was on, and some file was made without it: the encoder's help lists no -e.
+  bool withoutSelfExtraction = false;
 };
 
 }  // namespace quillmere

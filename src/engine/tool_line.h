@@ -17,6 +17,8 @@ class ToolLine final {
   void feed(std::string_view bytes);
   // The last such line, trimmed; empty when the tool said nothing of the kind.
   std::string last() const;
+  // The line being written: what came since the last line break or carriage return, cleaned.
+  const std::string& current() const { return line_; }
 
   // Longer lines are cut here: a tool that writes without end must not fill the memory.
   static constexpr std::size_t kMaxLine = 1000;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "engine/batch.h"
 #include "engine/vector_room.h"
@@ -38,6 +39,8 @@ void BatchModel::follow(const Batch& batch) {
   connect(&batch, &Batch::filesAdded, this, &BatchModel::filesAdded);
   connect(&batch, &Batch::fileChanged, this, &BatchModel::fileChanged);
   connect(&batch, &Batch::toolStarted, this, [this](FileId id) { toolStarted(id); });
+  connect(&batch, &Batch::fileProgress, this, &BatchModel::setProgress);
+  connect(&batch, &Batch::toolWaiting, this, &BatchModel::setAsking);
   connect(&batch, &Batch::ended, this, &BatchModel::batchEnded);
 }
 
@@ -152,6 +155,7 @@ BatchModel::Totals BatchModel::totals() const {
   double total = 0, finished = 0, all = 0, converted = 0;
   for (const Row& row : rows_) {
     const FileState state = row.file.state;
+    totals.open += isOpen(state);
     totals.done += state == FileState::Done;
     totals.failed += state == FileState::Failed;
     totals.stopped += state == FileState::Stopped;
@@ -227,6 +231,7 @@ void BatchModel::publishChanges() {
 void BatchModel::release() {
   clear();
   ::malloc_trim(0);
+  emit released();
 }
 
 void BatchModel::batchStarted() {
@@ -270,6 +275,7 @@ void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   }
   endInsertRows();
   emit touched();  // the view draws new rows itself
+  tellAsking();
 }
 
 void BatchModel::fileChanged(const BatchFile& file) {
@@ -292,6 +298,7 @@ void BatchModel::fileChanged(const BatchFile& file) {
   // Finished is all of it, whatever the tool's last percentage said.
   if (file.state == FileState::Done) changedRow.progress = 100;
   changed(row);
+  tellAsking();
 }
 
 void BatchModel::toolStarted(FileId id) {
@@ -301,6 +308,7 @@ void BatchModel::toolStarted(FileId id) {
   rows_[std::size_t(row)].progress = -1;  // a file that runs again starts afresh
   markAsking(rows_[std::size_t(row)], false);
   changed(row);
+  tellAsking();
 }
 
 void BatchModel::batchEnded() {
@@ -323,12 +331,14 @@ void BatchModel::setAsking(FileId id, bool asking) {
   // Only a running tool asks; the batch's own question is the file's state.
   if (r.file.state != FileState::Converting) return;
   if (markAsking(r, asking)) changed(row);
+  tellAsking();
 }
 
 // The time spent waiting for the user is no work: the estimate leaves it out.
 bool BatchModel::markAsking(Row& row, bool asking) {
   if (row.asking == asking) return false;
   row.asking = asking;
+  toldAsking_.emplace_back(row.file.id, asking);
   askingRows_ += asking ? 1 : -1;
   if (askingRows_ > 0 && !askingSince_) {
     askingSince_ = clock_();
@@ -337,6 +347,11 @@ bool BatchModel::markAsking(Row& row, bool asking) {
     askingSince_.reset();
   }
   return true;
+}
+
+// Told once the rows are in place and say so: a view then finds the question where it looks.
+void BatchModel::tellAsking() {
+  for (const auto& [id, asking] : std::exchange(toldAsking_, {})) emit askingChanged(id, asking);
 }
 
 BatchModel::RowFile BatchModel::rowFile(const BatchFile& file) {
@@ -363,6 +378,7 @@ void BatchModel::clear() {
   folders_.clear();
   askingRows_ = 0;
   askingSince_.reset();
+  toldAsking_.clear();
   endResetModel();
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rows of a running batch, its overall progress and the time left: a table model outside
-// the widgets, fed by the batch's signals (and by each file's console with its tool's own
-// percentage). The batch window and any other view only read it.
+// the widgets, fed by the batch's signals alone (states, its tools' percentages and questions).
+// The batch window and any other view only read it.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -45,6 +45,10 @@ class BatchModel final : public QAbstractTableModel {
     int skipped = 0;
     // Files whose question waits for the user: the batch's or their tool's.
     int asking = 0;
+    // Files waiting, converting or asking.
+    int open = 0;
+    // Every open file waits for an answer: nothing goes on until the user gives one.
+    bool allAsking() const { return open > 0 && asking >= open; }
     // The work done, each file weighted by its size (an empty one a little); skipped files are
     // no work. 0 to 1.
     double fraction = 0;
@@ -88,7 +92,8 @@ class BatchModel final : public QAbstractTableModel {
   // The finished files' sizes and the batch's time so far (to its end, once it has ended).
   GainSum gains() const;
   // An estimate from the time since the first tool started and the work done; none before
-  // kEstimateAfter of the work, at the end, or when the batch is over.
+  // kEstimateAfter of the work, at the end, or when the batch is over. The time spent waiting
+  // for answers is left out.
   std::optional<double> secondsLeft() const;
 
   // Rows changed since the last call get their dataChanged now: a view calls this at most once
@@ -110,21 +115,27 @@ class BatchModel final : public QAbstractTableModel {
   void fileChanged(const quillmere::BatchFile& file);
   void toolStarted(quillmere::FileId id);
   void batchEnded();
-  // The tool's own percentage, from its output.
+  // The tool's own percentage (the batch's fileProgress).
   void setProgress(quillmere::FileId id, int percent);
-  // The file's tool waits for an answer, or no longer does; the time left stands still while
-  // any does.
+  // The file's tool waits for an answer, or no longer does (the batch's toolWaiting); the time
+  // left stands still while any does.
   void setAsking(quillmere::FileId id, bool asking);
 
  signals:
   // A row or the totals changed; publishChanges() tells the rows.
   void touched();
+  // The file came to wait for the user's answer, the batch's question (FileState::Asking) or
+  // its tool's, or no longer does.
+  void askingChanged(quillmere::FileId id, bool asking);
+  // release() let the rows go.
+  void released();
 
  private:
   RowFile rowFile(const BatchFile& file);
   void changed(int row);
   void clear();
   bool markAsking(Row& row, bool asking);
+  void tellAsking();
 
   Clock clock_;
   SharedFolders folders_;
@@ -135,6 +146,7 @@ class BatchModel final : public QAbstractTableModel {
   qint64 pausedMs_ = 0;                // spent waiting for answers
   std::optional<qint64> askingSince_;  // while some tool waits for one
   int askingRows_ = 0;
+  std::vector<std::pair<FileId, bool>> toldAsking_;  // told once the row is in place
   std::optional<qint64> endedAt_;
   bool ended_ = false;
 };

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <vector>
 
+#include "console/consoles.h"
 #include "model/batch_model.h"
 #include "model/gain_text.h"
 #include "model/path_text.h"
@@ -67,9 +68,10 @@ class PlainToolTips final : public QStyledItemDelegate {
 
 }  // namespace
 
-BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
+BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(model),
+      consoles_(consoles),
       overall_(new StatusLine(this)),
       timeLeft_(new StatusLine(this)),
       bar_(new FlatProgressBar(this)),
@@ -187,12 +189,14 @@ BatchWindow::BatchWindow(BatchModel& model, QWidget* parent)
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   }
   connect(consoleView_, &ConsoleView::overwriteAnswered, this, &BatchWindow::answered);
+  connect(&consoles_, &Consoles::started, this, &BatchWindow::toolStarted);
+  connect(&model_, &BatchModel::askingChanged, this, &BatchWindow::askingChanged);
   refresh();
 }
 
+// The consoles outlive the window: the one in view may let its document go.
 BatchWindow::~BatchWindow() {
   consoleView_->setConsole(nullptr);
-  qDeleteAll(consoles_);
 }
 
 void BatchWindow::open(bool minimized) {
@@ -218,17 +222,8 @@ void BatchWindow::prepare() {
   grab();
 }
 
-void BatchWindow::toolStarted(FileId id, ToolRun* run, const ToolCommand& command) {
-  delete consoles_.take(id);  // a file that runs again starts a fresh console
-  folded_.take(id);
-  // Not a child of the window: deleting thousands of children searches the child list each
-  // time, which froze the end of a library's batch.
-  auto* console = keep(new ToolConsole(id, run, command));
-  // The tool's own percentage is read from its output, which only the console takes apart.
-  connect(console, &ToolConsole::progressChanged, &model_, &BatchModel::setProgress);
-  connect(console, &ToolConsole::asking, this, &BatchWindow::bringForward);
-  connect(console, &ToolConsole::updated, this,
-          [this, console] { model_.setAsking(console->id(), console->isAsking()); });
+// A file's tool started: its console is there to show.
+void BatchWindow::toolStarted(FileId id) {
   const int row = model_.rowOf(id);
   if (row >= 0 && !list_->currentIndex().isValid()) {
     select(row);
@@ -243,13 +238,15 @@ void BatchWindow::toolStarted(FileId id, ToolRun* run, const ToolCommand& comman
 }
 
 void BatchWindow::batchEnded(const BatchSummary& summary) {
-  for (ToolConsole* console : std::as_const(consoles_)) console->flush();
+  for (ToolConsole* console : consoles_.live()) console->flush();
+  withoutSelfExtraction_ = summary.withoutSelfExtraction;
   refreshTimer_->stop();
   refresh();
   const auto& rows = model_.rows();
-  // What did not go as asked (a source not trashed, a lossy restore) keeps it open too.
+  // What did not go as asked (a source not trashed, a lossy restore, no self-extraction) keeps
+  // it open too.
   const bool allDone = summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
-                       summary.notAsAsked.empty() &&
+                       summary.notAsAsked.empty() && !summary.withoutSelfExtraction &&
                        std::all_of(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
                          return row.file.state == FileState::Done;
                        });
@@ -283,60 +280,58 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
   }
 }
 
-void BatchWindow::askOverwrite(FileId id) {
-  if (const auto shown = selectedFile()) {
-    const int row = model_.rowOf(*shown);
-    if (*shown != id && row >= 0 && model_.at(row).file.state == FileState::Asking) return;
+// A file came to wait for the user, or no longer does. The batch's own question is the file's
+// state: one is shown at a time, and the next comes as soon as it is answered.
+void BatchWindow::askingChanged(FileId id, bool asking) {
+  const int row = model_.rowOf(id);
+  if (row < 0) return;
+  if (model_.at(row).file.state == FileState::Asking || !asking) {
+    showNextQuestion();
+  } else {
+    bringForward(id);  // its tool asks
   }
-  selectFile(id);
-  showSelected();  // the question first, so that its buttons are what comes forward
-  bringForward(id);
 }
 
-// The batch takes the answer at once; the next file that asks, if any, is shown next.
+void BatchWindow::showNextQuestion(std::optional<FileId> except) {
+  if (questionInView() && selectedFile() != except) {
+    showSelected();
+    return;
+  }
+  const auto& rows = model_.rows();
+  const auto next = std::find_if(rows.begin(), rows.end(), [except](const BatchModel::Row& row) {
+    return row.file.state == FileState::Asking && row.file.id != except;
+  });
+  if (next == rows.end()) {
+    showSelected();
+    return;
+  }
+  select(int(next - rows.begin()));
+  showSelected();  // the question first, so that its buttons are what comes forward
+  bringForward(next->file.id);
+}
+
+bool BatchWindow::questionInView() const {
+  const auto id = selectedFile();
+  return id && model_.at(model_.rowOf(*id)).file.state == FileState::Asking;
+}
+
+// The batch takes the answer at once; the next file that asks, if any, is shown next, whatever
+// the user had selected.
 void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
   emit overwriteAnswered(id, answer);
-  const auto& rows = model_.rows();
-  const auto next = std::find_if(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
-    return row.file.state == FileState::Asking;
-  });
-  if (next != rows.end()) {
-    select(int(next - rows.begin()));
-  }
-  showSelected();
+  showNextQuestion(id);
 }
 
 void BatchWindow::clear() {
+  withoutSelfExtraction_ = false;
   consoleView_->setConsole(nullptr);
-  qDeleteAll(consoles_);
-  consoles_ = {};
-  folded_.clear();
+  consoles_.clear();
   touched_ = false;
   followRow_ = -1;
 }
 
-// A console nobody looks at any more keeps only what a user may still read: the batch of a
-// whole library then costs a few hundred bytes a file instead of an object each.
-void BatchWindow::fold(FileId id) {
-  ToolConsole* console = consoles_.value(id);
-  if (!console || !console->isSettled()) return;
-  folded_.insert(id, console->folded());
-  consoles_.remove(id);
-  delete console;
-}
-
 ToolConsole* BatchWindow::console(FileId id) {
-  if (ToolConsole* console = consoles_.value(id)) return console;
-  const std::optional<FoldedConsole> folded = folded_.take(id);
-  if (!folded) return nullptr;
-  return keep(new ToolConsole(id, *folded));
-}
-
-ToolConsole* BatchWindow::keep(ToolConsole* console) {
-  consoles_.insert(console->id(), console);
-  // Queued: the console is still inside its own call when it tells.
-  connect(console, &ToolConsole::settled, this, &BatchWindow::fold, Qt::QueuedConnection);
-  return console;
+  return consoles_.console(id);
 }
 
 bool BatchWindow::hasEnded() const {
@@ -376,7 +371,7 @@ QString BatchWindow::timeLeftText() const {
 }
 
 void BatchWindow::closeEvent(QCloseEvent* event) {
-  for (ToolConsole* console : std::as_const(consoles_)) console->closeInput();
+  for (ToolConsole* console : consoles_.live()) console->closeInput();
   event->accept();
 }
 
@@ -391,13 +386,14 @@ void BatchWindow::refresh() {
   if (followRow_ >= 0 && !ended && followed_.isValid() && followed_.elapsed() < kFollowMs) {
     refreshTimer_->start();  // follows on a later tick
   } else if (followRow_ >= 0) {
-    if (followNewest_) select(followRow_);
+    // A question in view stays there until it is answered.
+    if (followNewest_ && !questionInView()) select(followRow_);
     followRow_ = -1;
     followed_.start();
   }
   if (touched_) {
     model_.publishChanges();
-    if (const auto id = selectedFile(); id && !consoles_.contains(*id)) showSelected();
+    if (selectedFile() && !consoleView_->console()) showSelected();
   }
   touched_ = false;
 
@@ -410,12 +406,16 @@ void BatchWindow::refresh() {
   if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
   if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);
   if (totals.skipped) counts << tr("%1 skipped").arg(totals.skipped);
+  if (withoutSelfExtraction_) {
+    counts << tr("made without self-extraction: this encoder does not offer it");
+  }
   const QString gained = GainText::of(model_.gains());
   overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
                                      : tr("%1 — %2", "the counts of files, then what they gained")
                                            .arg(counts.join(tr(", ")), gained));
   setProgressValue(bar_, int(std::lround(totals.shown * bar_->maximum())));
-  const auto left = model_.secondsLeft();
+  // While every open file waits for an answer, a time left would be a promise nobody keeps.
+  const auto left = totals.allAsking() ? std::nullopt : model_.secondsLeft();
   timeLeft_->setText(left ? aboutLeft(*left) : QString());
   showSelectedState();
   updateButtons();
@@ -460,7 +460,8 @@ void BatchWindow::showSelectedState() {
 // it was opened minimized or closed.
 void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
-  selectFile(id);
+  // Another file's question of the batch's own keeps its place until it is answered.
+  if (!questionInView() || selectedFile() == id) selectFile(id);
   const bool wasActive = isActiveWindow();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The one window of a running batch: every file with its state, the overall progress and the
-// time left, and the console of the selected file. It shows the batch's model and follows each
-// started tool's run; it asks the engine to stop files, and never stops or kills a tool itself.
+// time left, and the console of the selected file. It shows the batch's model and consoles and
+// only listens to them; it asks the engine to stop files, and never stops or kills a tool itself.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,10 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/command_line.h"
 #include "engine/services.h"
 #include "window/console_view.h"
-#include "window/folded_consoles.h"
 
 class QModelIndex;
 class QProgressBar;
@@ -26,17 +24,18 @@ class QTableView;
 namespace quillmere {
 
 class BatchModel;
+class Consoles;
 class StatusLine;
-class ToolRun;
 
 class BatchWindow final : public QWidget {
   Q_OBJECT
  public:
-  // Shows `model`, which outlives the window.
-  explicit BatchWindow(BatchModel& model, QWidget* parent = nullptr);
+  // Shows `model` and `consoles`, which outlive the window.
+  BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent = nullptr);
   ~BatchWindow() override;
 
   BatchModel& model() const { return model_; }
+  Consoles& consoles() const { return consoles_; }
 
   // A batch begins: lets the consoles of an earlier batch go and shows the window, normally or
   // minimized.
@@ -44,12 +43,6 @@ class BatchWindow final : public QWidget {
   // Makes the native window and draws the window once, unseen, so that the first batch only
   // has to show it. For when the program is idle after its start.
   void prepare();
-  // A file's tool started: its console follows the run (output, progress, answers). The run
-  // may be deleted before the window is.
-  void toolStarted(FileId id, ToolRun* run, const ToolCommand& command);
-  // A file waits for the answer whether to replace its existing output: the window comes
-  // forward with the question, unless it already shows another file's.
-  void askOverwrite(FileId id);
   // Everything ended: hides itself and lets its rows go when every file is Done; otherwise
   // stays open with the first failed file's console shown.
   void batchEnded(const BatchSummary& summary);
@@ -98,8 +91,12 @@ class BatchWindow final : public QWidget {
 
  private:
   void clear();
-  void fold(FileId id);
-  ToolConsole* keep(ToolConsole* console);
+  void toolStarted(FileId id);
+  void askingChanged(FileId id, bool asking);
+  // The selected file's question stays in view; else the first file that waits for the
+  // batch's question, in the batch's order, is shown with it (none: `except`, just answered).
+  void showNextQuestion(std::optional<FileId> except = std::nullopt);
+  bool questionInView() const;
   void changed();
   void refresh();
   void currentChanged(const QModelIndex& current);
@@ -111,8 +108,7 @@ class BatchWindow final : public QWidget {
   void updateButtons();
 
   BatchModel& model_;
-  QHash<FileId, ToolConsole*> consoles_;  // running, or in view since
-  FoldedConsoles folded_;                 // ended out of view
+  Consoles& consoles_;
 
   StatusLine* overall_;
   StatusLine* timeLeft_;
@@ -129,7 +125,9 @@ class BatchWindow final : public QWidget {
   QElapsedTimer followed_;    // since the console last followed
   bool selecting_ = false;
   bool shown_ = false;
-  bool answerPending_ = false;  // a question came while another program had the keyboard
+  bool answerPending_ = false;
+  bool withoutSelfExtraction_ = false;  // the ended batch made its files without -e  // a question
+                                        // came while another program had the keyboard
 };
 
 }  // namespace quillmere

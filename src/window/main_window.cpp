@@ -130,19 +130,13 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-// The batch tells; this window and the batch window show it. Rows and totals reach the batch
-// window through the session's model.
+// The batch tells; this window and the batch window show it. Rows, totals, questions and
+// consoles reach the batch window through the session's model and consoles.
 void MainWindow::followBatch() {
   const Batch& batch = session_.batch();
   connect(&batch, &Batch::started, this, &MainWindow::batchStarted);
   connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
   connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
-  connect(&batch, &Batch::toolStarted, this,
-          [this](FileId id, ToolRun* run, const ToolCommand& command) {
-            makeBatchWindow()->toolStarted(id, run, command);
-          });
-  connect(&batch, &Batch::overwriteAsked, this,
-          [this](FileId id) { makeBatchWindow()->askOverwrite(id); });
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
   // Shown once the batch has gone on: a box's own event loop must not run inside it.
   connect(&batch, &Batch::toolMissing, this, &MainWindow::showToolMissing, Qt::QueuedConnection);
@@ -443,7 +437,7 @@ void MainWindow::showToolMissing(Conversion conversion) {
 // the start nor an idle program pays for it.
 BatchWindow* MainWindow::makeBatchWindow() {
   if (batchWindow_) return batchWindow_;
-  batchWindow_ = new BatchWindow(session_.model(), this);
+  batchWindow_ = new BatchWindow(session_.model(), session_.consoles(), this);
   batchWindow_->setWindowFlag(Qt::Window);
   batchWindow_->installEventFilter(this);
   connect(batchWindow_, &BatchWindow::stopRequested, this,

@@ -195,10 +195,14 @@ class FakeShell final : public ShellServices {
       return path;
     }
   }
+  // Found by their common prefix in the sorted names: a scan of every file at each start made a
+  // library's batch quadratic.
   std::vector<std::string> leftovers(const std::string& target) override {
     std::vector<std::string> found;
-    for (const auto& [path, info] : files) {
-      if (isTemporaryOf(path, target)) found.push_back(path);
+    const std::string prefix = temporaryPrefix(target);
+    for (auto at = files.lower_bound(prefix);
+         at != files.end() && at->first.compare(0, prefix.size(), prefix) == 0; ++at) {
+      if (isTemporaryOf(at->first, target)) found.push_back(at->first);
     }
     return found;
   }
@@ -332,8 +336,6 @@ class BatchRecorder final : public QObject {
     });
     connect(&batch, &Batch::fileChanged, this,
             [this](const BatchFile& file) { files.change(file); });
-    connect(&batch, &Batch::toolStarted, this,
-            [this](FileId, ToolRun* run, const ToolCommand&) { runs.push_back(run); });
     connect(&batch, &Batch::ended, this, [this](const BatchSummary& summary) {
       log_.push_back("end");
       ends.push_back(summary);
@@ -342,7 +344,6 @@ class BatchRecorder final : public QObject {
 
   ListedFiles files;
   std::vector<BatchSummary> ends;
-  std::vector<ToolRun*> runs;  // in the order started
 
   std::vector<std::string> states() const { return files.stateLines(); }
 

@@ -601,6 +601,17 @@ class BatchTest : public QObject {
     QCOMPARE(r.take({"run"}),
              QStringList{run("[-h] [-m] [-y] [/m/1.wav] [-o] [/m/.1.wv.qm-000000.wv]")});
     QVERIFY(r.options.selfExtracting);  // kept for an encoder that has it
+    // Made without it, and the batch says so as a fact of its end, once.
+    r.endAll();
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+    QVERIFY(r.view.ends.back().withoutSelfExtraction);
+    QCOMPARE(r.view.ends.back().done, 1);
+    // The next batch, on an encoder that offers it, has nothing to say.
+    r.shell.withoutSelfExtracting.clear();
+    r.drop({"/m/2.wav"});
+    r.endAll();
+    QCOMPARE(r.view.ends.size(), std::size_t{2});
+    QVERIFY(!r.view.ends.back().withoutSelfExtraction);
   }
 
   // The encoder may take seconds to tell what it takes: the file waits for its answer.

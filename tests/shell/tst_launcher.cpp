@@ -101,28 +101,38 @@ struct RealBatch {
   testing::BatchRecorder view{log, batch};
   std::vector<ToolCommand> commands;
   std::vector<ToolEnd> toolEnds;
-  QPointer<ToolProcess> process;  // the last one started
   FileId lastId = 0;
   QByteArray output;
   QByteArray answer;  // written to the tool when it asks whether to overwrite
 
   RealBatch() {
     QObject::connect(&batch, &Batch::toolStarted, &shell,
-                     [this](FileId id, ToolRun* run, const ToolCommand& command) {
+                     [this](FileId id, const ToolCommand& command) {
                        commands.push_back(command);
-                       process = static_cast<ProcessRun*>(run)->process();
                        lastId = id;
-                       QObject::connect(
-                           run, &ToolRun::outputRead, &shell, [this, run](const QByteArray& b) {
-                             output += b;
-                             if (!answer.isEmpty() && output.contains("(yes/no/all)? ")) {
-                               run->writeInput(answer);
-                               answer.clear();
-                             }
-                           });
-                       QObject::connect(run, &ToolRun::finished, &shell,
-                                        [this](const ToolEnd& end) { toolEnds.push_back(end); });
                      });
+    // What the batch publishes of a tool's output; the answer goes back through the batch.
+    QObject::connect(&batch, &Batch::toolOutput, &shell, [this](FileId id, const QByteArray& b) {
+      output += b;
+      if (!answer.isEmpty() && output.contains("(yes/no/all)? ")) {
+        batch.sendInput(id, answer);
+        answer.clear();
+      }
+    });
+    QObject::connect(&batch, &Batch::toolEnded, &shell,
+                     [this](FileId, const ToolEnd& end) { toolEnds.push_back(end); });
+  }
+  // The running process whose command line names `path`, or 0.
+  static pid_t processWriting(const std::string& path) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+      bool number = false;
+      const pid_t pid = entry.toInt(&number);
+      if (!number) continue;
+      QFile cmdline("/proc/" + entry + "/cmdline");
+      if (!cmdline.open(QIODevice::ReadOnly)) continue;
+      if (cmdline.readAll().split('\0').contains(QByteArray::fromStdString(path))) return pid;
+    }
+    return 0;
   }
   // Drops the paths and waits for the batch's end.
   bool run(const std::vector<std::string>& paths) {
@@ -520,9 +530,10 @@ class LauncherTest : public QObject {
     };
     QTRY_VERIFY_WITH_TIMEOUT(written(), kToolMs);
     QVERIFY(!QFileInfo::exists(wv));
-    QVERIFY(rig.process);
+    const pid_t encoder = RealBatch::processWriting(leftovers(bytes(wv)).front());
+    QVERIFY(encoder > 0);
     if (kill) {
-      QCOMPARE(::kill(rig.process->pid(), SIGKILL), 0);
+      QCOMPARE(::kill(encoder, SIGKILL), 0);
     } else {
       rig.batch.stop(rig.lastId);
     }

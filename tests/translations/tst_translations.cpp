@@ -27,6 +27,7 @@
 #include "about/about_box.h"
 #include "app/session.h"
 #include "app/translations.h"
+#include "console/consoles.h"
 #include "model/batch_model.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
@@ -122,7 +123,7 @@ struct Windows final {
   Session session{QFile::encodeName(dir.filePath("Quillmere.ini")).toStdString()};
   MainWindow window{session, dialogs};
   // The drop window makes its batch window only for a batch: this one stands in for it.
-  BatchWindow batchWindow{session.model()};
+  BatchWindow batchWindow{session.model(), session.consoles()};
   BatchWindow* batch = &batchWindow;
 };
 
@@ -417,7 +418,8 @@ class TranslationsTest : public QObject {
     installTranslations();
 
     BatchModel model;
-    BatchWindow batch(model);
+    Consoles consoles;
+    BatchWindow batch(model, consoles);
     model.batchStarted();
     BatchFile file;
     file.id = 1;

@@ -23,6 +23,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/session.h"
+#include "console/consoles.h"
+#include "console/folded_consoles.h"
+#include "engine/tool_output.h"
 #include "model/batch_model.h"
 #include "shell/process_run.h"
 #include "support/file_contents.h"
@@ -30,7 +34,6 @@
 #include "window/batch_window.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
-#include "window/folded_consoles.h"
 
 using namespace quillmere;
 using quillmere::testing::FileBytes;
@@ -58,25 +61,95 @@ BatchFile File(FileId id, const std::string& source, std::uint64_t size = 0,
   return file;
 }
 
-// A real tool process, started as the shell starts one.
+struct Tool;
+
+// The batch's part, played by the test: answers typed in a console go to the test's tools.
+struct Road final : ToolInput {
+  std::map<FileId, Tool*> tools;
+  bool acceptsInput(FileId id) const override;
+  void sendInput(FileId id, const QByteArray& bytes) override;
+  void closeInput(FileId id) override;
+};
+
+Road& road() {
+  static Road road;
+  return road;
+}
+
+// A real tool process, started as the shell starts one, its output read and published as the
+// batch does.
 struct Tool {
   ToolCommand command;
   ProcessRun process;
+  ToolOutput output;
   std::optional<ToolEnd> end;
+  FileId id = 0;
 
   explicit Tool(const QStringList& args, const QString& program = kStandin) {
     command.program = program.toStdString();
     for (const QString& a : args) command.args.push_back(a.toStdString());
     QObject::connect(&process, &ToolRun::finished, [this](const ToolEnd& e) { end = e; });
   }
-  // Starts it and hands it to the window and its model, as the batch does.
-  bool startIn(BatchWindow& window, FileId id) {
+  ~Tool() { road().tools.erase(id); }
+  // Starts it and hands it to the window's model and consoles, as the batch does.
+  bool startIn(BatchWindow& window, FileId file) {
     if (!process.start(command).started) return false;
-    window.model().toolStarted(id);
-    window.toolStarted(id, &process, command);
+    id = file;
+    road().tools[id] = this;
+    BatchModel& model = window.model();
+    Consoles& consoles = window.consoles();
+    consoles.setInput(&road());
+    model.toolStarted(id);
+    consoles.toolStarted(id, command);
+    if (const int row = model.rowOf(id);
+        row >= 0 && model.at(row).file.state != FileState::Converting) {
+      const BatchModel::RowFile& listed = model.at(row).file;
+      BatchFile converting;
+      static_cast<FileStatus&>(converting) = listed;
+      converting.id = id;
+      converting.source = listed.source.path();
+      converting.target = listed.target.path();
+      converting.state = FileState::Converting;
+      model.fileChanged(converting);
+    }
+    const FileId at = id;
+    QObject::connect(&output, &ToolOutput::percentChanged, &output, [&model, &consoles, at](int p) {
+      model.setProgress(at, p);
+      consoles.setProgress(at, p);
+    });
+    QObject::connect(&output, &ToolOutput::waitingChanged, &output,
+                     [&model, &consoles, at](bool waiting) {
+                       model.setAsking(at, waiting);
+                       consoles.setAsking(at, waiting);
+                     });
+    QObject::connect(&process, &ToolRun::outputRead, &output,
+                     [this, &consoles](const QByteArray& b) {
+                       output.feed(std::string_view(b.constData(), std::size_t(b.size())));
+                       consoles.toolOutput(id, b);
+                     });
+    QObject::connect(&process, &ToolRun::finished, &output, [this, &consoles](const ToolEnd& e) {
+      output.closed();
+      consoles.toolEnded(id, e);
+    });
     return true;
   }
 };
+
+bool Road::acceptsInput(FileId id) const {
+  const auto found = tools.find(id);
+  return found != tools.end() && found->second->process.isRunning() &&
+         found->second->process.isInputOpen();
+}
+void Road::sendInput(FileId id, const QByteArray& bytes) {
+  if (!acceptsInput(id)) return;
+  tools.at(id)->process.writeInput(bytes);
+  tools.at(id)->output.answered();
+}
+void Road::closeInput(FileId id) {
+  if (!acceptsInput(id)) return;
+  tools.at(id)->process.closeInput();
+  tools.at(id)->output.closed();
+}
 
 }  // namespace
 
@@ -90,13 +163,13 @@ class BatchWindowTest : public QObject {
   // so; no line for a tool, since none runs; an answer goes out for the file asked about.
   void batchQuestion() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     BatchFile asking = File(1, "/m/a.wav", 10, FileState::Asking);
     asking.target = "/m/a.wv";
     model.fileChanged(asking);
-    window.askOverwrite(1);
     ConsoleView* view = window.consoleView();
     QTRY_COMPARE(window.windowTitle(), QString("Quillmere – Waiting for your answer"));
     QCOMPARE(view->statusText(), QString("/m/a.wv exists. Replace it?"));
@@ -134,7 +207,8 @@ class BatchWindowTest : public QObject {
     QFETCH(bool, lossy);
     QFETCH(QString, shown);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     QVERIFY(window.isVisible());
@@ -169,7 +243,8 @@ class BatchWindowTest : public QObject {
 
   void overallProgressWeighsSizes() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     // A drop's files come at once, in its order, and the first one is selected.
@@ -212,7 +287,8 @@ class BatchWindowTest : public QObject {
 
   void consoleFollowsTheTool() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -261,7 +337,8 @@ class BatchWindowTest : public QObject {
   // An ended console out of view lets its document go; shown again, it has all its output.
   void endedConsoleOutOfViewKeepsItsOutput() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -296,7 +373,8 @@ class BatchWindowTest : public QObject {
     QFETCH(int, status);
     QFETCH(int, firstKept);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -361,14 +439,19 @@ class BatchWindowTest : public QObject {
   // wraps, a flood keeps the newest lines, carriage returns rewrite one line.
   void outputShapes_data() {
     QTest::addColumn<QString>("flood");
-    QTest::newRow("endless line") << "line:4000000";
-    QTest::newRow("flood of lines") << "lines:4000000";
-    QTest::newRow("progress rewritten") << "progress:4000000";
+    // A few times each limit: the unread output taken apart at once, the longest line, and the
+    // lines kept (the stand-in's lines are 80 bytes with their newline).
+    const qsizetype beyondUnread = 4 * ToolConsole::kMaxUnread;
+    const qsizetype beyondLines = 3 * TerminalText::kMaxLines * 80;
+    QTest::newRow("endless line") << QString("line:%1").arg(beyondUnread);
+    QTest::newRow("flood of lines") << QString("lines:%1").arg(beyondLines);
+    QTest::newRow("progress rewritten") << QString("progress:%1").arg(beyondUnread);
   }
   void outputShapes() {
     QFETCH(QString, flood);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -407,7 +490,8 @@ class BatchWindowTest : public QObject {
     QFETCH(QStringList, args);
     QFETCH(QString, status);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -419,7 +503,8 @@ class BatchWindowTest : public QObject {
 
   void questionBringsTheWindowForward() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(/*minimized=*/true);
     QVERIFY(window.windowState() & Qt::WindowMinimized);
@@ -476,7 +561,8 @@ class BatchWindowTest : public QObject {
       old.write("an older file");
     }
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, wav.toStdString()));
@@ -502,9 +588,62 @@ class BatchWindowTest : public QObject {
     QFile::remove(wv);
   }
 
+  // The batch's question flows: four outputs exist, and "Yes" four times, by Return, Space or a
+  // click on the button shown, with nothing else clicked, replaces all four in the order asked.
+  // The time left is not promised while every file waits.
+  void overwriteQuestionsFlowInOrder() {
+    QTemporaryDir dir;
+    QStringList wavs;
+    for (int i = 1; i <= 4; ++i) {
+      const QString wav = dir.filePath(QString("tone%1.wav").arg(i));
+      QVERIFY(quillmere::testing::WriteWav(wav.toStdString(), 0.1));
+      QFile old(dir.filePath(QString("tone%1.wv").arg(i)));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("an older file");
+      wavs << wav;
+    }
+    Session session(dir.filePath("Quillmere.ini").toStdString());
+    session.options().parallel = true;  // every file asks at once
+    BatchWindow window(session.model(), session.consoles());
+    Batch& batch = session.batch();
+    connect(&batch, &Batch::started, &window, &BatchWindow::open);
+    connect(&window, &BatchWindow::overwriteAnswered, &batch, &Batch::answerOverwrite);
+    std::vector<std::string> paths;
+    for (const QString& wav : wavs) paths.push_back(wav.toStdString());
+    batch.drop(paths);
+    ConsoleView* view = window.consoleView();
+    const QList<std::function<void()>> presses{
+        [view] { QTest::keyClick(view->yesButton(), Qt::Key_Return); },
+        [view] { QTest::keyClick(view->yesButton(), Qt::Key_Space); },
+        [view] { QTest::mouseClick(view->yesButton(), Qt::LeftButton); },
+        [view] { QTest::keyClick(view->yesButton(), Qt::Key_Enter); },
+    };
+    for (int i = 0; i < 4; ++i) {
+      const QString asked = dir.filePath(QString("tone%1.wv").arg(i + 1)) + " exists. Replace it?";
+      QTRY_COMPARE(view->statusText(), asked);
+      QVERIFY(view->yesButton()->isVisible());
+      if (i == 0) {
+        QTRY_COMPARE(window.rowText(3), QString("tone4.wav: Waiting for your answer"));
+        QVERIFY(window.timeLeftText().isEmpty());
+      }
+      presses[i]();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(session.model().hasEnded(), 20000);
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(window.rowText(i), QString("tone%1.wav: Done").arg(i + 1));
+      const QString wv = dir.filePath(QString("tone%1.wv").arg(i + 1));
+      QVERIFY(FileBytes(wv).startsWith("wvpk"));
+      QProcess verify;
+      verify.start("wvunpack", {"-q", "-v", wv});
+      QVERIFY(verify.waitForFinished(20000));
+      QCOMPARE(verify.exitCode(), 0);
+    }
+  }
+
   void closingEndsInputNotTheTool() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav"));
@@ -528,7 +667,8 @@ class BatchWindowTest : public QObject {
 
   void stopButtons() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav", 1, FileState::Done));
@@ -569,13 +709,15 @@ class BatchWindowTest : public QObject {
         << true << QList{FileState::Failed, FileState::Done} << 0;
     QTest::newRow("one stopped") << false << QList{FileState::Done, FileState::Stopped} << 1;
     QTest::newRow("one skipped") << false << QList{FileState::Skipped, FileState::Done} << 0;
+    QTest::newRow("made without self-extraction") << false << QList{FileState::Done} << 0;
   }
   void batchEnd() {
     QFETCH(bool, minimized);
     QFETCH(QList<FileState>, states);
     QFETCH(int, shownRow);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(minimized);
     std::vector<std::unique_ptr<Tool>> tools;
@@ -603,8 +745,13 @@ class BatchWindowTest : public QObject {
       summary.failed += failed;
       summary.stopped += states[i] == FileState::Stopped;
     }
+    // Done, but not as asked: the encoder offers no self-extraction.
+    summary.withoutSelfExtraction = QByteArray(QTest::currentDataTag()).contains("self-extraction");
     model.batchEnded();
     window.batchEnded(summary);
+    QCOMPARE(window.overallText().contains(
+                 "made without self-extraction: this encoder does not offer it"),
+             summary.withoutSelfExtraction);
     if (shownRow < 0) {
       QVERIFY(!window.isVisible());
       QTRY_COMPARE(window.rowCount(), 0);  // nothing to look at is kept
@@ -646,7 +793,8 @@ class BatchWindowTest : public QObject {
     QFETCH(int, fileBar);
     QFETCH(int, overallBar);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav", 100, FileState::Converting));
@@ -666,7 +814,8 @@ class BatchWindowTest : public QObject {
   void waitingForAnAnswer() {
     qint64 now = 0;
     BatchModel model(nullptr, [&now] { return now; });
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.filesAdded({File(1, "/m/a.wav", 100), File(2, "/m/b.wav", 100)});
@@ -680,6 +829,8 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Waiting for your answer"));
     now = 70000;  // a minute at the question
     QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    // Every open file waits for the user: no time left is promised meanwhile.
+    QTRY_VERIFY(window.timeLeftText().isEmpty());
     window.consoleView()->noButton()->click();
     QTRY_VERIFY(asking.end);
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting"));
@@ -700,7 +851,8 @@ class BatchWindowTest : public QObject {
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     BatchFile file = File(1, Path(name).toStdString(), 10, FileState::Converting);
@@ -736,7 +888,8 @@ class BatchWindowTest : public QObject {
   void closes() {
     QFETCH(QString, how);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.fileChanged(File(1, "/m/a.wav", 1, FileState::Failed, {Why(Reason::Kind::ToolFailed)}));
@@ -780,7 +933,8 @@ class BatchWindowTest : public QObject {
   void screenReaderView() {
     QAccessible::setActive(true);
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     model.filesAdded({File(1, "/m/a.wav", 10, FileState::Done), File(2, "/m/b.wav", 10)});
@@ -836,7 +990,8 @@ class BatchWindowTest : public QObject {
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
     model.batchStarted();
     window.open(false);
@@ -860,7 +1015,8 @@ class BatchWindowTest : public QObject {
   // A long batch is rows of one model, not widgets.
   void thousandsOfFiles() {
     BatchModel model;
-    BatchWindow window(model);
+    Consoles consoles;
+    BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
     const int widgets = window.findChildren<QWidget*>().size();

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "console/tool_console.h"
 #include "engine/services.h"
-#include "window/console_view.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quillmere developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/folded_consoles.h"
+#include "console/folded_consoles.h"
 
 #include <QDataStream>
 #include <QIODevice>
