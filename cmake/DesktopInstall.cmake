@@ -3,8 +3,6 @@
 # Install rules for the desktop: the menu entry, the metainfo, the icons, the manual page and
 # the licence, all under one reverse-DNS desktop id; caches refreshed on a live install.
 
-set(QUILLMERE_HOMEPAGE "https://github.com/quillmere/quillmere" CACHE STRING
-  "The project's home page; the metainfo's screenshot is fetched from below it")
 # The software centres fetch the screenshot from the project's tree as published.
 set(screenshot resources/screenshots/batch-running.png)
 set(QUILLMERE_SCREENSHOT_URL "${QUILLMERE_HOMEPAGE}/raw/main/${screenshot}")

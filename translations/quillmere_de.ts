@@ -82,7 +82,7 @@
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
-        <translation>Bereits eine WavPack-Datei: erneutes Komprimieren könnte nur Qualität kosten</translation>
+        <translation>Bereits eine WavPack-Datei: Erneutes Komprimieren könnte nur Qualität kosten</translation>
     </message>
     <message>
         <source>The file is not there</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Stopped; the unfinished output was removed</source>
-        <translation>Gestoppt; die unfertige Ausgabe wurde entfernt</translation>
+        <translation>Gestoppt; die unvollständige Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -114,27 +114,27 @@
     </message>
     <message>
         <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
-        <translation>Das Werkzeug ist fehlgeschlagen: durch Signal %1 beendet; die unfertige Ausgabe wurde entfernt</translation>
+        <translation>Das Programm ist fehlgeschlagen: durch Signal %1 beendet; die unvollständige Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The tool failed: killed by signal %1</source>
-        <translation>Das Werkzeug ist fehlgeschlagen: durch Signal %1 beendet</translation>
+        <translation>Das Programm ist fehlgeschlagen: durch Signal %1 beendet</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1; the unfinished output was removed</source>
-        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1; die unfertige Ausgabe wurde entfernt</translation>
+        <translation>Das Programm ist fehlgeschlagen: Exit-Status %1; die unvollständige Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1</source>
-        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1</translation>
+        <translation>Das Programm ist fehlgeschlagen: Exit-Status %1</translation>
     </message>
     <message>
         <source>The tool ended without writing %1; the unfinished output was removed</source>
-        <translation>Das Werkzeug wurde beendet, ohne %1 zu schreiben; die unfertige Ausgabe wurde entfernt</translation>
+        <translation>Das Programm wurde beendet, ohne %1 zu schreiben; die unvollständige Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The tool ended without writing %1</source>
-        <translation>Das Werkzeug wurde beendet, ohne %1 zu schreiben</translation>
+        <translation>Das Programm wurde beendet, ohne %1 zu schreiben</translation>
     </message>
     <message>
         <source>Unable to create directory</source>
@@ -148,7 +148,7 @@
         <source>Could not move %1 to the trash: %2
 The file was left where it is.</source>
         <translation>%1 konnte nicht in den Papierkorb verschoben werden: %2
-Die Datei bleibt, wo sie ist.</translation>
+Die Datei bleibt an ihrem Ort.</translation>
     </message>
     <message>
         <source>Encoding failed!</source>
@@ -174,15 +174,15 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
-        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei; die Ausgabe wurde entfernt</translation>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek erkennt %1 nicht als WavPack-Datei; die Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
-        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek liest %1 nicht als WavPack-Datei</translation>
+        <translation>Die Tags konnten nicht hinzugefügt werden: Die Tag-Bibliothek erkennt %1 nicht als WavPack-Datei</translation>
     </message>
     <message>
         <source>The tags could not be written to %1; the output was removed</source>
-        <translation>Die Tags konnten nicht in %1 geschrieben werden; die Ausgabe wurde entfernt</translation>
+        <translation>Die Tags konnten nicht in %1 geschrieben werden; die Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The tags could not be written to %1</source>
@@ -190,7 +190,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
-        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1; die Ausgabe wurde entfernt</translation>
+        <translation>Die Datei hat die Prüfung nach dem Schreiben der Tags nicht bestanden: Exit-Status %1; die Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>The file did not pass its check after its tags were written: exit status %1</source>
@@ -198,11 +198,11 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
-        <translation>Die Tags der Quelle wurden nicht hinzugefügt: Die eigenen Tags der Datei enthalten Einträge, die verloren gingen</translation>
+        <translation>Die Tags der Quelle wurden nicht übernommen: Die eigenen Tags der Datei enthalten Einträge, die verloren gehen würden</translation>
     </message>
     <message>
         <source>The cue sheet was not written: %1 exists and was kept</source>
-        <translation>Das Cue-Sheet wurde nicht geschrieben: %1 ist vorhanden und wurde behalten</translation>
+        <translation>Das Cue-Sheet wurde nicht geschrieben: %1 existiert bereits und wurde beibehalten</translation>
     </message>
     <message>
         <source>Could not write the cue sheet %1: %2</source>
@@ -210,39 +210,39 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>An unfinished output of an earlier run, not a source</source>
-        <translation>Eine unfertige Ausgabe eines früheren Laufs, keine Quelle</translation>
+        <translation>Eine unvollständige Ausgabedatei eines früheren Durchlaufs, keine Quelldatei</translation>
     </message>
     <message>
         <source>The output exists: %1</source>
-        <translation>Die Ausgabe ist schon da: %1</translation>
+        <translation>Die Ausgabedatei existiert bereits: %1</translation>
     </message>
     <message>
         <source>%1; the unfinished output was removed</source>
-        <translation>%1; die unfertige Ausgabe wurde entfernt</translation>
+        <translation>%1; die unvollständige Ausgabedatei wurde gelöscht</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>Die Datei lässt sich nicht lesen: %1</translation>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The output %1 would replace its own source</source>
-        <translation>Die Ausgabe %1 würde ihre eigene Quelle ersetzen</translation>
+        <translation>Die Ausgabedatei %1 würde ihre eigene Quelldatei ersetzen</translation>
     </message>
     <message>
         <source>The output %1 would replace the source&apos;s correction file</source>
-        <translation>Die Ausgabe %1 würde die Korrekturdatei der Quelle ersetzen</translation>
+        <translation>Die Ausgabedatei %1 würde die Korrekturdatei der Quelle ersetzen</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation>In %1 lässt sich nicht schreiben: %2</translation>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The finished output could not be named %1: %2</source>
-        <translation>Die fertige Ausgabe konnte nicht %1 genannt werden: %2</translation>
+        <translation>Die fertige Ausgabedatei konnte nicht in %1 umbenannt werden: %2</translation>
     </message>
     <message>
         <source>Restored without its correction file (.wvc), so not lossless</source>
-        <translation>Ohne ihre Korrekturdatei (.wvc) wiederhergestellt, also nicht verlustfrei</translation>
+        <translation>Ohne Korrekturdatei (.wvc) wiederhergestellt, daher nicht verlustfrei</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -269,7 +269,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>the developers</source>
-        <translation>die Entwickler</translation>
+        <translation>Die Entwickler</translation>
     </message>
     <message>
         <source>WavPack HomePage</source>
@@ -280,12 +280,8 @@ Die Datei bleibt, wo sie ist.</translation>
         <translation>Erstellt mit Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Das Qt-Projekt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
-        <translation>Die Debian-Gemeinschaft</translation>
+        <translation>Die Debian-Community</translation>
     </message>
     <message>
         <source>OK</source>
@@ -296,16 +292,16 @@ Die Datei bleibt, wo sie ist.</translation>
         <translation>Quillmere-Symbol</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Schreibt eine E-Mail an %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Öffnet %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Tags mit TagLib</translation>
     </message>
 </context>
 <context>
@@ -420,7 +416,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop All</source>
@@ -460,7 +456,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>Quillmere batch</source>
-        <translation>Quillmere-Stapel</translation>
+        <translation>Quillmere-Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -480,15 +476,15 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>Each file of the batch and its state; a finished file can be dragged out</source>
-        <translation>Jede Datei des Stapels und ihr Zustand; eine fertige Datei lässt sich herausziehen</translation>
+        <translation>Alle Dateien der Stapelverarbeitung mit ihrem Status; fertige Dateien lassen sich herausziehen</translation>
     </message>
     <message>
         <source>Stops the selected file</source>
-        <translation>Hält die gewählte Datei an</translation>
+        <translation>Stoppt die ausgewählte Datei</translation>
     </message>
     <message>
         <source>Stops every file that has not finished</source>
-        <translation>Hält jede noch nicht fertige Datei an</translation>
+        <translation>Stoppt alle noch nicht fertigen Dateien</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -497,7 +493,7 @@ Die Datei bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>%1 exists. Replace it?</source>
-        <translation>%1 ist schon da. Ersetzen?</translation>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>Quillmere – Waiting for your answer</source>
@@ -510,7 +506,7 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
 Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Komprimiert WAV-Dateien mit wavpack und stellt .wv-Dateien mit wvunpack wieder her.
-Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</translation>
+Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</translation>
     </message>
     <message>
         <source>files</source>
@@ -526,7 +522,7 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation>Hilfe mit &apos;quillmere --help&apos;.</translation>
+        <translation>Weitere Informationen mit „quillmere --help“.</translation>
     </message>
 </context>
 <context>
@@ -545,27 +541,27 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>Type an answer for the tool and press Enter</source>
-        <translation>Antwort für das Werkzeug eingeben und Eingabetaste drücken</translation>
+        <translation>Antwort für das Programm eingeben und mit der Eingabetaste bestätigen</translation>
     </message>
     <message>
         <source>The command line of the selected file&apos;s tool</source>
-        <translation>Die Befehlszeile des Werkzeugs der gewählten Datei</translation>
+        <translation>Befehlszeile des Programms für die ausgewählte Datei</translation>
     </message>
     <message>
         <source>Tool output</source>
-        <translation>Ausgabe des Werkzeugs</translation>
+        <translation>Ausgabe des Programms</translation>
     </message>
     <message>
         <source>Progress of the selected file</source>
-        <translation>Fortschritt der gewählten Datei</translation>
+        <translation>Fortschritt der ausgewählten Datei</translation>
     </message>
     <message>
         <source>Answer to the tool</source>
-        <translation>Antwort an das Werkzeug</translation>
+        <translation>Antwort an das Programm</translation>
     </message>
     <message>
         <source>State of the selected file</source>
-        <translation>Zustand der gewählten Datei</translation>
+        <translation>Status der ausgewählten Datei</translation>
     </message>
     <message>
         <source>No to All</source>
@@ -613,7 +609,7 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Dieser Encoder kann keine selbstentpackenden Dateien schreiben (seine Hilfe nennt kein -e)</translation>
+        <translation>Dieser Encoder kann keine selbstentpackenden Dateien schreiben (in seiner Hilfe fehlt -e)</translation>
     </message>
     <message>
         <source>Add Files</source>
@@ -681,7 +677,7 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Wiederherstellungsdatei erstellen</translation>
+        <translation>Korrekturdatei erstellen</translation>
     </message>
     <message>
         <source>Options</source>
@@ -741,7 +737,7 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>Select New Image...</source>
-        <translation>Neues Bild auswählen...</translation>
+        <translation>Neues Bild wählen...</translation>
     </message>
     <message>
         <source>Use Default Image</source>
@@ -749,7 +745,7 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -761,11 +757,11 @@ Delete Source option before
 proceeding?</source>
         <translation>Möchten Sie die Option
 „Quelldateien löschen“ vor dem
-Fortfahren ausschalten?</translation>
+Fortfahren deaktivieren?</translation>
     </message>
     <message>
         <source>Warning - Source Files Will Be Deleted</source>
-        <translation>Warnung - Quelldateien werden gelöscht</translation>
+        <translation>Warnung – Quelldateien werden gelöscht</translation>
     </message>
     <message>
         <source>WavPack Encoder not found. Please use: 
@@ -773,7 +769,7 @@ Options/Programs/Set Encoder...
 to set the location of wavpack</source>
         <translation>WavPack-Encoder nicht gefunden. Bitte über 
 Optionen/Programme/Encoder festlegen...
-den Ort von wavpack angeben</translation>
+den Speicherort von wavpack angeben</translation>
     </message>
     <message>
         <source>Encoder Not Available</source>
@@ -785,7 +781,7 @@ Options/Programs/Set Decoder...
 to set the location of wvunpack</source>
         <translation>WavPack-Decoder nicht gefunden. Bitte über 
 Optionen/Programme/Decoder festlegen...
-den Ort von wvunpack angeben</translation>
+den Speicherort von wvunpack angeben</translation>
     </message>
     <message>
         <source>Decoder Not Available</source>
@@ -931,7 +927,7 @@ den Ort von wvunpack angeben</translation>
     <name>quillmere::ToolConsole</name>
     <message>
         <source>Running; its input is closed</source>
-        <translation>Läuft; seine Eingabe ist geschlossen</translation>
+        <translation>Läuft; Eingabe geschlossen</translation>
     </message>
     <message>
         <source>Running</source>
@@ -939,15 +935,15 @@ den Ort von wvunpack angeben</translation>
     </message>
     <message>
         <source>The tool finished</source>
-        <translation>Das Werkzeug ist fertig</translation>
+        <translation>Das Programm ist fertig</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1</source>
-        <translation>Das Werkzeug ist fehlgeschlagen: Exit-Status %1</translation>
+        <translation>Das Programm ist fehlgeschlagen: Exit-Status %1</translation>
     </message>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
-        <translation>Das Werkzeug wurde durch Signal %1 (%2) gestoppt</translation>
+        <translation>Das Programm wurde durch Signal %1 (%2) beendet</translation>
     </message>
 </context>
 <context>

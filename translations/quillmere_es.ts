@@ -280,10 +280,6 @@ El archivo se dejó donde está.</translation>
         <translation>Hecho con Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>El Proyecto Qt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>La comunidad Debian</translation>
     </message>
@@ -296,16 +292,16 @@ El archivo se dejó donde está.</translation>
         <translation>Icono de Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Escribe un correo a %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Abre %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Etiquetas con TagLib</translation>
     </message>
 </context>
 <context>
@@ -681,7 +677,7 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Crear archivo de restauración</translation>
+        <translation>Crear archivo de corrección</translation>
     </message>
     <message>
         <source>Options</source>
@@ -749,7 +745,7 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>

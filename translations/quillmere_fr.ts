@@ -82,7 +82,7 @@
     <name>ReasonText</name>
     <message>
         <source>Already a WavPack file: compressing it again could only lose quality</source>
-        <translation>Déjà un fichier WavPack : le compresser à nouveau ne pourrait que dégrader la qualité</translation>
+        <translation>Déjà un fichier WavPack&#xa0;: le compresser à nouveau ne pourrait que dégrader la qualité</translation>
     </message>
     <message>
         <source>The file is not there</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Not a regular file (a folder, FIFO, device or socket)</source>
-        <translation>Pas un fichier ordinaire (un dossier, une FIFO, un périphérique ou un socket)</translation>
+        <translation>N&apos;est pas un fichier ordinaire (dossier, FIFO, périphérique ou socket)</translation>
     </message>
     <message>
         <source>The encoder was not found</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Stopped; the unfinished output was removed</source>
-        <translation>Arrêté ; la sortie inachevée a été supprimée</translation>
+        <translation>Arrêté&#xa0;; le fichier de sortie incomplet a été supprimé</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -114,23 +114,23 @@
     </message>
     <message>
         <source>The tool failed: killed by signal %1; the unfinished output was removed</source>
-        <translation>L&apos;outil a échoué : tué par le signal %1 ; la sortie inachevée a été supprimée</translation>
+        <translation>L&apos;outil a échoué&#xa0;: arrêté par le signal %1&#xa0;; le fichier de sortie incomplet a été supprimé</translation>
     </message>
     <message>
         <source>The tool failed: killed by signal %1</source>
-        <translation>L&apos;outil a échoué : tué par le signal %1</translation>
+        <translation>L&apos;outil a échoué&#xa0;: arrêté par le signal %1</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1; the unfinished output was removed</source>
-        <translation>L&apos;outil a échoué : code de sortie %1 ; la sortie inachevée a été supprimée</translation>
+        <translation>L&apos;outil a échoué&#xa0;: code de sortie %1&#xa0;; le fichier de sortie incomplet a été supprimé</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1</source>
-        <translation>L&apos;outil a échoué : code de sortie %1</translation>
+        <translation>L&apos;outil a échoué&#xa0;: code de sortie %1</translation>
     </message>
     <message>
         <source>The tool ended without writing %1; the unfinished output was removed</source>
-        <translation>L&apos;outil s&apos;est terminé sans écrire %1 ; la sortie inachevée a été supprimée</translation>
+        <translation>L&apos;outil s&apos;est terminé sans écrire %1&#xa0;; le fichier de sortie incomplet a été supprimé</translation>
     </message>
     <message>
         <source>The tool ended without writing %1</source>
@@ -142,27 +142,27 @@
     </message>
     <message>
         <source>Restored without its correction file (.wvc), so not lossless: the source was kept</source>
-        <translation>Restauré sans son fichier de correction (.wvc), donc pas sans perte : la source a été conservée</translation>
+        <translation>Restauré sans son fichier de correction (.wvc), donc pas sans perte&#xa0;: la source a été conservée</translation>
     </message>
     <message>
         <source>Could not move %1 to the trash: %2
 The file was left where it is.</source>
-        <translation>Impossible de mettre %1 à la corbeille : %2
-Le fichier a été laissé à sa place.</translation>
+        <translation>Impossible de mettre %1 à la corbeille&#xa0;: %2
+Le fichier est resté à sa place.</translation>
     </message>
     <message>
         <source>Encoding failed!</source>
-        <translation>Échec de la compression !</translation>
+        <translation>Échec de la compression&#xa0;!</translation>
     </message>
     <message>
         <source>Decoding failed!</source>
-        <translation>Échec de la restauration !</translation>
+        <translation>Échec de la restauration&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n files failed:</source>
         <translation>
-            <numerusform>%n fichier en échec :</numerusform>
-            <numerusform>%n fichiers en échec :</numerusform>
+            <numerusform>%n fichier en échec&#xa0;:</numerusform>
+            <numerusform>%n fichiers en échec&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -174,15 +174,15 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>The tags could not be added: the tag library does not read %1 as a WavPack file; the output was removed</source>
-        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack ; la sortie a été supprimée</translation>
+        <translation>Impossible d&apos;ajouter les étiquettes&#xa0;: la bibliothèque d&apos;étiquettes ne reconnaît pas %1 comme fichier WavPack&#xa0;; le fichier de sortie a été supprimé</translation>
     </message>
     <message>
         <source>The tags could not be added: the tag library does not read %1 as a WavPack file</source>
-        <translation>Impossible d&apos;ajouter les étiquettes : la bibliothèque d&apos;étiquettes ne lit pas %1 comme un fichier WavPack</translation>
+        <translation>Impossible d&apos;ajouter les étiquettes&#xa0;: la bibliothèque d&apos;étiquettes ne reconnaît pas %1 comme fichier WavPack</translation>
     </message>
     <message>
         <source>The tags could not be written to %1; the output was removed</source>
-        <translation>Impossible d&apos;écrire les étiquettes dans %1 ; la sortie a été supprimée</translation>
+        <translation>Impossible d&apos;écrire les étiquettes dans %1&#xa0;; le fichier de sortie a été supprimé</translation>
     </message>
     <message>
         <source>The tags could not be written to %1</source>
@@ -190,55 +190,55 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>The file did not pass its check after its tags were written: exit status %1; the output was removed</source>
-        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1 ; la sortie a été supprimée</translation>
+        <translation>Le fichier n&apos;a pas passé la vérification après l&apos;écriture des étiquettes&#xa0;: code de sortie %1&#xa0;; le fichier de sortie a été supprimé</translation>
     </message>
     <message>
         <source>The file did not pass its check after its tags were written: exit status %1</source>
-        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture des étiquettes : code de sortie %1</translation>
+        <translation>Le fichier n&apos;a pas passé la vérification après l&apos;écriture des étiquettes&#xa0;: code de sortie %1</translation>
     </message>
     <message>
         <source>The source&apos;s tags were not added: the file&apos;s own tags hold items that would be lost</source>
-        <translation>Les étiquettes de la source n&apos;ont pas été ajoutées : les étiquettes du fichier contiennent des éléments qui seraient perdus</translation>
+        <translation>Les étiquettes de la source n&apos;ont pas été ajoutées&#xa0;: les étiquettes du fichier contiennent des éléments qui seraient perdus</translation>
     </message>
     <message>
         <source>The cue sheet was not written: %1 exists and was kept</source>
-        <translation>Le fichier cue n&apos;a pas été écrit : %1 existe et a été conservé</translation>
+        <translation>Le fichier cue n&apos;a pas été écrit&#xa0;: %1 existe et a été conservé</translation>
     </message>
     <message>
         <source>Could not write the cue sheet %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier cue %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier cue %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>An unfinished output of an earlier run, not a source</source>
-        <translation>Une sortie inachevée d&apos;une exécution précédente, pas une source</translation>
+        <translation>Fichier de sortie incomplet d&apos;une exécution précédente, pas une source</translation>
     </message>
     <message>
         <source>The output exists: %1</source>
-        <translation>La sortie existe déjà : %1</translation>
+        <translation>Le fichier de sortie existe déjà&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; the unfinished output was removed</source>
-        <translation>%1 ; la sortie inachevée a été supprimée</translation>
+        <translation>%1&#xa0;; le fichier de sortie incomplet a été supprimé</translation>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The output %1 would replace its own source</source>
-        <translation>La sortie %1 remplacerait sa propre source</translation>
+        <translation>Le fichier de sortie %1 remplacerait sa propre source</translation>
     </message>
     <message>
         <source>The output %1 would replace the source&apos;s correction file</source>
-        <translation>La sortie %1 remplacerait le fichier de correction de la source</translation>
+        <translation>Le fichier de sortie %1 remplacerait le fichier de correction de la source</translation>
     </message>
     <message>
         <source>Cannot write in %1: %2</source>
-        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The finished output could not be named %1: %2</source>
-        <translation>La sortie terminée n&apos;a pas pu être nommée %1 : %2</translation>
+        <translation>Le fichier de sortie terminé n&apos;a pas pu être renommé en %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Restored without its correction file (.wvc), so not lossless</source>
@@ -246,11 +246,11 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not as you asked:</source>
-        <translation>Pas comme vous l&apos;aviez demandé :</translation>
+        <translation>Pas comme demandé&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -277,11 +277,7 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>Built with Qt</source>
-        <translation>Conçu avec Qt</translation>
-    </message>
-    <message>
-        <source>The Qt Project</source>
-        <translation>Le projet Qt</translation>
+        <translation>Réalisé avec Qt</translation>
     </message>
     <message>
         <source>The Debian community</source>
@@ -296,16 +292,16 @@ Le fichier a été laissé à sa place.</translation>
         <translation>Icône de Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Écrit un courriel à %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Ouvre %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
+        <translation>Licence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Étiquettes gérées par TagLib</translation>
     </message>
 </context>
 <context>
@@ -350,7 +346,7 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -362,7 +358,7 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation>Ignoré : %1</translation>
+        <translation>Ignoré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Waiting for your answer</source>
@@ -440,15 +436,15 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation>échecs : %1</translation>
+        <translation>échecs&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 stopped</source>
-        <translation>arrêtés : %1</translation>
+        <translation>arrêtés&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 skipped</source>
-        <translation>ignorés : %1</translation>
+        <translation>ignorés&#xa0;: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -480,7 +476,7 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>Each file of the batch and its state; a finished file can be dragged out</source>
-        <translation>Chaque fichier du lot et son état ; un fichier terminé peut être glissé ailleurs</translation>
+        <translation>Chaque fichier du lot et son état&#xa0;; un fichier terminé peut être glissé ailleurs</translation>
     </message>
     <message>
         <source>Stops the selected file</source>
@@ -497,7 +493,7 @@ Le fichier a été laissé à sa place.</translation>
     </message>
     <message>
         <source>%1 exists. Replace it?</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Quillmere – Waiting for your answer</source>
@@ -510,7 +506,7 @@ Le fichier a été laissé à sa place.</translation>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
 Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Compresse les fichiers WAV avec wavpack et restaure les fichiers .wv avec wvunpack.
-Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution, s&apos;il y en a un.</translation>
+Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas échéant.</translation>
     </message>
     <message>
         <source>files</source>
@@ -526,7 +522,7 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation>Essayez « quillmere --help ».</translation>
+        <translation>Essayez «&#xa0;quillmere --help&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -569,11 +565,11 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>No to All</source>
-        <translation>Non pour tout</translation>
+        <translation>Non à tout</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation>Oui pour tout</translation>
+        <translation>Oui à tout</translation>
     </message>
 </context>
 <context>
@@ -594,7 +590,7 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     <name>quillmere::IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d’écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -677,11 +673,11 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>Disable Joint Stereo</source>
-        <translation>Désactiver le joint stéréo</translation>
+        <translation>Désactiver la stéréo jointe</translation>
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Créer un fichier de restauration</translation>
+        <translation>Créer un fichier de correction</translation>
     </message>
     <message>
         <source>Options</source>
@@ -709,7 +705,7 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>Delete Source Files</source>
-        <translation>Supprimer les fichiers source</translation>
+        <translation>Supprimer les sources</translation>
     </message>
     <message>
         <source>Output</source>
@@ -749,7 +745,7 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -760,36 +756,36 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
 Delete Source option before
 proceeding?</source>
         <translation>Voulez-vous désactiver l&apos;option
-« Supprimer les fichiers source »
-avant de continuer ?</translation>
+«&#xa0;Supprimer les sources&#xa0;»
+avant de continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Warning - Source Files Will Be Deleted</source>
-        <translation>Avertissement - Les fichiers source seront supprimés</translation>
+        <translation>Avertissement – Les sources seront supprimées</translation>
     </message>
     <message>
         <source>WavPack Encoder not found. Please use: 
 Options/Programs/Set Encoder...
 to set the location of wavpack</source>
-        <translation>Encodeur WavPack introuvable. Utilisez : 
+        <translation>Encodeur WavPack introuvable. Utilisez&#xa0;: 
 Options/Programmes/Choisir l&apos;encodeur...
 pour indiquer l&apos;emplacement de wavpack</translation>
     </message>
     <message>
         <source>Encoder Not Available</source>
-        <translation>Encodeur non disponible</translation>
+        <translation>Encodeur indisponible</translation>
     </message>
     <message>
         <source>WavPack Decoder not found. Please use: 
 Options/Programs/Set Decoder...
 to set the location of wvunpack</source>
-        <translation>Décodeur WavPack introuvable. Utilisez : 
+        <translation>Décodeur WavPack introuvable. Utilisez&#xa0;: 
 Options/Programmes/Choisir le décodeur...
 pour indiquer l&apos;emplacement de wvunpack</translation>
     </message>
     <message>
         <source>Decoder Not Available</source>
-        <translation>Décodeur non disponible</translation>
+        <translation>Décodeur indisponible</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -931,7 +927,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <name>quillmere::ToolConsole</name>
     <message>
         <source>Running; its input is closed</source>
-        <translation>En cours ; son entrée est fermée</translation>
+        <translation>En cours&#xa0;; entrée fermée</translation>
     </message>
     <message>
         <source>Running</source>
@@ -943,7 +939,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     </message>
     <message>
         <source>The tool failed: exit status %1</source>
-        <translation>L&apos;outil a échoué : code de sortie %1</translation>
+        <translation>L&apos;outil a échoué&#xa0;: code de sortie %1</translation>
     </message>
     <message>
         <source>The tool was stopped by signal %1 (%2)</source>
@@ -954,7 +950,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <name>quillmere::ToolProcess</name>
     <message>
         <source>Cannot start %1: %2</source>
-        <translation>Impossible de lancer %1 : %2</translation>
+        <translation>Impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not found on PATH</source>
@@ -965,7 +961,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <name>quillmere::Trash</name>
     <message>
         <source>The desktop&apos;s trash library cannot be loaded: %1</source>
-        <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée : %1</translation>
+        <translation>Impossible de charger la bibliothèque de corbeille du bureau&#xa0;: %1</translation>
     </message>
 </context>
 <context>

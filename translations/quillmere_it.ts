@@ -280,10 +280,6 @@ Il file è stato lasciato dov&apos;è.</translation>
         <translation>Realizzato con Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Il Progetto Qt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>La comunità Debian</translation>
     </message>
@@ -296,16 +292,16 @@ Il file è stato lasciato dov&apos;è.</translation>
         <translation>Icona di Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Scrive una mail a %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Apre %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Licenza: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Tag gestiti con TagLib</translation>
     </message>
 </context>
 <context>
@@ -681,7 +677,7 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Crea file di ripristino</translation>
+        <translation>Crea file di correzione</translation>
     </message>
     <message>
         <source>Options</source>
@@ -749,7 +745,7 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Informazioni su Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -275,10 +275,6 @@ The file was left where it is.</source>
         <translation>Qt で構築</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>The Qt Project</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>Debian コミュニティ</translation>
     </message>
@@ -291,16 +287,16 @@ The file was left where it is.</source>
         <translation>Quillmere のアイコン</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>%1 にメールを書きます</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>%1 を開きます</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>ライセンス: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>タグ処理: TagLib</translation>
     </message>
 </context>
 <context>
@@ -674,7 +670,7 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>復元ファイルを作成</translation>
+        <translation>補正ファイルを作成</translation>
     </message>
     <message>
         <source>Options</source>

@@ -280,10 +280,6 @@ Het bestand is gebleven waar het is.</translation>
         <translation>Gemaakt met Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Het Qt-project</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>De Debian-gemeenschap</translation>
     </message>
@@ -296,16 +292,16 @@ Het bestand is gebleven waar het is.</translation>
         <translation>Quillmere-pictogram</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Schrijft een e-mail aan %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Opent %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Licentie: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Tags met TagLib</translation>
     </message>
 </context>
 <context>
@@ -681,7 +677,7 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Herstelbestand aanmaken</translation>
+        <translation>Correctiebestand aanmaken</translation>
     </message>
     <message>
         <source>Options</source>
@@ -749,7 +745,7 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation>Over Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>

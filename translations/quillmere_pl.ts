@@ -285,10 +285,6 @@ Plik pozostał na miejscu.</translation>
         <translation>Zbudowano z Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Projekt Qt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>Społeczność Debiana</translation>
     </message>
@@ -301,16 +297,16 @@ Plik pozostał na miejscu.</translation>
         <translation>Ikona Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Pisze wiadomość do %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Otwiera %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Licencja: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Tagi obsługuje TagLib</translation>
     </message>
 </context>
 <context>
@@ -688,7 +684,7 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Utwórz plik przywracania</translation>
+        <translation>Twórz plik korekcyjny</translation>
     </message>
     <message>
         <source>Options</source>

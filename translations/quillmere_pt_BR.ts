@@ -280,10 +280,6 @@ O arquivo foi deixado onde está.</translation>
         <translation>Feito com Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>O Projeto Qt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>A comunidade Debian</translation>
     </message>
@@ -296,16 +292,16 @@ O arquivo foi deixado onde está.</translation>
         <translation>Ícone do Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Escreve um e-mail para %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Abre %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Licença: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Tags gravadas com TagLib</translation>
     </message>
 </context>
 <context>
@@ -681,7 +677,7 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Criar arquivo de restauração</translation>
+        <translation>Criar arquivo de correção</translation>
     </message>
     <message>
         <source>Options</source>
@@ -749,7 +745,7 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Sobre o Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -285,10 +285,6 @@ The file was left where it is.</source>
         <translation>Создано на Qt</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Проект Qt</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>Сообщество Debian</translation>
     </message>
@@ -301,16 +297,16 @@ The file was left where it is.</source>
         <translation>Значок Quillmere</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>Пишет письмо на %1</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>Открывает %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>Лицензия: %1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>Теги записывает TagLib</translation>
     </message>
 </context>
 <context>
@@ -660,7 +656,7 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
     <message>
         <source>Drop Files Here</source>
-        <translation>Перетащите сюда</translation>
+        <translation>Бросьте сюда</translation>
     </message>
     <message>
         <source>WavPack</source>
@@ -688,7 +684,7 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>Создавать файл восстановления</translation>
+        <translation>Создавать файл коррекции</translation>
     </message>
     <message>
         <source>Options</source>

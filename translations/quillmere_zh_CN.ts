@@ -275,10 +275,6 @@ The file was left where it is.</source>
         <translation>使用 Qt 构建</translation>
     </message>
     <message>
-        <source>The Qt Project</source>
-        <translation>Qt 项目</translation>
-    </message>
-    <message>
         <source>The Debian community</source>
         <translation>Debian 社区</translation>
     </message>
@@ -291,16 +287,16 @@ The file was left where it is.</source>
         <translation>Quillmere 图标</translation>
     </message>
     <message>
-        <source>Writes a mail to %1</source>
-        <translation>给 %1 写邮件</translation>
-    </message>
-    <message>
         <source>Opens %1</source>
         <translation>打开 %1</translation>
     </message>
     <message>
         <source>Licence: %1</source>
         <translation>许可证：%1</translation>
+    </message>
+    <message>
+        <source>Tagged with TagLib</source>
+        <translation>标签由 TagLib 写入</translation>
     </message>
 </context>
 <context>
@@ -674,7 +670,7 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
     <message>
         <source>Create Restore File</source>
-        <translation>创建还原文件</translation>
+        <translation>创建校正文件</translation>
     </message>
     <message>
         <source>Options</source>
@@ -742,7 +738,7 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>关于</translation>
+        <translation>关于 Quillmere</translation>
     </message>
     <message>
         <source>Exit</source>
