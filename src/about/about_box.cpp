@@ -209,6 +209,12 @@ void AboutBox::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
+void AboutBox::showEvent(QShowEvent* event) {
+  // Each opening starts on OK, as the box always has: Enter closes it, Tab goes to the links.
+  okButton_->setFocus(Qt::OtherFocusReason);
+  QDialog::showEvent(event);
+}
+
 void AboutBox::done(int result) {
   // A move by the window manager is no move() of the widget's own, and Qt centres a dialog
   // again at every opening until it has been moved by one.

@@ -40,6 +40,7 @@ class AboutBox final : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // `caption` is the English text, translated here; `address` is without its scheme.

@@ -295,8 +295,11 @@ class AboutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
+    // It opens on OK, and Tab goes on to the first link.
+    QTRY_COMPARE(QApplication::focusWidget(), box.findChild<QPushButton*>("okButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* first = box.findChild<QWidget*>(kLinks.front().first);
-    first->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), first);
     QStringList chain;
     for (qsizetype i = 0; i < kLinks.size(); ++i) {
       QWidget* focused = QApplication::focusWidget();
