@@ -3,8 +3,6 @@
 # Install rules for the desktop: the menu entry, the metainfo, the icons, the manual page and
 # the licence, all under one reverse-DNS desktop id; caches refreshed on a live install.
 
-set(QUILLMERE_HOMEPAGE "https://github.com/quillmere/quillmere" CACHE STRING
-  "The project's home page; the metainfo's screenshot is fetched from below it")
 # The software centres fetch the screenshot from the project's tree as published.
 set(screenshot resources/screenshots/batch-running.png)
 set(QUILLMERE_SCREENSHOT_URL "${QUILLMERE_HOMEPAGE}/raw/main/${screenshot}")
@@ -19,6 +17,14 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 set(desktop_entry ${CMAKE_BINARY_DIR}/${QUILLMERE_APP_ID}.desktop)
 configure_file(resources/${QUILLMERE_APP_ID}.desktop.in ${desktop_entry} @ONLY)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The media types the metainfo says it takes are the desktop entry's: one list, in the entry.
+file(READ resources/${QUILLMERE_APP_ID}.desktop.in entry_text)
+string(REGEX MATCH "\nMimeType=([^\n]*)" mime_line "${entry_text}")
+string(REGEX REPLACE ";$" "" mime_types "${CMAKE_MATCH_1}")
+set(QUILLMERE_MEDIA_TYPES "")
+foreach(type IN LISTS mime_types)
+  string(APPEND QUILLMERE_MEDIA_TYPES "\n    <mediatype>${type}</mediatype>")
+endforeach()
 set(metainfo ${CMAKE_BINARY_DIR}/${QUILLMERE_APP_ID}.metainfo.xml)
 configure_file(resources/${QUILLMERE_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

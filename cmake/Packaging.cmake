@@ -3,8 +3,35 @@
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in a Release build
 # configured with -DCMAKE_INSTALL_PREFIX=/usr (scripts/package does both).
 
-set(QUILLMERE_MAINTAINER "The Quillmere developers <quillmere@example.org>" CACHE STRING
-  "Maintainer of the Debian package: name and mail address")
+# The package's maintainer is whoever makes the package: the project has no mail address to
+# name. Debian's own tools know the packager by DEBFULLNAME and DEBEMAIL; without them, the
+# source tree's git identity stands in. With neither, cpack refuses, rather than a made-up
+# address going into the package.
+if(QUILLMERE_MAINTAINER STREQUAL "The Quillmere developers <quillmere@example.org>")
+  unset(QUILLMERE_MAINTAINER CACHE)  # the placeholder that trees configured before still hold
+endif()
+set(packager_name "$ENV{DEBFULLNAME}")
+set(packager_mail "$ENV{DEBEMAIL}")
+find_package(Git QUIET)
+if(NOT packager_mail AND GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} config user.email
+    OUTPUT_VARIABLE packager_mail OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT packager_name AND GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} config user.name
+    OUTPUT_VARIABLE packager_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(packager_mail MATCHES "<")
+  set(packager "${packager_mail}")
+elseif(packager_mail)
+  set(packager "${packager_name} <${packager_mail}>")
+else()
+  set(packager "")
+  message(STATUS "No packager known: set DEBEMAIL (and DEBFULLNAME) or QUILLMERE_MAINTAINER "
+    "before making the Debian package")
+endif()
+set(QUILLMERE_MAINTAINER "${packager}" CACHE STRING
+  "Maintainer of the Debian package: name and mail address of whoever makes it")
 
 set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VENDOR "The Quillmere developers")

@@ -3,7 +3,8 @@
 
 // Draws the program's windows as a user would see them, with a chosen font size and palette,
 // into PNG files: window_look OUTDIR [--points N] [--dark]. Runs on any Qt platform
-// (offscreen too); the batch window shows a made-up batch with each kind of row.
+// (offscreen too), in the language of LANG as the program does; the batch window shows a
+// made-up batch with each kind of row.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include "about/about_box.h"
 #include "app/session.h"
+#include "app/translations.h"
 #include "engine/reason.h"
 #include "model/batch_model.h"
 #include "shell/dialogs.h"
@@ -63,6 +65,7 @@ BatchFile file(FileId id, const char* source, FileState state) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  installTranslations();
   const QStringList args = app.arguments();
   if (args.size() < 2) return 2;
   const QDir out(args[1]);

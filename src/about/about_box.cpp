@@ -5,18 +5,23 @@
 #include "version.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <functional>
-#include <utility>
+#include <QStyle>
+#include <algorithm>
+#include <initializer_list>
 
 #include "about/url_label.h"
 #include "picture/program_icon.h"
 
 namespace quillmere {
 namespace {
+
+// The box is drawn for the pixel sizes of its design at the desktop's default font, Qt's 9
+// points on a 96 dpi screen; a larger desktop font makes all of it larger in proportion.
+constexpr qreal kDefaultFontPixels = 12;
 
 QFont sansFont(int pixels) {
   QFont font;
@@ -26,115 +31,188 @@ QFont sansFont(int pixels) {
   return font;
 }
 
-// Runs a handler on a left click on a widget: the button pressed and released over it, as a
-// button would. A user who presses and thinks better of it moves off before letting go.
-class ClickFilter final : public QObject {
- public:
-  ClickFilter(QWidget* widget, std::function<void()> onClick)
-      : QObject(widget), widget_(widget), onClick_(std::move(onClick)) {}
+// The scheme of a full address ("https://"), without which the link label builds it.
+QString schemeOf(const QString& address) {
+  const qsizetype end = address.indexOf(QLatin1String("://"));
+  return end < 0 ? QString() : address.left(end + 3);
+}
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != widget_) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      if (event->type() == QEvent::MouseButtonPress) {
-        pressed_ = true;
-      } else if (std::exchange(pressed_, false) &&
-                 widget_->rect().contains(mouse->position().toPoint())) {
-        onClick_();
-      }
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
+int okButtonTextRoom(const QPushButton& button) {
+  const QStyle* style = button.style();
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+  return button.fontMetrics().horizontalAdvance(button.text()) + margins;
+}
 
- private:
-  QWidget* widget_;
-  std::function<void()> onClick_;
-  bool pressed_ = false;
-};
+int bottomOf(std::initializer_list<const QWidget*> widgets) {
+  int bottom = 0;
+  for (const QWidget* widget : widgets) bottom = std::max(bottom, widget->geometry().bottom() + 1);
+  return bottom;
+}
 
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutBox"));
   setWindowTitle(tr("About Quillmere"));
-  setFixedSize(212, 246);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  auto* aboutFrame = new QFrame(this);
-  aboutFrame->setObjectName(QStringLiteral("aboutFrame"));
-  aboutFrame->setGeometry(8, 8, 193, 201);
+  frame_ = new QFrame(this);
+  frame_->setObjectName(QStringLiteral("aboutFrame"));
   // Etched: a lowered outer bevel around a raised inner one, one pixel each.
-  aboutFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  aboutFrame->setLineWidth(1);
-  aboutFrame->setMidLineWidth(0);
+  frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame_->setLineWidth(1);
+  frame_->setMidLineWidth(0);
 
   icon_ = programIcon(devicePixelRatioF());
-  auto* iconLabel = new QLabel(aboutFrame);
-  iconLabel->setObjectName(QStringLiteral("programIconLabel"));
-  iconLabel->setGeometry(9, 9, 48, 48);
-  iconLabel->setAlignment(Qt::AlignCenter);
-  iconLabel->setPixmap(QPixmap::fromImage(icon_));
-  iconLabel->setAccessibleName(tr("Quillmere icon"));
+  iconLabel_ = new QLabel(frame_);
+  iconLabel_->setObjectName(QStringLiteral("programIconLabel"));
+  iconLabel_->setAlignment(Qt::AlignCenter);
+  iconLabel_->setAccessibleName(tr("Quillmere icon"));
 
-  auto plain = [aboutFrame](const char* name, const QString& caption, QPoint at, int pixels) {
-    auto* label = new QLabel(caption, aboutFrame);
+  const auto plain = [this](const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, frame_);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(sansFont(pixels));
-    label->move(at);
-    label->adjustSize();
+    label->setTextFormat(Qt::PlainText);
     return label;
   };
-  plain("productNameLabel", QStringLiteral("Quillmere"), {72, 13}, 13);
-  plain("versionLabel", tr("Version %1").arg(QLatin1String(kVersion)), {72, 37}, 11);
-  plain("copyrightLabel", tr("Copyright © %1").arg(2026), {19, 65}, 11);
+  productName_ = plain("productNameLabel", QStringLiteral("Quillmere"));
+  version_ = plain("versionLabel", tr("Version %1").arg(QLatin1String(kVersion)));
+  copyright_ = plain("copyrightLabel", tr("Copyright © %1").arg(2026));
   // Free software: the licence under the copyright, by its SPDX name, which is not translated.
-  plain("licenceLabel", tr("Licence: %1").arg(QLatin1String("GPL-3.0-or-later")), {19, 78}, 11);
+  licence_ = plain("licenceLabel", tr("Licence: %1").arg(QLatin1String("GPL-3.0-or-later")));
 
-  linkOpener_ = new UrlLabel(aboutFrame);
+  linkOpener_ = new UrlLabel(frame_);
   linkOpener_->setObjectName(QStringLiteral("linkOpener"));
   linkOpener_->move(168, 40);
   linkOpener_->setUrlType(UrlType::Mail);
   linkOpener_->setVisible(false);
 
-  addLink("mailLink", QT_TR_NOOP("the developers"), {107, 65}, UrlType::Mail, kMailAddress);
-  auto* divider = new QFrame(aboutFrame);
-  divider->setObjectName(QStringLiteral("divider"));
-  divider->setGeometry(13, 91, 167, 3);
-  divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  addLink("homeLink", QT_TR_NOOP("WavPack HomePage"), {31, 103}, UrlType::Http, kHomeAddress);
-  addLink("creditLink1", QT_TR_NOOP("Built with Qt"), {31, 123}, UrlType::Http, kPartnerAddress);
-  addLink("creditLink2", QT_TR_NOOP("The Qt Project"), {31, 143}, UrlType::Http, kPartnerAddress);
-  addLink("communityLink", QT_TR_NOOP("The Debian community"), {31, 163}, UrlType::Http,
-          kCommunityAddress);
+  // The copyright holders, whom users reach through the project's tracker: it has no mail
+  // address of its own.
+  const QString tracker = QString::fromLatin1(kBugTracker);
+  const QString trackerScheme = schemeOf(tracker);
+  developers_ = addLink("developersLink", QT_TR_NOOP("the developers"), {107, 65}, UrlType::Custom,
+                        trackerScheme, tracker.mid(trackerScheme.size()));
+  divider_ = new QFrame(frame_);
+  divider_->setObjectName(QStringLiteral("divider"));
+  divider_->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  links_ = {
+      addLink("homeLink", QT_TR_NOOP("WavPack HomePage"), {31, 103}, UrlType::Http, {},
+              QLatin1String(kHomeAddress)),
+      addLink("toolkitLink", QT_TR_NOOP("Built with Qt"), {31, 123}, UrlType::Http, {},
+              QLatin1String(kToolkitAddress)),
+      addLink("tagLibraryLink", QT_TR_NOOP("Tagged with TagLib"), {31, 143}, UrlType::Http, {},
+              QLatin1String(kTagLibraryAddress)),
+      addLink("communityLink", QT_TR_NOOP("The Debian community"), {31, 163}, UrlType::Http, {},
+              QLatin1String(kCommunityAddress)),
+  };
 
   okButton_ = new QPushButton(tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setGeometry(69, 217, 75, 25);
-  // The box is laid out in pixels: a large system font would not fit the button.
-  okButton_->setFont(sansFont(11));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Tab goes down the box as it reads, and ends on OK.
+  QWidget* previous = developers_;
+  for (LinkLabel* link : links_) {
+    setTabOrder(previous, link);
+    previous = link;
+  }
+  setTabOrder(previous, okButton_);
+  layOut();
 }
 
-QLabel* AboutBox::addLink(const char* name, const char* caption, QPoint at, UrlType type,
-                          const char* address) {
-  auto* label = new QLabel(tr(caption), linkOpener_->parentWidget());
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(sansFont(11));
-  // The links' text is the palette's, black on a light desktop and readable on a dark one.
-  label->setCursor(Qt::PointingHandCursor);
-  label->move(at);
-  label->adjustSize();
-  label->installEventFilter(
-      new ClickFilter(label, [this, type, address] { openLink(type, address); }));
-  label->setAccessibleDescription(type == UrlType::Mail
-                                      ? tr("Writes a mail to %1").arg(QLatin1String(address))
-                                      : tr("Opens %1").arg(QLatin1String(address)));
-  return label;
+LinkLabel* AboutBox::addLink(const char* name, const char* caption, QPoint at, UrlType type,
+                             const QString& scheme, const QString& address) {
+  auto* link = new LinkLabel(tr(caption), frame_);
+  link->setObjectName(QString::fromLatin1(name));
+  link->setProperty("designedAt", at);
+  // A link looks like one: underlined, in the palette's link colour, which a dark desktop
+  // makes light.
+  link->setForegroundRole(QPalette::Link);
+  connect(link, &LinkLabel::activated, this,
+          [this, type, scheme, address] { openLink(type, scheme, address); });
+  link->setAccessibleDescription(tr("Opens %1").arg(address));
+  return link;
+}
+
+void AboutBox::layOut() {
+  const qreal scale = std::max<qreal>(1, QFontInfo(font()).pixelSize() / kDefaultFontPixels);
+  const auto px = [scale](int designed) { return qRound(designed * scale); };
+  const QFont text = sansFont(px(11));
+  QFont underlined = text;
+  underlined.setUnderline(true);
+
+  productName_->setFont(sansFont(px(13)));
+  for (QLabel* label : {version_, copyright_, licence_}) label->setFont(text);
+  for (LinkLabel* link : links_) link->setFont(underlined);
+  developers_->setFont(underlined);
+  for (QLabel* label : frame_->findChildren<QLabel*>()) label->resize(label->sizeHint());
+
+  const qreal dpr = devicePixelRatioF();
+  QImage shown = programIcon(dpr * scale);
+  shown.setDevicePixelRatio(dpr);
+  iconLabel_->setPixmap(QPixmap::fromImage(shown));
+  iconLabel_->setGeometry(px(9), px(9), px(48), px(48));
+
+  // Each line of text stays where it was designed unless a taller font or a line above it
+  // needs the room; what is below it then moves down by as much.
+  int pushed = 0;
+  const auto placeBelow = [&](QWidget* widget, int x, int designedY, int above) {
+    const int y = std::max(px(designedY) + pushed, above);
+    pushed = y - px(designedY);
+    widget->move(x, y);
+  };
+  placeBelow(productName_, px(72), 13, 0);
+  placeBelow(version_, px(72), 37, bottomOf({productName_}));
+  placeBelow(copyright_, px(19), 65, bottomOf({iconLabel_, version_}));
+  // The holders' names follow the copyright on its line, with room for a narrow space at least.
+  developers_->move(std::max(px(107), copyright_->geometry().right() + 1 + px(2)), copyright_->y());
+  placeBelow(licence_, px(19), 78, bottomOf({copyright_, developers_}));
+  const int dividerY = std::max(px(91) + pushed, bottomOf({licence_}));
+  pushed = dividerY - px(91);
+  const int dividerHeight = px(3);
+  int above = dividerY + dividerHeight;
+  for (LinkLabel* link : links_) {
+    const QPoint at = link->property("designedAt").toPoint();
+    placeBelow(link, px(at.x()), at.y(), above);
+    above = bottomOf({link});
+  }
+
+  // The panel is as wide as its widest line needs, with the room at its right of the design.
+  int right = 0;
+  for (const QLabel* label : frame_->findChildren<QLabel*>()) {
+    if (!label->isHidden()) right = std::max(right, label->geometry().right() + 1);
+  }
+  const int frameWidth = std::max(px(193), right + px(6) + frame_->frameWidth());
+  const int frameHeight = std::max(px(201) + pushed, above + px(6) + frame_->frameWidth());
+  frame_->setGeometry(px(8), px(8), frameWidth, frameHeight);
+  divider_->setGeometry(px(13), dividerY, frameWidth - px(26), dividerHeight);
+
+  okButton_->setFont(text);
+  // As wide as the design, or as its caption needs with the room a button keeps around it; a
+  // style's own minimum width beyond that is no need of the text.
+  const QSize button(std::max(px(75), okButtonTextRoom(*okButton_)),
+                     std::max(px(25), okButton_->sizeHint().height()));
+  const int width = frame_->geometry().right() + 1 + px(11);
+  const int buttonY = frame_->geometry().bottom() + 1 + px(8);
+  okButton_->setGeometry((width - button.width() + 1) / 2, buttonY, button.width(),
+                         button.height());
+  setFixedSize(width, buttonY + button.height() + px(4));
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+  // The box lives as long as the program: a desktop font that changes meanwhile lays it out
+  // again, as it would have been laid out at the start.
+  if (event->type() == QEvent::FontChange) layOut();
+  QDialog::changeEvent(event);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  // Each opening starts on OK, as the box always has: Enter closes it, Tab goes to the links.
+  okButton_->setFocus(Qt::OtherFocusReason);
+  QDialog::showEvent(event);
 }
 
 void AboutBox::done(int result) {
@@ -145,9 +223,10 @@ void AboutBox::done(int result) {
 }
 
 // Every visible link hands its address to the one link label that opens them.
-void AboutBox::openLink(UrlType type, const char* address) {
+void AboutBox::openLink(UrlType type, const QString& scheme, const QString& address) {
   linkOpener_->setUrlType(type);
-  linkOpener_->setText(QString::fromLatin1(address));
+  linkOpener_->setCustomUrlType(scheme);
+  linkOpener_->setText(address);
   linkOpener_->click();
 }
 

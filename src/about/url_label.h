@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Quillmere developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A label that is a link: its caption becomes a web, mail, FTP or custom address that the
-// desktop opens with its associated program.
+// Labels that are links: LinkLabel is reached and activated by mouse and keyboard alike;
+// UrlLabel turns its caption into a web, mail, FTP or custom address that the desktop opens
+// with its associated program.
 #pragma once
 
 #include <QColor>
@@ -10,9 +11,30 @@
 
 namespace quillmere {
 
+// A link a user can reach without a mouse: Tab gives it the focus, which shows as a ring, and
+// Enter or Space activates it as a left click does (pressed and released over it). A screen
+// reader is told it is a link that can be pressed.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+ signals:
+  void activated();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool pressed_ = false;  // the left button went down on the label and is still down
+};
+
 enum class UrlType { Http, Mail, Ftp, Custom };
 
-class UrlLabel final : public QLabel {
+class UrlLabel final : public LinkLabel {
   Q_OBJECT
  public:
   explicit UrlLabel(QWidget* parent = nullptr);
@@ -34,8 +56,8 @@ class UrlLabel final : public QLabel {
 
   // The address the caption stands for.
   QString address() const;
-  // Hands the address to the desktop. A left button pressed and released over the label does
-  // this, in place of the label's own click.
+  // Hands the address to the desktop. Activating the label does this, in place of the label's
+  // own click.
   void click();
 
   QColor textColor() const;
@@ -45,8 +67,6 @@ class UrlLabel final : public QLabel {
   void mouseLeft();     // after the pointer has left
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -58,7 +78,6 @@ class UrlLabel final : public QLabel {
   QString customUrlType_;
   QColor activeColor_ = Qt::red;
   QString mailSubject_;
-  bool pressed_ = false;  // the left button went down on the label and is still down
 };
 
 }  // namespace quillmere

@@ -5,13 +5,17 @@
 // desktop's URL opening caught in-process: no browser or mail program starts.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
+#include <memory>
 
 #include "about/about_box.h"
+#include "about/about_fit.h"
 #include "about/url_label.h"
 #include "support/modal_pilot.h"
 #include "version.h"
@@ -25,6 +29,14 @@ class UrlRecorder final : public QObject {
  public slots:
   void open(const QUrl& url) { opened << url.toString(); }
 };
+
+// The visible links in reading order, at their designed places, and what each opens.
+const QList<std::pair<const char*, QPoint>> kLinks{
+    {"developersLink", {107, 65}}, {"homeLink", {31, 103}},      {"toolkitLink", {31, 123}},
+    {"tagLibraryLink", {31, 143}}, {"communityLink", {31, 163}},
+};
+const QStringList kOpened{QLatin1String(kBugTracker), "http://www.wavpack.com", "http://www.qt.io",
+                          "http://taglib.github.io", "http://www.debian.org"};
 
 class AboutTest : public QObject {
   Q_OBJECT
@@ -194,13 +206,18 @@ class AboutTest : public QObject {
     QCOMPARE(box.findChild<QLabel*>("licenceLabel")->text(), QString("Licence: GPL-3.0-or-later"));
     QVERIFY(!box.programIconImage().isNull());
     box.show();
-    for (const char* name :
-         {"homeLink", "mailLink", "creditLink1", "creditLink2", "communityLink"}) {
-      QTest::mouseClick(box.findChild<QLabel*>(name), Qt::LeftButton, {}, QPoint(2, 2));
+    QStringList links;
+    for (const auto& [name, at] : kLinks) {
+      auto* link = box.findChild<QLabel*>(name);
+      QVERIFY(link);
+      links << link->text();
+      QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     }
-    QCOMPARE(recorder_.opened,
-             (QStringList{"http://www.wavpack.com", "mailto:quillmere@example.org?Subject=",
-                          "http://www.qt.io", "http://www.qt.io", "http://www.debian.org"}));
+    // One page for each: the developers are reached through the project's tracker, not a
+    // mail address that nobody reads.
+    QCOMPARE(recorder_.opened, kOpened);
+    QCOMPARE(links, (QStringList{"the developers", "WavPack HomePage", "Built with Qt",
+                                 "Tagged with TagLib", "The Debian community"}));
     // OK closes it; it opens again where it was.
     box.move(40, 50);
     const QPoint at = box.pos();
@@ -210,6 +227,138 @@ class AboutTest : public QObject {
     box.show();
     QCOMPARE(box.pos(), at);
     box.accept();
+  }
+
+  // At the default font every part is where the design puts it.
+  void designedPlaces() {
+    AboutBox box;
+    QCOMPARE(box.findChild<QFrame*>("aboutFrame")->geometry(), QRect(8, 8, 193, 201));
+    QCOMPARE(box.findChild<QLabel*>("programIconLabel")->geometry(), QRect(9, 9, 48, 48));
+    QCOMPARE(box.findChild<QFrame*>("divider")->geometry(), QRect(13, 91, 167, 3));
+    const QList<std::pair<const char*, QPoint>> labels{
+        {"productNameLabel", {72, 13}}, {"versionLabel", {72, 37}}, {"copyrightLabel", {19, 65}}};
+    for (const auto& [name, at] : labels + kLinks) {
+      QCOMPARE(box.findChild<QLabel*>(name)->pos(), at);
+    }
+    QCOMPARE(box.findChild<QLabel*>("productNameLabel")->font().pixelSize(), 13);
+    QCOMPARE(box.findChild<QLabel*>("homeLink")->font().pixelSize(), 11);
+    const QStringList faults = testing::aboutBoxFaults(box);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+  }
+
+  // A larger desktop font makes the box larger with it: its texts are not left at the design's
+  // pixel sizes, and none is cut. A box made before the font changed follows it too, as the
+  // one the program keeps for its whole life must.
+  void growsWithTheFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("before");  // the box made before the font changed
+    QTest::newRow("12 pt") << 12 << false;
+    QTest::newRow("18 pt") << 18 << false;
+    QTest::newRow("18 pt, box made before") << 18 << true;
+    QTest::newRow("30 pt") << 30 << false;
+  }
+  void growsWithTheFont() {
+    QFETCH(int, points);
+    QFETCH(bool, before);
+    const QFont desktop = QApplication::font();
+    auto early = std::make_unique<AboutBox>();
+    QFont large = desktop;
+    large.setPointSize(points);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    auto late = std::make_unique<AboutBox>();
+    AboutBox& box = before ? *early : *late;
+    const int pixels = QFontInfo(large).pixelSize();
+    // The design's 11 pixels at 12, in proportion above; the font's change reaches a box that
+    // is already there through the event loop.
+    QTRY_COMPARE(box.findChild<QLabel*>("homeLink")->font().pixelSize(),
+                 qRound(11.0 * pixels / 12));
+    QVERIFY(box.width() > 212 && box.height() > 246);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QStringList faults = testing::aboutBoxFaults(box);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+  }
+
+  // Tab goes from link to link in reading order and on to OK; Enter or Space opens the focused
+  // link, and does not close the box as its default button would.
+  void keyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void keyboard() {
+    QFETCH(int, key);
+    AboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    // It opens on OK, and Tab goes on to the first link.
+    QTRY_COMPARE(QApplication::focusWidget(), box.findChild<QPushButton*>("okButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* first = box.findChild<QWidget*>(kLinks.front().first);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QStringList chain;
+    for (qsizetype i = 0; i < kLinks.size(); ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused);
+      chain << focused->objectName();
+      QTest::keyClick(focused, Qt::Key(key),
+                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      QVERIFY(box.isVisible());
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QStringList names;
+    for (const auto& [name, at] : kLinks) names << name;
+    QCOMPARE(chain, names);
+    QCOMPARE(recorder_.opened, kOpened);
+    QCOMPARE(QApplication::focusWidget(), box.findChild<QPushButton*>("okButton"));
+    // A modifier makes it no activation.
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(first, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(recorder_.opened.size(), kOpened.size());
+  }
+
+  // The focused link shows it; the same label without the focus is drawn without the ring.
+  void focusIsVisible() {
+    AboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    auto* link = box.findChild<QLabel*>("homeLink");
+    auto* ok = box.findChild<QPushButton*>("okButton");
+    ok->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ok->hasFocus());
+    const QImage without = link->grab().toImage();
+    link->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(link->hasFocus());
+    QVERIFY(link->grab().toImage() != without);
+  }
+
+  // A screen reader gets each link as a focusable link by its caption, with the press action
+  // that opens it; the invisible opener is not among them.
+  void readAsLinks() {
+    AboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (qsizetype i = 0; i < kLinks.size(); ++i) {
+      auto* link = box.findChild<QLabel*>(kLinks[i].first);
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(link);
+      QVERIFY(node);
+      QCOMPARE(node->role(), QAccessible::Link);
+      QCOMPARE(node->text(QAccessible::Name), link->text());
+      QVERIFY(node->state().focusable);
+      QVERIFY(!node->text(QAccessible::Description).isEmpty());
+      QAccessibleActionInterface* actions = node->actionInterface();
+      QVERIFY(actions &&
+              actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      actions->doAction(QAccessibleActionInterface::pressAction());
+      QCOMPARE(recorder_.opened.size(), i + 1);
+      QCOMPARE(recorder_.opened.last(), kOpened[i]);
+    }
   }
 
   // Moved by the user through the window manager (the native window moves, the widget is not
@@ -235,18 +384,36 @@ class AboutTest : public QObject {
     QCOMPARE(reopened, left);
   }
 
-  // On a dark desktop the links read in the palette's light text, not fixed black.
+  // Links look like links in the desktop's own colours: on a dark desktop in its light link
+  // colour, underlined, not in fixed blue or black.
   void linksFollowThePalette() {
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 180, 255));
     AboutBox box;
     box.setPalette(dark);
-    for (const char* name : {"homeLink", "mailLink", "creditLink1", "communityLink"}) {
+    for (const auto& [name, at] : kLinks) {
       const QLabel* link = box.findChild<QLabel*>(name);
-      QCOMPARE(link->palette().color(QPalette::WindowText), QColor(230, 230, 230));
+      QCOMPARE(link->palette().color(link->foregroundRole()), QColor(120, 180, 255));
+      QVERIFY(link->font().underline());
+      QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
       QVERIFY(!link->accessibleDescription().isEmpty());
     }
+    const QLabel* plain = box.findChild<QLabel*>("copyrightLabel");
+    QCOMPARE(plain->palette().color(plain->foregroundRole()), QColor(230, 230, 230));
+  }
+
+  // The link label by itself takes the keyboard like the box's links.
+  void urlLabelByKeyboard() {
+    UrlLabel label;
+    label.setText("host.example/page");
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QCOMPARE(label.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&label, Qt::Key_Space);
+    QTest::keyClick(&label, Qt::Key_A);
+    QCOMPARE(recorder_.opened, QStringList{"http://host.example/page"});
   }
 };
 

@@ -25,6 +25,7 @@
 #include <QScreen>
 
 #include "about/about_box.h"
+#include "about/about_fit.h"
 #include "app/session.h"
 #include "app/translations.h"
 #include "console/consoles.h"
@@ -235,32 +236,38 @@ class TranslationsTest : public QObject {
     removeTranslators();
   }
 
-  // The about box has a fixed layout: no translated text may run out of its frame.
-  void aboutBoxFits_data() { addLocaleRows(); }
+  // The about box grows with its texts: no translated text may be cut, run out of its panel
+  // or into its neighbours, at the default font or at a large desktop font.
+  void aboutBoxFits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("points");
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "nl_NL",
+                               "pl_PL", "ru_RU", "ja_JP", "zh_CN"}) {
+      QTest::addRow("%s", locale) << locale << 0;
+      QTest::addRow("%s, 18 pt", locale) << locale << 18;
+    }
+  }
   void aboutBoxFits() {
     QFETCH(QString, locale);
+    QFETCH(int, points);
     removeTranslators();
     installTranslations(QLocale(locale));
-    AboutBox about;
-    auto* frame = about.findChild<QFrame*>("aboutFrame");
-    QVERIFY(frame);
-    QStringList outside;
-    QList<QWidget*> placed{frame->findChild<QFrame*>("divider")};
-    for (QLabel* label : frame->findChildren<QLabel*>()) {
-      if (!label->isVisibleTo(&about)) continue;
-      if (!frame->contentsRect().contains(label->geometry())) {
-        outside << label->objectName() + ": " + label->text();
-      }
-      // Nor may it run into its neighbours.
-      for (QWidget* other : std::as_const(placed)) {
-        if (other->geometry().intersects(label->geometry())) {
-          outside << label->objectName() + " meets " + other->objectName();
-        }
-      }
-      placed << label;
+    const QFont desktop = QApplication::font();
+    if (points > 0) {
+      QFont large = desktop;
+      large.setPointSize(points);
+      QApplication::setFont(large);
     }
+    QStringList faults;
+    {
+      AboutBox about;
+      about.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&about));
+      faults = testing::aboutBoxFaults(about);
+    }
+    QApplication::setFont(desktop);
     removeTranslators();
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
   }
 
   // The drop window's caption, its menu and the batch window are laid out for English words:
@@ -273,13 +280,19 @@ class TranslationsTest : public QObject {
     auto windows = std::make_unique<Windows>();
     QStringList faults;
 
-    // One line of its own in the 119-pixel window, for the idle caption and for Cancel.
+    // One line of its own in the 119-pixel window, for the idle caption and for Cancel, with
+    // air at both ends: a caption that runs from edge to edge of the window reads as cut off.
     auto* caption = windows->window.findChild<QLabel*>("captionLabel");
     QVERIFY(caption);
+    constexpr int kCaptionAir = 4;
     for (const QString& text :
          {caption->text(), windows->window.findChild<QAction*>("cancelAction")->text()}) {
-      if (caption->fontMetrics().horizontalAdvance(text) > caption->contentsRect().width()) {
-        faults << "caption: " + text;
+      const int width = caption->fontMetrics().horizontalAdvance(text);
+      if (width > caption->contentsRect().width() - 2 * kCaptionAir) {
+        faults << QString("caption: %1 (%2 of %3 px)")
+                      .arg(text)
+                      .arg(width)
+                      .arg(caption->contentsRect().width());
       }
     }
 
