@@ -108,9 +108,11 @@ UrlLabel::UrlLabel(QWidget* parent) : LinkLabel({}, parent) {
 
 void UrlLabel::setMailSubject(const QString& subject) {
   if (urlType_ != UrlType::Mail) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
-                    tr("Must be only on MAIL type"), QMessageBox::Ok);
-    box.exec();
+    // Told without a nested event loop: the caller goes on while the notice is up.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
+                                tr("Must be only on MAIL type"), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
     return;
   }
   mailSubject_ = subject;

@@ -51,7 +51,8 @@ class UrlLabel final : public LinkLabel {
   void setActiveColor(const QColor& color) { activeColor_ = color; }
 
   const QString& mailSubject() const { return mailSubject_; }
-  // Only mail links have a subject: for any other kind the user is told, and nothing changes.
+  // Only mail links have a subject: for any other kind the user is told (by a box that does
+  // not wait), and nothing changes.
   void setMailSubject(const QString& subject);
 
   // The address the caption stands for.

@@ -104,7 +104,9 @@ class AboutTest : public QObject {
     label.setMailSubject("kept");
     label.setUrlType(UrlType::Http);
     label.setMailSubject("dropped");
-    QCOMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
+    // The caller is not held while the user reads it: the box is still up when it goes on.
+    QVERIFY(pilot.seen.isEmpty());
+    QTRY_COMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
     QCOMPARE(label.mailSubject(), QString("kept"));
   }
 
