@@ -252,6 +252,61 @@ Le fichier a été laissé à sa place.</translation>
         <source>Not as you asked:</source>
         <translation>Pas comme vous l&apos;aviez demandé :</translation>
     </message>
+    <message>
+        <source>No ReplayGain was written: %1</source>
+        <translation>Aucun ReplayGain n&apos;a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+        <translation>Aucun ReplayGain n&apos;a été écrit : wvgain a été tué par le signal %1</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain exit status %1</source>
+        <translation>Aucun ReplayGain n&apos;a été écrit : code de sortie de wvgain %1</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+        <translation>Aucun ReplayGain n&apos;a été écrit : wvgain a abandonné l&apos;album à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Track gain only: the album gain was not written</source>
+        <translation>Gain de piste seulement : le gain d&apos;album n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>Track gain only: the album gain was not written: %1</source>
+        <translation>Gain de piste seulement : le gain d&apos;album n&apos;a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>No album gain: it has no Album tag, while other files in its folder do</source>
+        <translation>Pas de gain d&apos;album : il n&apos;a pas d&apos;étiquette Album, alors que d&apos;autres fichiers de son dossier en ont une</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+        <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture du ReplayGain : code de sortie %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayGainText</name>
+    <message>
+        <source>%1 dB</source>
+        <comment>a ReplayGain in decibels, its sign before it</comment>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak %2</source>
+        <comment>a track&apos;s ReplayGain and its peak</comment>
+        <translation>%1, crête %2</translation>
+    </message>
+    <message>
+        <source>album %1, peak %2</source>
+        <comment>the album&apos;s ReplayGain and its peak</comment>
+        <translation>album %1, crête %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a track&apos;s ReplayGain, then its album&apos;s</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -375,6 +430,11 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>%1 · %2</source>
         <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>

@@ -247,6 +247,61 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>未按您的要求完成：</translation>
     </message>
+    <message>
+        <source>No ReplayGain was written: %1</source>
+        <translation>未写入 ReplayGain：%1</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+        <translation>未写入 ReplayGain：wvgain 被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain exit status %1</source>
+        <translation>未写入 ReplayGain：wvgain 退出状态 %1</translation>
+    </message>
+    <message>
+        <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+        <translation>未写入 ReplayGain：wvgain 在 %1 处放弃了该专辑：%2</translation>
+    </message>
+    <message>
+        <source>Track gain only: the album gain was not written</source>
+        <translation>仅音轨增益：未写入专辑增益</translation>
+    </message>
+    <message>
+        <source>Track gain only: the album gain was not written: %1</source>
+        <translation>仅音轨增益：未写入专辑增益：%1</translation>
+    </message>
+    <message>
+        <source>No album gain: it has no Album tag, while other files in its folder do</source>
+        <translation>无专辑增益：该文件没有 Album 标签，而同一文件夹中的其他文件有</translation>
+    </message>
+    <message>
+        <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+        <translation>写入 ReplayGain 后文件未通过检查：退出状态 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayGainText</name>
+    <message>
+        <source>%1 dB</source>
+        <comment>a ReplayGain in decibels, its sign before it</comment>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>%1, peak %2</source>
+        <comment>a track&apos;s ReplayGain and its peak</comment>
+        <translation>%1，峰值 %2</translation>
+    </message>
+    <message>
+        <source>album %1, peak %2</source>
+        <comment>the album&apos;s ReplayGain and its peak</comment>
+        <translation>专辑 %1，峰值 %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a track&apos;s ReplayGain, then its album&apos;s</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -370,6 +425,11 @@ The file was left where it is.</source>
     <message>
         <source>%1 · %2</source>
         <comment>a file&apos;s figures, then what else happened to it</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
