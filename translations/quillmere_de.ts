@@ -284,6 +284,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Die Datei hat die Prüfung nach dem Schreiben des ReplayGain nicht bestanden: Exit-Status %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Keine WavPack-Datei</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -284,6 +284,10 @@ El archivo se dejó donde está.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>El archivo no superó su comprobación tras escribir ReplayGain: estado de salida %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>No es un archivo WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -284,6 +284,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Le fichier n&apos;a pas passé sa vérification après l&apos;écriture du ReplayGain : code de sortie %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Pas un fichier WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

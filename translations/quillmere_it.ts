@@ -284,6 +284,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Il file non ha superato il controllo dopo la scrittura del ReplayGain: stato di uscita %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Non è un file WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -279,6 +279,10 @@ The file was left where it is.</source>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>ReplayGain の書き込み後、ファイルが検査に合格しませんでした: 終了ステータス %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>WavPack ファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -284,6 +284,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Het bestand heeft de controle na het schrijven van de ReplayGain niet doorstaan: afsluitstatus %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Geen WavPack-bestand</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -289,6 +289,10 @@ Plik pozostał na miejscu.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Plik nie przeszedł sprawdzenia po zapisaniu ReplayGain: kod wyjścia %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>To nie jest plik WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -284,6 +284,10 @@ O arquivo foi deixado onde está.</translation>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>O arquivo não passou na verificação após a gravação do ReplayGain: status de saída %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Não é um arquivo WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -289,6 +289,10 @@ The file was left where it is.</source>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>Файл не прошёл проверку после записи ReplayGain: код завершения %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>Не файл WavPack</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

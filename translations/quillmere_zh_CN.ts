@@ -279,6 +279,10 @@ The file was left where it is.</source>
         <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
         <translation>写入 ReplayGain 后文件未通过检查：退出状态 %1</translation>
     </message>
+    <message>
+        <source>Not a WavPack file</source>
+        <translation>不是 WavPack 文件</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

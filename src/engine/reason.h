@@ -49,6 +49,7 @@ struct Reason final {
     AlbumGainNotWritten,  // done: track gain only, the album's was not written; `detail`
     NoAlbumGain,          // done: track gain only: it has no Album tag, others of its folder do
     GainNotVerified,      // failed: the file did not pass its check after the write; `end`
+    NotWavPack,           // skipped: no .wv, or one the tag library does not read as WavPack
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

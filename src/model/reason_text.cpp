@@ -124,6 +124,8 @@ QString ReasonText::of(const Reason& reason) {
           .arg(QString::fromLocal8Bit(reason.detail));
     case Reason::Kind::NoAlbumGain:
       return tr("No album gain: it has no Album tag, while other files in its folder do");
+    case Reason::Kind::NotWavPack:
+      return tr("Not a WavPack file");
     case Reason::Kind::GainNotVerified:
       return tr("The file did not pass its check after its ReplayGain was written: exit status %1")
           .arg(reason.end.code);

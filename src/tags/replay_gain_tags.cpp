@@ -40,6 +40,10 @@ StoredGain readStoredGain(const std::string& wavPack) {
   StoredGain stored;
   TagLib::FileStream stream(wavPack.c_str(), true);
   if (!stream.isOpen()) return stored;
+  // The tag library takes any file for a WavPack file, even asked for its properties; the
+  // tools' files start with their first block.
+  stream.seek(0);
+  if (stream.readBlock(4) != "wvpk") return stored;
   TagLib::WavPack::File file(&stream, true, TagLib::AudioProperties::Fast);
   if (!file.isValid()) return stored;
   stored.readable = true;

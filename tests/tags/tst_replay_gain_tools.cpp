@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/replay_gain.h"
+#include "engine/replay_gain_runner.h"
 #include "engine/replay_gain_step.h"
 #include "model/reason_text.h"
 #include "model/replay_gain_text.h"
@@ -189,6 +190,39 @@ class ReplayGainToolsTest : public QObject {
     // The loud new track changes the album's loudness, and so the old tracks' album gain.
     QVERIFY(newAlbum != oldAlbum);
     QCOMPARE(readStoredGain(bytes(all[0])).gain.albumGain, newAlbum);
+  }
+
+  // "Add ReplayGain..." on a folder and a file: every .wv done, checked by the real decoder, its
+  // gain in its record; the broken file is never handed to wvgain.
+  void runnerOnAFolder() {
+    QVERIFY(QDir(dir_.path()).mkpath("again"));
+    QVERIFY(makeTrack(path("again/1.wv"), 44100, 0.4, 440, "Again"));
+    QVERIFY(makeTrack(path("again/2.wv"), 44100, 0.7, 550, "Again"));
+    QFile bad(path("again/broken.wv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("not a WavPack file") > 0);
+    bad.close();
+    ReplayGainRunner runner(options_, shell_);
+    std::map<std::string, BatchFile> rows;
+    std::optional<BatchSummary> summary;
+    connect(&runner, &ReplayGainRunner::filesAdded, this, [&](const std::vector<BatchFile>& files) {
+      for (const BatchFile& file : files) rows[file.source] = file;
+    });
+    connect(&runner, &ReplayGainRunner::fileChanged, this,
+            [&](const BatchFile& file) { rows[file.source] = file; });
+    connect(&runner, &ReplayGainRunner::ended, this,
+            [&](const BatchSummary& ended) { summary = ended; });
+    runner.run({bytes(path("again"))}, ReplayGain::TrackAndAlbum);
+    QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), kToolMs);
+    QCOMPARE(summary->done, 2);
+    QCOMPARE(summary->skipped, 1);
+    QCOMPARE(summary->failed, 0);
+    const BatchFile& one = rows[bytes(path("again/1.wv"))];
+    const BatchFile& two = rows[bytes(path("again/2.wv"))];
+    QVERIFY(one.replayGain.hasAlbum() && two.replayGain.hasAlbum());
+    QCOMPARE(one.replayGain.albumGain, two.replayGain.albumGain);
+    QCOMPARE(readStoredGain(bytes(path("again/2.wv"))).gain, two.replayGain);
+    QCOMPARE(ReasonText::of(rows[bytes(path("again/broken.wv"))].reasons),
+             QString("Not a WavPack file"));
   }
 
   // A file that cannot be measured stops its album's write: each row says which and why.
