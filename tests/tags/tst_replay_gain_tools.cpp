@@ -120,6 +120,43 @@ class ReplayGainToolsTest : public QObject {
     QVERIFY(makeTrack(path("plain/y.wv"), 44100, 0.6, 700));
   }
 
+  // What the tag library reads back of items that other scanners and taggers wrote.
+  void storedValues_data() {
+    QTest::addColumn<QStringList>("items");  // wavpack -w NAME=VALUE
+    QTest::addColumn<QString>("stored");     // "album | track gain, peak | album gain, peak"
+    QTest::newRow("none") << QStringList() << "- | - - | - -";
+    QTest::newRow("another scanner's, in capitals, with a plus")
+        << QStringList{"REPLAYGAIN_TRACK_GAIN=+1.50 dB", "REPLAYGAIN_TRACK_PEAK=0.25",
+                       "Replaygain_Album_Gain=-2 dB", "replaygain_album_peak=1.02"}
+        << "- | 1.5 0.25 | -2 1.02";
+    QTest::newRow("a value that is no number is none")
+        << QStringList{"replaygain_track_gain=loud", "replaygain_track_peak=0.5"}
+        << "- | - 0.5 | - -";
+    QTest::newRow("an Album of blanks is none") << QStringList{"Album=   "} << "- | - - | - -";
+    QTest::newRow("an Album's blanks trimmed")
+        << QStringList{"Album=  Blue Train "} << "Blue Train | - - | - -";
+  }
+  void storedValues() {
+    QFETCH(QStringList, items);
+    QFETCH(QString, stored);
+    const QString wav = path("items.wav"), wv = path("items.wv");
+    QVERIFY(run("sox",
+                {"-n", "-r", "44100", "-b", "16", "-c", "1", wav, "synth", "0.1", "sine", "440"}));
+    QStringList args{"-q", "-y"};
+    for (const QString& item : items) args << "-w" << item;
+    QVERIFY(run("wavpack", args << wav << "-o" << wv));
+    const StoredGain got = readStoredGain(bytes(wv));
+    const auto number = [](const std::optional<double>& v) {
+      return v ? QString::number(*v) : QString("-");
+    };
+    QVERIFY(got.readable);
+    QCOMPARE(got.sampleRate, 44100);
+    QCOMPARE(QString::fromStdString(got.album.value_or("-")) + " | " + number(got.gain.trackGain) +
+                 " " + number(got.gain.trackPeak) + " | " + number(got.gain.albumGain) + " " +
+                 number(got.gain.albumPeak),
+             stored);
+  }
+
   void albumsAsPeopleKeepThem() {
     const QStringList paths{path("tagged/a.wv"),     path("tagged/b.wv"), path("tagged/c.wv"),
                             path("tagged/bonus.wv"), path("plain/x.wv"),  path("plain/y.wv")};
