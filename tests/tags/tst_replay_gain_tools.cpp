@@ -262,6 +262,34 @@ class ReplayGainToolsTest : public QObject {
              QString("Not a WavPack file"));
   }
 
+  // wvgain is the encoder's sibling: an encoder set as a path finds it in its folder, and only
+  // there.
+  void foundBesideTheEncoder() {
+    QVERIFY(QDir(dir_.path()).mkpath("tools") && QDir(dir_.path()).mkpath("empty"));
+    const QString real = QStandardPaths::findExecutable("wvgain");
+    QVERIFY(!real.isEmpty());
+    QVERIFY(QFile::link(real, path("tools/wvgain")));
+    QVERIFY(makeTrack(path("tools/t.wv"), 44100, 0.5, 440));
+    const auto once = [&](const QString& encoder) {
+      Options options;
+      options.encoder = bytes(encoder);
+      ReplayGainStep step(options, shell_, {GainGroup::Kind::Tracks, {bytes(path("tools/t.wv"))}},
+                          false);
+      std::vector<GainOutcome> got;
+      connect(&step, &ReplayGainStep::finished, this,
+              [&](const std::vector<GainOutcome>& outcomes) { got = outcomes; });
+      step.start();
+      if (!QTest::qWaitFor([&] { return !got.empty(); }, kToolMs)) return GainOutcome{};
+      return got.front();
+    };
+    const GainOutcome none = once(path("empty/wavpack"));
+    QVERIFY(!none.gain.hasTrack());
+    QVERIFY2(ReasonText::of(none.notes).startsWith("No ReplayGain was written: "),
+             qPrintable(ReasonText::of(none.notes)));
+    QVERIFY(!readStoredGain(bytes(path("tools/t.wv"))).gain.hasTrack());
+    QVERIFY(once(path("tools/wavpack")).gain.hasTrack());
+  }
+
   // A file that cannot be measured stops its album's write: each row says which and why.
   void albumWithABrokenFile() {
     QVERIFY(QDir(dir_.path()).mkpath("broken"));
