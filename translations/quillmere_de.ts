@@ -311,6 +311,42 @@ Die Datei bleibt an ihrem Ort.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>Die Papierkorb-Bibliothek der Arbeitsumgebung kann nicht geladen werden</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Es wurde kein ReplayGain geschrieben: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Es wurde kein ReplayGain geschrieben: wvgain wurde durch Signal %1 beendet</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Es wurde kein ReplayGain geschrieben: wvgain-Exit-Status %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Es wurde kein ReplayGain geschrieben: wvgain hat das Album bei %1 aufgegeben: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Nur Titelverstärkung: die Albumverstärkung wurde nicht geschrieben</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Nur Titelverstärkung: die Albumverstärkung wurde nicht geschrieben: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Keine Albumverstärkung: die Datei hat kein Album-Tag, andere Dateien in ihrem Ordner schon</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Die Datei hat die Prüfung nach dem Schreiben des ReplayGain nicht bestanden: Exit-Status %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Keine WavPack-Datei</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ Die Datei bleibt an ihrem Ort.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -972,6 +1013,29 @@ den Speicherort von wvunpack angeben</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Nur beim Typ MAIL möglich</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, Spitze %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>Album %1, Spitze %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

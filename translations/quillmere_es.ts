@@ -311,6 +311,42 @@ El archivo se dejó donde está.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>No se puede cargar la biblioteca de la papelera del escritorio</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>No se escribió ReplayGain: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>No se escribió ReplayGain: wvgain fue terminado por la señal %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>No se escribió ReplayGain: estado de salida de wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>No se escribió ReplayGain: wvgain abandonó el álbum en %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Solo ganancia de pista: no se escribió la ganancia del álbum</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Solo ganancia de pista: no se escribió la ganancia del álbum: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Sin ganancia de álbum: no tiene etiqueta Album, aunque otros archivos de su carpeta sí</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>El archivo no superó su comprobación tras escribir ReplayGain: estado de salida %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>No es un archivo WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ El archivo se dejó donde está.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -972,6 +1013,29 @@ para indicar la ubicación de wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Solo para el tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, pico %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>álbum %1, pico %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

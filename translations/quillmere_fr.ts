@@ -311,6 +311,42 @@ Le fichier est resté à sa place.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Aucun ReplayGain n'a été écrit : %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Aucun ReplayGain n'a été écrit : wvgain a été tué par le signal %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Aucun ReplayGain n'a été écrit : code de sortie de wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Aucun ReplayGain n'a été écrit : wvgain a abandonné l'album à %1 : %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Gain de piste seulement : le gain d'album n'a pas été écrit</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Gain de piste seulement : le gain d'album n'a pas été écrit : %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Pas de gain d'album : il n'a pas d'étiquette Album, alors que d'autres fichiers de son dossier en ont une</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Le fichier n'a pas passé sa vérification après l'écriture du ReplayGain : code de sortie %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Pas un fichier WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ Le fichier est resté à sa place.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -993,6 +1034,29 @@ pour indiquer l'emplacement de wvunpack</translation>
         <message>
             <source>The desktop's trash library cannot be loaded: %1</source>
             <translation>Impossible de charger la bibliothèque de corbeille du bureau : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, crête %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>album %1, crête %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

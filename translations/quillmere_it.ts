@@ -311,6 +311,42 @@ Il file è stato lasciato dov'è.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>Impossibile caricare la libreria del cestino del desktop</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Nessun ReplayGain è stato scritto: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Nessun ReplayGain è stato scritto: wvgain è stato terminato dal segnale %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Nessun ReplayGain è stato scritto: stato di uscita di wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Nessun ReplayGain è stato scritto: wvgain ha rinunciato all'album a %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Solo guadagno della traccia: il guadagno dell'album non è stato scritto</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Solo guadagno della traccia: il guadagno dell'album non è stato scritto: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Nessun guadagno dell'album: non ha un tag Album, mentre altri file della sua cartella sì</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Il file non ha superato il controllo dopo la scrittura del ReplayGain: stato di uscita %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Non è un file WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ Il file è stato lasciato dov'è.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -972,6 +1013,29 @@ per impostare la posizione di wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Solo per il tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, picco %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>album %1, picco %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

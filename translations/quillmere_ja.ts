@@ -306,6 +306,42 @@ The file was left where it is.</source>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>デスクトップのごみ箱ライブラリを読み込めません</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>ReplayGain は書き込まれませんでした: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>ReplayGain は書き込まれませんでした: wvgain がシグナル %1 で強制終了されました</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>ReplayGain は書き込まれませんでした: wvgain の終了ステータス %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>ReplayGain は書き込まれませんでした: wvgain は %1 でアルバムを中止しました: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>トラックゲインのみ: アルバムゲインは書き込まれませんでした</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>トラックゲインのみ: アルバムゲインは書き込まれませんでした: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>アルバムゲインなし: 同じフォルダーの他のファイルにはある Album タグがありません</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>ReplayGain の書き込み後、ファイルが検査に合格しませんでした: 終了ステータス %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>WavPack ファイルではありません</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -433,6 +469,11 @@ The file was left where it is.</source>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -965,6 +1006,29 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>MAIL タイプでのみ使用できます</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1、ピーク %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>アルバム %1、ピーク %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

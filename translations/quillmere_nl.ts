@@ -311,6 +311,42 @@ Het bestand is gebleven waar het is.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>De prullenbakbibliotheek van het bureaublad kan niet worden geladen</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Er is geen ReplayGain geschreven: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Er is geen ReplayGain geschreven: wvgain is beëindigd door signaal %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Er is geen ReplayGain geschreven: afsluitstatus van wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Er is geen ReplayGain geschreven: wvgain heeft het album opgegeven bij %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Alleen trackversterking: de albumversterking is niet geschreven</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Alleen trackversterking: de albumversterking is niet geschreven: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Geen albumversterking: het bestand heeft geen Album-tag, andere bestanden in de map wel</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Het bestand heeft de controle na het schrijven van de ReplayGain niet doorstaan: afsluitstatus %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Geen WavPack-bestand</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ Het bestand is gebleven waar het is.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -972,6 +1013,29 @@ om de locatie van wvunpack in te stellen</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Alleen bij type MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, piek %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>album %1, piek %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

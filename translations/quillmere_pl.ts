@@ -316,6 +316,42 @@ Plik pozostał na miejscu.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>Nie można wczytać biblioteki kosza środowiska</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Nie zapisano ReplayGain: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Nie zapisano ReplayGain: wvgain został przerwany sygnałem %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Nie zapisano ReplayGain: kod wyjścia wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Nie zapisano ReplayGain: wvgain porzucił album na pliku %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Tylko wzmocnienie utworu: nie zapisano wzmocnienia albumu</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Tylko wzmocnienie utworu: nie zapisano wzmocnienia albumu: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Brak wzmocnienia albumu: plik nie ma tagu Album, choć inne pliki w jego folderze go mają</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Plik nie przeszedł sprawdzenia po zapisaniu ReplayGain: kod wyjścia %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>To nie jest plik WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -443,6 +479,11 @@ Plik pozostał na miejscu.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -979,6 +1020,29 @@ aby wskazać położenie programu wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Tylko dla typu MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, szczyt %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>album %1, szczyt %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

@@ -311,6 +311,42 @@ O arquivo foi deixado onde está.</translation>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>Não é possível carregar a biblioteca da lixeira da área de trabalho</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>Nenhum ReplayGain foi gravado: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>Nenhum ReplayGain foi gravado: o wvgain foi encerrado pelo sinal %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>Nenhum ReplayGain foi gravado: status de saída do wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>Nenhum ReplayGain foi gravado: o wvgain desistiu do álbum em %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Só ganho da faixa: o ganho do álbum não foi gravado</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Só ganho da faixa: o ganho do álbum não foi gravado: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Sem ganho de álbum: não tem tag Album, embora outros arquivos da pasta tenham</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>O arquivo não passou na verificação após a gravação do ReplayGain: status de saída %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Não é um arquivo WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -438,6 +474,11 @@ O arquivo foi deixado onde está.</translation>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -972,6 +1013,29 @@ para definir o local do wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Somente para o tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, pico %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>álbum %1, pico %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

@@ -316,6 +316,42 @@ The file was left where it is.</source>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>Не удаётся загрузить библиотеку корзины рабочего стола</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>ReplayGain не записан: %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>ReplayGain не записан: wvgain прерван сигналом %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>ReplayGain не записан: код выхода wvgain %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>ReplayGain не записан: wvgain отказался от альбома на файле %1: %2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>Только усиление трека: усиление альбома не записано</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>Только усиление трека: усиление альбома не записано: %1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>Нет усиления альбома: у файла нет тега Album, а у других файлов в его папке есть</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>Файл не прошёл проверку после записи ReplayGain: код завершения %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>Не файл WavPack</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -443,6 +479,11 @@ The file was left where it is.</source>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -979,6 +1020,29 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Только для типа MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 дБ</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1, пик %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>альбом %1, пик %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

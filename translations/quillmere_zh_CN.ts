@@ -306,6 +306,42 @@ The file was left where it is.</source>
             <source>The desktop's trash library cannot be loaded</source>
             <translation>无法加载桌面的回收站库</translation>
         </message>
+        <message>
+            <source>No ReplayGain was written: %1</source>
+            <translation>未写入 ReplayGain：%1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain was killed by signal %1</source>
+            <translation>未写入 ReplayGain：wvgain 被信号 %1 终止</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain exit status %1</source>
+            <translation>未写入 ReplayGain：wvgain 退出状态 %1</translation>
+        </message>
+        <message>
+            <source>No ReplayGain was written: wvgain gave up the album at %1: %2</source>
+            <translation>未写入 ReplayGain：wvgain 在 %1 处放弃了该专辑：%2</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written</source>
+            <translation>仅音轨增益：未写入专辑增益</translation>
+        </message>
+        <message>
+            <source>Track gain only: the album gain was not written: %1</source>
+            <translation>仅音轨增益：未写入专辑增益：%1</translation>
+        </message>
+        <message>
+            <source>No album gain: it has no Album tag, while other files in its folder do</source>
+            <translation>无专辑增益：该文件没有 Album 标签，而同一文件夹中的其他文件有</translation>
+        </message>
+        <message>
+            <source>The file did not pass its check after its ReplayGain was written: exit status %1</source>
+            <translation>写入 ReplayGain 后文件未通过检查：退出状态 %1</translation>
+        </message>
+        <message>
+            <source>Not a WavPack file</source>
+            <translation>不是 WavPack 文件</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -433,6 +469,11 @@ The file was left where it is.</source>
         <message>
             <source>%1 · %2</source>
             <comment>a file's figures, then what else happened to it</comment>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a file's figures, then its ReplayGain</comment>
             <translation>%1 · %2</translation>
         </message>
     </context>
@@ -965,6 +1006,29 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>仅适用于 MAIL 类型</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReplayGainText</name>
+        <message>
+            <source>%1 dB</source>
+            <comment>a ReplayGain in decibels, its sign before it</comment>
+            <translation>%1 dB</translation>
+        </message>
+        <message>
+            <source>%1, peak %2</source>
+            <comment>a track's ReplayGain and its peak</comment>
+            <translation>%1，峰值 %2</translation>
+        </message>
+        <message>
+            <source>album %1, peak %2</source>
+            <comment>the album's ReplayGain and its peak</comment>
+            <translation>专辑 %1，峰值 %2</translation>
+        </message>
+        <message>
+            <source>%1 · %2</source>
+            <comment>a track's ReplayGain, then its album's</comment>
+            <translation>%1 · %2</translation>
         </message>
     </context>
 </TS>

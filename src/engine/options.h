@@ -11,6 +11,10 @@ namespace quillmere {
 // The encoder's extra processing levels run from 1 to this; 0 is none.
 inline constexpr int kMaxExtraProcessing = 6;
 
+// What loudness a batch measures and writes into the .wv files it made: none, each file's own
+// (track gain), or each file's and its album's. The settings file keeps the number.
+enum class ReplayGain { Off, Track, TrackAndAlbum };
+
 // Defaults are a fresh install's values; the settings file's key for each field is in the
 // settings store's key table.
 struct Options final {
@@ -28,6 +32,7 @@ struct Options final {
   bool parallel = false;            // one file per core instead of one at a time
   bool storeMd5 = true;             // -m: the audio's MD5 is stored, and checked on a restore
   int extraProcessing = 0;          // -x1 to -x6; 0 passes nothing
+  ReplayGain replayGain = ReplayGain::Off;
 
   bool operator==(const Options&) const = default;
 };

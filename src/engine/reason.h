@@ -42,6 +42,14 @@ struct Reason final {
     TagsLeftAlone,       // done: the .wv's own tags hold items that could not be kept: none added
     CueSheetKept,        // done: `path`, the cue sheet's name, was taken and is left as it was
     CueSheetNotWritten,  // done: `path` could not be written; `error` says why
+
+    // What became of a file's ReplayGain, as wvgain printed it and the tags read back.
+    GainNotWritten,       // done: none was written; `detail` is wvgain's words, `end` its exit
+    GainAlbumFailed,      // done: none was written, as `path` of its album failed: `detail`
+    AlbumGainNotWritten,  // done: track gain only, the album's was not written; `detail`
+    NoAlbumGain,          // done: track gain only: it has no Album tag, others of its folder do
+    GainNotVerified,      // failed: the file did not pass its check after the write; `end`
+    NotWavPack,           // skipped: no .wv, or one the tag library does not read as WavPack
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

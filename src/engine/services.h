@@ -14,6 +14,7 @@
 #include "engine/command_line.h"
 #include "engine/metadata.h"
 #include "engine/reason.h"
+#include "engine/replay_gain.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
 
@@ -111,6 +112,10 @@ class ShellServices {
                                           const std::string& /*restored*/) {
     return {};
   }
+  // What the .wv holds for its ReplayGain, read by the tag library: its Album tag and sample
+  // rate, which group it into an album, and the gain stored. A shell without a tag library
+  // reads nothing.
+  virtual StoredGain storedGain(const std::string& /*wavPack*/) { return {}; }
 };
 
 // Asking: its output exists, and it waits for the user's answer (answerOverwrite).
@@ -137,6 +142,9 @@ struct FileStatus {
   std::int64_t elapsedMs = 0;
   bool encoded = true;
   Carried carried;
+  // The ReplayGain that wvgain wrote and the file now holds: the album's only when it was
+  // measured as one of an album.
+  GainValues replayGain;
 };
 
 // One file of a batch as the window lists it.

@@ -15,6 +15,7 @@
 #include "engine/vector_room.h"
 #include "model/path_text.h"
 #include "model/reason_text.h"
+#include "model/replay_gain_text.h"
 
 namespace quillmere {
 namespace {
@@ -110,7 +111,12 @@ QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
 // What a finished file gained, and what else happened to it (a cue sheet kept, a source that
 // stayed out of the trash), on one line.
 QString BatchModel::resultText(const Row& row) {
-  const QString gain = GainText::of(row.file);
+  QString gain = GainText::of(row.file);
+  if (const QString loudness = ReplayGainText::of(row.file.replayGain); !loudness.isEmpty()) {
+    gain = gain.isEmpty()
+               ? loudness
+               : tr("%1 · %2", "a file's figures, then its ReplayGain").arg(gain, loudness);
+  }
   if (row.file.state != FileState::Done || row.file.reasons.empty()) return gain;
   QString notes = ReasonText::of(row.file.reasons);
   notes.replace(QLatin1Char('\n'), QLatin1Char(' '));

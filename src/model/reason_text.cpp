@@ -119,6 +119,29 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::CueSheetNotWritten:
       return tr("Could not write the cue sheet %1: %2")
           .arg(pathText(reason.path), systemWords(reason.error));
+    case Reason::Kind::GainNotWritten:
+      // wvgain's own words for the file when it gave any.
+      if (!reason.detail.empty()) {
+        return tr("No ReplayGain was written: %1").arg(QString::fromLocal8Bit(reason.detail));
+      }
+      if (reason.end.kind == ToolEnd::Kind::Signalled) {
+        return tr("No ReplayGain was written: wvgain was killed by signal %1").arg(reason.end.code);
+      }
+      return tr("No ReplayGain was written: wvgain exit status %1").arg(reason.end.code);
+    case Reason::Kind::GainAlbumFailed:
+      return tr("No ReplayGain was written: wvgain gave up the album at %1: %2")
+          .arg(fileNameText(reason.path), QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::AlbumGainNotWritten:
+      if (reason.detail.empty()) return tr("Track gain only: the album gain was not written");
+      return tr("Track gain only: the album gain was not written: %1")
+          .arg(QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::NoAlbumGain:
+      return tr("No album gain: it has no Album tag, while other files in its folder do");
+    case Reason::Kind::NotWavPack:
+      return tr("Not a WavPack file");
+    case Reason::Kind::GainNotVerified:
+      return tr("The file did not pass its check after its ReplayGain was written: exit status %1")
+          .arg(reason.end.code);
   }
   return {};
 }

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "settings/ini_file.h"
 #include "settings/profile_integer.h"
@@ -41,14 +43,23 @@ constexpr BoolKey kBoolKeys[] = {
 };
 // A number outside its range takes the default, as a value that is no number does: the encoder
 // would refuse every file with it.
+// A choice among a few (an enum) is its number in the enum's order, under the same rules.
 struct IntKey final {
   const char* key;
-  int Options::*field;
+  int (*get)(const Options&);
+  void (*set)(Options&, int);
   int min;
   int max;
 };
+template <auto field>
+constexpr IntKey intKey(const char* key, int min, int max) {
+  using Value = std::remove_cvref_t<decltype(std::declval<Options&>().*field)>;
+  return {key, [](const Options& o) { return static_cast<int>(o.*field); },
+          [](Options& o, int value) { o.*field = static_cast<Value>(value); }, min, max};
+}
 constexpr IntKey kIntKeys[] = {
-    {"Extra", &Options::extraProcessing, 0, kMaxExtraProcessing},
+    intKey<&Options::extraProcessing>("Extra", 0, kMaxExtraProcessing),
+    intKey<&Options::replayGain>("ReplayGain", 0, static_cast<int>(ReplayGain::TrackAndAlbum)),
 };
 
 struct PlaceKey final {
@@ -159,8 +170,8 @@ void SettingsStore::load(Options& options, WindowPosition& position) const {
     options.*k.field = readInteger(ini, k.key, options.*k.field ? 1 : 0) != 0;
   }
   for (const IntKey& k : kIntKeys) {
-    const int value = readInteger(ini, k.key, options.*k.field);
-    if (value >= k.min && value <= k.max) options.*k.field = value;
+    const int value = readInteger(ini, k.key, k.get(options));
+    if (value >= k.min && value <= k.max) k.set(options, value);
   }
 }
 
@@ -177,7 +188,7 @@ void SettingsStore::save(const Options& options, const WindowPosition& position)
   }
   for (const TextKey& k : kTextKeys) ini.setValue(kSection, k.key, options.*k.field);
   for (const BoolKey& k : kBoolKeys) ini.setValue(kSection, k.key, options.*k.field ? "1" : "0");
-  for (const IntKey& k : kIntKeys) ini.setValue(kSection, k.key, std::to_string(options.*k.field));
+  for (const IntKey& k : kIntKeys) ini.setValue(kSection, k.key, std::to_string(k.get(options)));
   ini.save(path_);
 }
 

@@ -3,11 +3,12 @@
 
 // The desktop shell's tag services: the tag library's work for the batch, which has none of it.
 #include "shell/desktop_shell.h"
+#include "tags/replay_gain_tags.h"
 #include "tags/wavpack_tags.h"
 
 namespace quillmere {
 
-// Both read at most a folder listing and a few small files, so they run where the batch asks.
+// They read at most a folder listing and a few small files, so they run where the batch asks.
 TagWrite DesktopShell::carryMetadata(const std::string& source, const std::string& wavPack) {
   return quillmere::carryMetadata(source, wavPack);
 }
@@ -15,6 +16,10 @@ TagWrite DesktopShell::carryMetadata(const std::string& source, const std::strin
 CueSheetRestore DesktopShell::restoreCueSheet(const std::string& wavPack,
                                               const std::string& restored) {
   return quillmere::restoreCueSheet(wavPack, restored);
+}
+
+StoredGain DesktopShell::storedGain(const std::string& wavPack) {
+  return readStoredGain(wavPack);
 }
 
 }  // namespace quillmere

@@ -242,6 +242,13 @@ class FakeShell final : public ShellServices {
     return found == cueSheets.end() ? CueSheetRestore{} : found->second;
   }
 
+  // What the tag library would read back of a .wv's gain, by path; anything else holds none.
+  std::map<std::string, StoredGain> storedGains;
+  StoredGain storedGain(const std::string& wavPack) override {
+    const auto found = storedGains.find(wavPack);
+    return found == storedGains.end() ? StoredGain{} : found->second;
+  }
+
   // The source files of a drop, as regular files.
   void addSources(const std::vector<std::string>& paths, std::uint64_t size = 1000) {
     for (const std::string& path : paths) {

@@ -9,6 +9,7 @@
 
 #include "model/batch_model.h"
 #include "model/gain_text.h"
+#include "model/replay_gain_text.h"
 
 using namespace quillmere;
 
@@ -134,10 +135,54 @@ class BatchGainsTest : public QObject {
         << kept
         << "9.6 MB written · lossless · 0.4 s · The cue sheet was not written: /m/1.cue exists "
            "and was kept";
+    BatchFile track = plain;
+    track.replayGain = {-6.44, 0.9812, {}, {}};
+    QTest::newRow("track gain")
+        << track << "9.6 MB → 3.3 MB · 66% smaller · lossless · 0.4 s · \u22126.4 dB, peak 0.98";
+    BatchFile album = track;
+    album.replayGain.albumGain = -7.06;
+    album.replayGain.albumPeak = 1.0;
+    QTest::newRow("album gain on an album's row")
+        << album
+        << "9.6 MB → 3.3 MB · 66% smaller · lossless · 0.4 s · \u22126.4 dB, peak 0.98 · album "
+           "\u22127.1 dB, peak 1.00";
+    BatchFile unwritten = plain;
+    Reason why = Reason::of(Reason::Kind::GainNotWritten);
+    why.detail = "can't open file for editing";
+    unwritten.reasons = {why};
+    QTest::newRow("gain not written")
+        << unwritten
+        << "9.6 MB → 3.3 MB · 66% smaller · lossless · 0.4 s · No ReplayGain was written: can't "
+           "open file for editing";
     BatchFile failed = plain;
     failed.state = FileState::Failed;
     QTest::newRow("failed: none") << failed << QString();
   }
+  // A tenth of a dB with a true minus sign, a plus for a gain up, none for none; peaks to a
+  // hundredth; in the user's number format.
+  void replayGainWords_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("peak");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("down") << "C" << -6.44 << 0.9812 << "\u22126.4 dB, peak 0.98";
+    QTest::newRow("up") << "C" << 25.21 << 0.01004 << "+25.2 dB, peak 0.01";
+    QTest::newRow("rounds to none") << "C" << -0.04 << 1.0 << "0.0 dB, peak 1.00";
+    QTest::newRow("a lossy file's peak above full scale")
+        << "C" << -12.0 << 1.0471 << "\u221212.0 dB, peak 1.05";
+    QTest::newRow("German numbers") << "de_DE" << -6.44 << 0.9812 << "\u22126,4 dB, peak 0,98";
+  }
+  void replayGainWords() {
+    QFETCH(QString, locale);
+    QFETCH(double, gain);
+    QFETCH(double, peak);
+    QFETCH(QString, words);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(ReplayGainText::of({gain, peak, {}, {}}), words);
+    // No track gain, no words, whatever the album's.
+    QCOMPARE(ReplayGainText::of({{}, peak, gain, peak}), QString());
+  }
+
   void rowResult() {
     QFETCH(BatchFile, file);
     QFETCH(QString, result);

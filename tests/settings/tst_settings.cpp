@@ -47,7 +47,7 @@ std::string readFile(const std::string& path) {
 constexpr char kDefaultFile[] =
     "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
     "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n"
-    "Parallel=0\nMD5=1\nExtra=0\n";
+    "Parallel=0\nMD5=1\nExtra=0\nReplayGain=0\n";
 
 }  // namespace
 
@@ -128,27 +128,63 @@ class SettingsTest : public QObject {
     QCOMPARE(options.parallel, minimize);
   }
 
-  // Extra processing is a level from 0 to 6; anything else is no level and takes the default.
-  void extraProcessing_data() {
+  // The numbered keys take a number in their range; anything else is no value of theirs and
+  // takes the default: a level of extra processing from 0 to 6, and ReplayGain 0 (off), 1
+  // (track) or 2 (track and album).
+  void numberedKeys_data() {
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("level");
-    QTest::newRow("off") << "0" << 0;
-    QTest::newRow("lowest") << "1" << 1;
-    QTest::newRow("highest") << "6" << 6;
-    QTest::newRow("hex") << "$4" << 4;
-    QTest::newRow("above the range") << "7" << 0;
-    QTest::newRow("negative") << "-1" << 0;
-    QTest::newRow("no number") << "x3" << 0;
-    QTest::newRow("empty") << "" << 0;
+    QTest::addColumn<int>("value");
+    QTest::newRow("extra: off") << "Extra"
+                                << "0" << 0;
+    QTest::newRow("extra: lowest") << "Extra"
+                                   << "1" << 1;
+    QTest::newRow("extra: highest") << "Extra"
+                                    << "6" << 6;
+    QTest::newRow("extra: hex") << "Extra"
+                                << "$4" << 4;
+    QTest::newRow("extra: above the range") << "Extra"
+                                            << "7" << 0;
+    QTest::newRow("extra: negative") << "Extra"
+                                     << "-1" << 0;
+    QTest::newRow("extra: no number") << "Extra"
+                                      << "x3" << 0;
+    QTest::newRow("extra: empty") << "Extra"
+                                  << "" << 0;
+    QTest::newRow("gain: off") << "ReplayGain"
+                               << "0" << 0;
+    QTest::newRow("gain: track") << "ReplayGain"
+                                 << "1" << 1;
+    QTest::newRow("gain: album") << "ReplayGain"
+                                 << "2" << 2;
+    QTest::newRow("gain: hex") << "ReplayGain"
+                               << "0x2" << 2;
+    QTest::newRow("gain: leading spaces") << "ReplayGain"
+                                          << "  1" << 1;
+    QTest::newRow("gain: above the range") << "ReplayGain"
+                                           << "3" << 0;
+    QTest::newRow("gain: negative") << "ReplayGain"
+                                    << "-1" << 0;
+    QTest::newRow("gain: hex negative") << "ReplayGain"
+                                        << "$FFFFFFFF" << 0;
+    QTest::newRow("gain: a word") << "ReplayGain"
+                                  << "album" << 0;
+    QTest::newRow("gain: trailing text") << "ReplayGain"
+                                         << "2 dB" << 0;
+    QTest::newRow("gain: empty") << "ReplayGain"
+                                 << "" << 0;
   }
-  void extraProcessing() {
+  void numberedKeys() {
+    QFETCH(QString, key);
     QFETCH(QString, text);
-    QFETCH(int, level);
-    writeFile(filePath(), "[Options]\nExtra=" + text.toStdString() + "\n");
+    QFETCH(int, value);
+    writeFile(filePath(), "[Options]\n" + key.toStdString() + "=" + text.toStdString() + "\n");
     Options options;
     WindowPosition position;
     SettingsStore(filePath()).load(options, position);
-    QCOMPARE(options.extraProcessing, level);
+    QCOMPARE(key == "Extra" ? options.extraProcessing : int(options.replayGain), value);
+    // One key's value never reaches another's.
+    QCOMPARE(key == "Extra" ? int(options.replayGain) : options.extraProcessing, 0);
   }
 
   void missingFileGivesDefaults() {
@@ -196,7 +232,8 @@ class SettingsTest : public QObject {
              std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
                          "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
                          "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
-                         "Restore=0\nDisableJS=0\nParallel=0\nMD5=1\nExtra=0\n\n[Last]\nx=1\n"));
+                         "Restore=0\nDisableJS=0\nParallel=0\nMD5=1\nExtra=0\nReplayGain=0\n\n"
+                         "[Last]\nx=1\n"));
   }
 
   void roundTripKeepsOddValues() {
@@ -211,6 +248,7 @@ class SettingsTest : public QObject {
         options.parallel = true;
     options.storeMd5 = false;
     options.extraProcessing = 5;
+    options.replayGain = ReplayGain::TrackAndAlbum;
     SettingsStore(filePath()).save(options, WindowPosition{12, -3});
     Options loaded;
     WindowPosition position;

@@ -749,7 +749,7 @@ class WindowTest : public QObject {
     QCOMPARE(FileText(ini()),
              QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
                      "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\n"));
+                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\nReplayGain=0\n"));
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
