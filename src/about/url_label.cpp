@@ -21,9 +21,13 @@ UrlLabel::UrlLabel(QWidget* parent) : QLabel(parent) {
 
 void UrlLabel::setMailSubject(const QString& subject) {
   if (urlType_ != UrlType::Mail) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
-                    tr("Must be only on MAIL type"), QMessageBox::Ok);
-    box.exec();
+    // Told, not waited for: the caller goes on, and the box goes when it is closed.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
+                                tr("Must be only on MAIL type"), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("urlLabelNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
     return;
   }
   mailSubject_ = subject;

@@ -160,6 +160,8 @@ struct BatchSummary final {
     Reason reason;
   };
   std::vector<Note> notAsAsked;
+  // Self Extracting was on, but the encoder does not offer -e: the files were made without it.
+  bool withoutSelfExtraction = false;
 };
 
 }  // namespace quillmere

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <QMessageBox>
 #include "about/about_box.h"
 #include "about/url_label.h"
-#include "support/modal_pilot.h"
 #include "version.h"
 
 using namespace quillmere;
@@ -86,14 +86,21 @@ class AboutTest : public QObject {
   }
 
   void subjectOnlyForMail() {
-    testing::ModalPilot pilot;
     UrlLabel label;
     label.setUrlType(UrlType::Mail);
     label.setMailSubject("kept");
     label.setUrlType(UrlType::Http);
     label.setMailSubject("dropped");
-    QCOMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
+    // Told in a box that nothing waits for: the setter has returned.
     QCOMPARE(label.mailSubject(), QString("kept"));
+    QStringList seen;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      seen << box->windowTitle() + " | " + box->text();
+      box->close();
+    }
+    QCOMPARE(seen, QStringList{"Quillmere | Must be only on MAIL type"});
   }
 
   void coloursFollowThePointer() {
@@ -216,23 +223,17 @@ class AboutTest : public QObject {
   // told by a move() of its own), it reopens there, as modal dialogs reopen each time.
   void reopensWhereTheUserLeftIt() {
     AboutBox box;
-    QTimer::singleShot(0, &box, [&box] {
-      box.windowHandle()->setPosition(70, 80);
-      // The window manager's move is told back through the platform, as a real one is.
-      (void)QTest::qWaitFor([&box] { return box.geometry().topLeft() == QPoint(70, 80); });
-      box.accept();
-    });
-    box.exec();
-    QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
+    box.show();
+    box.windowHandle()->setPosition(70, 80);
+    // The window manager's move is told back through the platform, as a real one is.
+    QTRY_COMPARE(box.geometry().topLeft(), QPoint(70, 80));
     const QPoint left = box.pos();
-    QPoint reopened;
-    QTimer::singleShot(0, &box, [&box, &reopened] {
-      reopened = box.pos();
-      box.accept();
-    });
-    box.exec();
+    box.accept();
+    QVERIFY(!box.isVisible());
+    box.show();
+    QCOMPARE(box.pos(), left);
     QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
-    QCOMPARE(reopened, left);
+    box.accept();
   }
 
   // On a dark desktop the links read in the palette's light text, not fixed black.
