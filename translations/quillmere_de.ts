@@ -252,6 +252,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Not as you asked:</source>
         <translation>Nicht wie gewünscht:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ Die Datei bleibt, wo sie ist.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Lizenz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n Datei nach dem Schließen konvertiert</numerusform>
+            <numerusform>%n Dateien nach dem Schließen konvertiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n wurde nicht begonnen</numerusform>
+            <numerusform>%n wurden nicht begonnen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Hier angegebene Dateien gehen an das laufende Quillmere, falls eines läuft.</tr
         <translation>Quillmere-Menü</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Dieser Encoder kann keine selbstentpackenden Dateien schreiben (seine Hilfe nennt kein -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
@@ -802,10 +826,6 @@ den Ort von wvunpack angeben</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Bild des Ablagefensters</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Selbstentpackend (von diesem Encoder nicht angeboten)</translation>
     </message>
     <message>
         <source>Off</source>

@@ -252,6 +252,10 @@ El archivo se dejó donde está.</translation>
         <source>Not as you asked:</source>
         <translation>No como lo pidió:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Creado sin autoextracción: este codificador no la ofrece</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ El archivo se dejó donde está.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n archivo convertido tras cerrar</numerusform>
+            <numerusform>%n archivos convertidos tras cerrar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n falló</numerusform>
+            <numerusform>%n fallaron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n no se inició</numerusform>
+            <numerusform>%n no se iniciaron</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
         <translation>Menú de Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Este codificador no puede escribir archivos autoextraíbles (su ayuda no menciona -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
     </message>
@@ -802,10 +826,6 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Imagen de la ventana de soltar</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Autoextraíble (este codificador no lo ofrece)</translation>
     </message>
     <message>
         <source>Off</source>

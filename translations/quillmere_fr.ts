@@ -252,6 +252,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>Not as you asked:</source>
         <translation>Pas comme vous l&apos;aviez demandé :</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Créé sans auto-extraction : cet encodeur ne la propose pas</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ Le fichier a été laissé à sa place.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licence : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n fichier converti après la fermeture</numerusform>
+            <numerusform>%n fichiers convertis après la fermeture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n a échoué</numerusform>
+            <numerusform>%n ont échoué</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n n&apos;a pas été commencé</numerusform>
+            <numerusform>%n n&apos;ont pas été commencés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Les fichiers indiqués ici sont transmis au Quillmere en cours d&apos;exécution
         <translation>Menu de Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Cet encodeur ne peut pas écrire de fichiers auto-extractibles (son aide ne mentionne pas -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Ajouter des fichiers</translation>
     </message>
@@ -802,10 +826,6 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Image de la fenêtre de dépôt</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Auto-extractible (non proposé par cet encodeur)</translation>
     </message>
     <message>
         <source>Off</source>

@@ -252,6 +252,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Not as you asked:</source>
         <translation>Non come richiesto:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Creato senza autoestrazione: questo encoder non la offre</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ Il file è stato lasciato dov&apos;è.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n file convertito dopo la chiusura</numerusform>
+            <numerusform>%n file convertiti dopo la chiusura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n non è stato avviato</numerusform>
+            <numerusform>%n non sono stati avviati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
         <translation>Menu di Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Questo codificatore non può scrivere file autoestraenti (la sua guida non elenca -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
     </message>
@@ -802,10 +826,6 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Immagine della finestra di rilascio</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Autoestraente (non offerto da questo encoder)</translation>
     </message>
     <message>
         <source>Off</source>

@@ -247,6 +247,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>ご指定どおりにならなかったもの:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>自己解凍なしで作成しました: このエンコーダーは対応していません</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -301,6 +305,27 @@ The file was left where it is.</source>
     <message>
         <source>Licence: %1</source>
         <translation>ライセンス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>閉じた後に %n 個のファイルを変換しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 個が失敗しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n 個は開始されませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -605,10 +630,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Quillmere メニュー</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>このエンコーダーは自己展開ファイルを書き出せません（ヘルプに -e がありません）</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>ファイルを追加</translation>
     </message>
@@ -795,10 +816,6 @@ to set the location of wvunpack</source>
     <message>
         <source>Drop window picture</source>
         <translation>ドロップウィンドウの画像</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>自己解凍 (このエンコーダーでは使えません)</translation>
     </message>
     <message>
         <source>Off</source>

@@ -252,6 +252,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>Not as you asked:</source>
         <translation>Niet zoals gevraagd:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Gemaakt zonder zelfuitpakken: deze encoder biedt het niet</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ Het bestand is gebleven waar het is.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licentie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n bestand geconverteerd na het sluiten</numerusform>
+            <numerusform>%n bestanden geconverteerd na het sluiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n is niet gestart</numerusform>
+            <numerusform>%n zijn niet gestart</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
         <translation>Quillmere-menu</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Deze encoder kan geen zelfuitpakkende bestanden schrijven (de hulp noemt geen -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Bestanden toevoegen</translation>
     </message>
@@ -802,10 +826,6 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Afbeelding van het neerzetvenster</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Zelfuitpakkend (niet geboden door deze encoder)</translation>
     </message>
     <message>
         <source>Off</source>

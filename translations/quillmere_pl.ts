@@ -257,6 +257,10 @@ Plik pozostał na miejscu.</translation>
         <source>Not as you asked:</source>
         <translation>Nie tak, jak prosiłeś:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -311,6 +315,33 @@ Plik pozostał na miejscu.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licencja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n plik przekonwertowany po zamknięciu</numerusform>
+            <numerusform>%n pliki przekonwertowane po zamknięciu</numerusform>
+            <numerusform>%n plików przekonwertowanych po zamknięciu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n nieudany</numerusform>
+            <numerusform>%n nieudane</numerusform>
+            <numerusform>%n nieudanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n nie został rozpoczęty</numerusform>
+            <numerusform>%n nie zostały rozpoczęte</numerusform>
+            <numerusform>%n nie zostało rozpoczętych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +650,6 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
         <translation>Menu Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Ten koder nie potrafi zapisywać plików samorozpakowujących (jego pomoc nie wymienia -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Dodaj pliki</translation>
     </message>
@@ -809,10 +836,6 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Obraz okna upuszczania</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Samorozpakowujący (niedostępny w tym koderze)</translation>
     </message>
     <message>
         <source>Off</source>

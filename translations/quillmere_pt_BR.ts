@@ -252,6 +252,10 @@ O arquivo foi deixado onde está.</translation>
         <source>Not as you asked:</source>
         <translation>Não como você pediu:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Criado sem autoextração: este codificador não a oferece</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -306,6 +310,30 @@ O arquivo foi deixado onde está.</translation>
     <message>
         <source>Licence: %1</source>
         <translation>Licença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n arquivo convertido após fechar</numerusform>
+            <numerusform>%n arquivos convertidos após fechar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n falhou</numerusform>
+            <numerusform>%n falharam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n não foi iniciado</numerusform>
+            <numerusform>%n não foram iniciados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -612,10 +640,6 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
         <translation>Menu do Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Este codificador não consegue gravar arquivos autoextraíveis (a ajuda dele não lista -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Adicionar arquivos</translation>
     </message>
@@ -802,10 +826,6 @@ para definir o local do wvunpack</translation>
     <message>
         <source>Drop window picture</source>
         <translation>Imagem da janela de soltar</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Autoextraível (não oferecido por este codificador)</translation>
     </message>
     <message>
         <source>Off</source>

@@ -257,6 +257,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>Не так, как вы просили:</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>Создано без самораспаковки: этот кодировщик её не поддерживает</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -311,6 +315,33 @@ The file was left where it is.</source>
     <message>
         <source>Licence: %1</source>
         <translation>Лицензия: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n файл преобразован после закрытия</numerusform>
+            <numerusform>%n файла преобразованы после закрытия</numerusform>
+            <numerusform>%n файлов преобразовано после закрытия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n не удался</numerusform>
+            <numerusform>%n не удались</numerusform>
+            <numerusform>%n не удалось</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n не был начат</numerusform>
+            <numerusform>%n не были начаты</numerusform>
+            <numerusform>%n не было начато</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -619,10 +650,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Меню Quillmere</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>Этот кодировщик не умеет создавать самораспаковывающиеся файлы (в его справке нет -e)</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>Добавить файлы</translation>
     </message>
@@ -809,10 +836,6 @@ to set the location of wvunpack</source>
     <message>
         <source>Drop window picture</source>
         <translation>Картинка окна для перетаскивания</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>Самораспаковывающийся (этот кодировщик не умеет)</translation>
     </message>
     <message>
         <source>Off</source>

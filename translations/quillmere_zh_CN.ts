@@ -247,6 +247,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>未按您的要求完成：</translation>
     </message>
+    <message>
+        <source>Made without self-extraction: this encoder does not offer it</source>
+        <translation>已在不自解压的情况下生成：此编码器不提供该功能</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
@@ -301,6 +305,27 @@ The file was left where it is.</source>
     <message>
         <source>Licence: %1</source>
         <translation>许可证：%1</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>关闭后已转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n 个未开始</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -605,10 +630,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Quillmere 菜单</translation>
     </message>
     <message>
-        <source>This encoder cannot write self-extracting files (its help lists no -e)</source>
-        <translation>此编码器无法写入自解压文件（其帮助中没有 -e）</translation>
-    </message>
-    <message>
         <source>Add Files</source>
         <translation>添加文件</translation>
     </message>
@@ -795,10 +816,6 @@ to set the location of wvunpack</source>
     <message>
         <source>Drop window picture</source>
         <translation>拖放窗口图片</translation>
-    </message>
-    <message>
-        <source>Self Extracting (not offered by this encoder)</source>
-        <translation>自解压（此编码器不提供）</translation>
     </message>
     <message>
         <source>Off</source>
