@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -15,8 +17,10 @@
 #include <QPushButton>
 #include <memory>
 
+#include "about/about_box.h"
 #include "app/session.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "engine/paths.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
@@ -160,11 +164,11 @@ class WindowTest : public QObject {
 
   // The program as it starts, with recording dialogs and notifications; `instance` listens
   // for later starts.
-  MainWindow* open(SingleInstance* instance = nullptr) {
+  MainWindow* open(SingleInstance* instance = nullptr, Dialogs* dialogs = nullptr) {
     close();
     Application::Parts parts;
     parts.settingsPath = bytes(ini());
-    parts.dialogs = &dialogs_;
+    parts.dialogs = dialogs ? dialogs : &dialogs_;
     parts.instance = instance;
     parts.notify = [this](const QString& summary, const QString& body, bool,
                           const std::function<void()>& delivered) {
@@ -212,6 +216,8 @@ class WindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    catchTerminationSignals();
+    installTranslations();  // English plural forms
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", path("data").toUtf8());
     // An encoder whose help lists -e, as one with self-extracting output would.
@@ -946,6 +952,120 @@ class WindowTest : public QObject {
     QCOMPARE(ends_[0].done, 1);
     QCOMPARE(ends_[0].stopped, 1);
     QCOMPARE(runs("quit.log").size(), 1);
+  }
+
+  // One box for the run: closed and asked for again, it comes back where the user left it.
+  void aboutBoxReopensWhereItWasLeft() {
+    open();
+    click("aboutAction");
+    AboutBox* box = app_->aboutBox();
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    box->windowHandle()->setPosition(70, 80);
+    QTRY_COMPARE(box->geometry().topLeft(), QPoint(70, 80));
+    QTest::mouseClick(box->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+    click("aboutAction");
+    QCOMPARE(app_->aboutBox(), box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->geometry().topLeft(), QPoint(70, 80));
+    box->accept();
+  }
+
+  // Files handed over by a second start while the Delete Source question is open wait for its
+  // answer; then their own question comes, and the drops run in the order they came.
+  void handOverWaitsForAnOpenQuestion() {
+    writeIni("DeleteSource=1\nEncoder=" + kStandin + "\nMode=--log-to " + logPath("turns.log") +
+             " --write-output");
+    SingleInstance instance(path("turns.socket"));
+    QVERIFY(instance.listen());
+    MainWindow* w = open(&instance);
+    const QStringList files = sources({"1.wav", "2.wav"});
+    QVERIFY(drop(w, {files[0]}));
+    QTRY_COMPARE(dialogs_.questions.size(), 1);
+    emit instance.filesReceived({bytes(files[1])});
+    bool handled = false;  // a later turn of the event loop than the hand-over's
+    QTimer::singleShot(0, this, [&handled] { handled = true; });
+    QTRY_VERIFY(handled);
+    QCOMPARE(dialogs_.questions.size(), 1);
+    QCOMPARE(dialogs_.openQuestions(), std::size_t{1});
+    QVERIFY(runs("turns.log").isEmpty());
+    dialogs_.reply(Answer::No);
+    QTRY_COMPARE(dialogs_.questions.size(), 2);
+    dialogs_.reply(Answer::No);
+    QTRY_COMPARE_WITH_TIMEOUT(runs("turns.log").size(), 2, kToolMs);
+    const QStringList lines = runs("turns.log");
+    QVERIFY(lines[0].contains("1.wav") && lines[1].contains("2.wav"));
+  }
+
+  // Quitting while a tool runs: the windows go and the settings are saved at once, the running
+  // file gets its final name as if the program were still there, and a notification says what
+  // was done and what was not started. A second start meanwhile gets a window of its own.
+  void quittingMidBatchFinishesWhatRuns_data() {
+    QTest::addColumn<QString>("request");
+    QTest::newRow("close") << "close";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("double-click") << "double-click";
+  }
+  void quittingMidBatchFinishesWhatRuns() {
+    QFETCH(QString, request);
+    blockingEncoder("late.log");
+    const QString socket = path("late.socket");
+    SingleInstance instance(socket);
+    QVERIFY(instance.listen());
+    MainWindow* w = open(&instance);
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE(runs("late.log").size(), 1);
+    if (request == "close") w->close();
+    if (request == "Exit") click("exitAction");
+    if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->batchWindow() || !w->batchWindow()->isVisible());
+    QVERIFY2(FileText(ini()).contains("Parallel=0"), "not saved at once");
+    QVERIFY(!finished_);
+    SingleInstance second(socket);
+    QVERIFY(second.listen());
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(finished_, std::optional<int>(0), kToolMs);
+    QCOMPARE(FileText(path("1.wv")), QString("stand-in output"));
+    QCOMPARE(QDir(dir_.path()).entryList({".1.wv*"}, QDir::Hidden | QDir::Files), QStringList{});
+    QCOMPARE(runs("late.log").size(), 1);
+    QCOMPARE(notified_, QStringList{"Conversion finished | 1 file converted after closing; 2 were "
+                                    "not started"});
+  }
+
+  // The session ends while the start-up's picture error box is open: the program saves its
+  // settings and ends at once, without waiting for anybody to close the box.
+  void terminationWhileAStartUpBoxIsOpen() {
+    QFile bad(path("bad.bmp"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("BM this is no bitmap");
+    bad.close();
+    writeIni("Image=" + path("bad.bmp"));
+    DesktopDialogs desktop;
+    open(nullptr, &desktop);
+    QPointer<QMessageBox> box;
+    QTRY_VERIFY(box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    QCOMPARE(box->text(), QString("Bitmap image is not valid."));
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_COMPARE(finished_, std::optional<int>(0));
+    QVERIFY(FileText(ini()).contains("Parallel=0"));
+    QTRY_VERIFY(!box || !box->isVisible());
+  }
+
+  // The session ends mid-batch: the running tool is stopped and what it had written goes;
+  // nothing is left under the final name or a temporary one.
+  void terminationMidBatchLeavesNoHalfFile() {
+    blockingEncoder("term.log");
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav", "2.wav"})));
+    QTRY_COMPARE(runs("term.log").size(), 1);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished_, std::optional<int>(0), kToolMs);
+    QVERIFY(!QFileInfo::exists(path("1.wv")));
+    QCOMPARE(QDir(dir_.path()).entryList({".1.wv*"}, QDir::Hidden | QDir::Files), QStringList{});
+    QCOMPARE(runs("term.log").size(), 1);
+    QVERIFY(FileText(ini()).contains("Parallel=0"));
   }
 
   void menuOpensAtReleaseAndMenuKey() {
