@@ -347,6 +347,10 @@ Die Datei bleibt an ihrem Ort.</translation>
             <source>Not a WavPack file</source>
             <translation>Keine WavPack-Datei</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1036,6 +1040,30 @@ den Speicherort von wvunpack angeben</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n Datei nach dem Schließen konvertiert</numerusform>
+                <numerusform>%n Dateien nach dem Schließen konvertiert</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n fehlgeschlagen</numerusform>
+                <numerusform>%n fehlgeschlagen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n wurde nicht begonnen</numerusform>
+                <numerusform>%n wurden nicht begonnen</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

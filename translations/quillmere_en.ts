@@ -46,6 +46,30 @@
     </message>
 </context>
 <context>
+    <name>quillmere::Application</name>
+    <message numerus="yes">
+        <source>%n file(s) converted after closing</source>
+        <translation>
+            <numerusform>%n file converted after closing</numerusform>
+            <numerusform>%n files converted after closing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were not started</source>
+        <translation>
+            <numerusform>%n was not started</numerusform>
+            <numerusform>%n were not started</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quillmere::BatchNotification</name>
     <message numerus="yes">
         <source>%n file(s) converted</source>

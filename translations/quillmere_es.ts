@@ -347,6 +347,10 @@ El archivo se dejó donde está.</translation>
             <source>Not a WavPack file</source>
             <translation>No es un archivo WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Creado sin autoextracción: este codificador no la ofrece</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1036,6 +1040,30 @@ para indicar la ubicación de wvunpack</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n archivo convertido tras cerrar</numerusform>
+                <numerusform>%n archivos convertidos tras cerrar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n falló</numerusform>
+                <numerusform>%n fallaron</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n no se inició</numerusform>
+                <numerusform>%n no se iniciaron</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -347,6 +347,10 @@ Le fichier est resté à sa place.</translation>
             <source>Not a WavPack file</source>
             <translation>Pas un fichier WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Créé sans auto-extraction : cet encodeur ne la propose pas</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1057,6 +1061,30 @@ pour indiquer l'emplacement de wvunpack</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n fichier converti après la fermeture</numerusform>
+                <numerusform>%n fichiers convertis après la fermeture</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n a échoué</numerusform>
+                <numerusform>%n ont échoué</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n n'a pas été commencé</numerusform>
+                <numerusform>%n n'ont pas été commencés</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -347,6 +347,10 @@ Il file è stato lasciato dov'è.</translation>
             <source>Not a WavPack file</source>
             <translation>Non è un file WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Creato senza autoestrazione: questo encoder non la offre</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1036,6 +1040,30 @@ per impostare la posizione di wvunpack</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n file convertito dopo la chiusura</numerusform>
+                <numerusform>%n file convertiti dopo la chiusura</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n non riuscito</numerusform>
+                <numerusform>%n non riusciti</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n non è stato avviato</numerusform>
+                <numerusform>%n non sono stati avviati</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

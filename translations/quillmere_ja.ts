@@ -342,6 +342,10 @@ The file was left where it is.</source>
             <source>Not a WavPack file</source>
             <translation>WavPack ファイルではありません</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>自己解凍なしで作成しました: このエンコーダーは対応していません</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1029,6 +1033,27 @@ to set the location of wvunpack</source>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>閉じた後に %n 個のファイルを変換しました</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n 個が失敗しました</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n 個は開始されませんでした</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

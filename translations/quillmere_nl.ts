@@ -347,6 +347,10 @@ Het bestand is gebleven waar het is.</translation>
             <source>Not a WavPack file</source>
             <translation>Geen WavPack-bestand</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Gemaakt zonder zelfuitpakken: deze encoder biedt het niet</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1036,6 +1040,30 @@ om de locatie van wvunpack in te stellen</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n bestand geconverteerd na het sluiten</numerusform>
+                <numerusform>%n bestanden geconverteerd na het sluiten</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n mislukt</numerusform>
+                <numerusform>%n mislukt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n is niet gestart</numerusform>
+                <numerusform>%n zijn niet gestart</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -352,6 +352,10 @@ Plik pozostał na miejscu.</translation>
             <source>Not a WavPack file</source>
             <translation>To nie jest plik WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1043,6 +1047,33 @@ aby wskazać położenie programu wvunpack</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n plik przekonwertowany po zamknięciu</numerusform>
+                <numerusform>%n pliki przekonwertowane po zamknięciu</numerusform>
+                <numerusform>%n plików przekonwertowanych po zamknięciu</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n nieudany</numerusform>
+                <numerusform>%n nieudane</numerusform>
+                <numerusform>%n nieudanych</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n nie został rozpoczęty</numerusform>
+                <numerusform>%n nie zostały rozpoczęte</numerusform>
+                <numerusform>%n nie zostało rozpoczętych</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

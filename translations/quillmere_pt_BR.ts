@@ -347,6 +347,10 @@ O arquivo foi deixado onde está.</translation>
             <source>Not a WavPack file</source>
             <translation>Não é um arquivo WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Criado sem autoextração: este codificador não a oferece</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1036,6 +1040,30 @@ para definir o local do wvunpack</translation>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n arquivo convertido após fechar</numerusform>
+                <numerusform>%n arquivos convertidos após fechar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n falhou</numerusform>
+                <numerusform>%n falharam</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n não foi iniciado</numerusform>
+                <numerusform>%n não foram iniciados</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -352,6 +352,10 @@ The file was left where it is.</source>
             <source>Not a WavPack file</source>
             <translation>Не файл WavPack</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>Создано без самораспаковки: этот кодировщик её не поддерживает</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1043,6 +1047,33 @@ to set the location of wvunpack</source>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>%n файл преобразован после закрытия</numerusform>
+                <numerusform>%n файла преобразованы после закрытия</numerusform>
+                <numerusform>%n файлов преобразовано после закрытия</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n не удался</numerusform>
+                <numerusform>%n не удались</numerusform>
+                <numerusform>%n не удалось</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n не был начат</numerusform>
+                <numerusform>%n не были начаты</numerusform>
+                <numerusform>%n не было начато</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

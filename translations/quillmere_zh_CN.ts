@@ -342,6 +342,10 @@ The file was left where it is.</source>
             <source>Not a WavPack file</source>
             <translation>不是 WavPack 文件</translation>
         </message>
+        <message>
+            <source>Made without self-extraction: this encoder does not offer it</source>
+            <translation>已在不自解压的情况下生成：此编码器不提供该功能</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>
@@ -1029,6 +1033,27 @@ to set the location of wvunpack</source>
             <source>%1 · %2</source>
             <comment>a track's ReplayGain, then its album's</comment>
             <translation>%1 · %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::Application</name>
+        <message numerus="yes">
+            <source>%n file(s) converted after closing</source>
+            <translation>
+                <numerusform>关闭后已转换 %n 个文件</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n 个失败</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n were not started</source>
+            <translation>
+                <numerusform>%n 个未开始</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -108,11 +108,13 @@ UrlLabel::UrlLabel(QWidget* parent) : LinkLabel({}, parent) {
 
 void UrlLabel::setMailSubject(const QString& subject) {
   if (urlType_ != UrlType::Mail) {
-    // Told without a nested event loop: the caller goes on while the notice is up.
+    // Told, not waited for: the caller goes on, and the box goes when it is closed.
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quillmere"),
-                                tr("Must be only on MAIL type"), QMessageBox::Ok, this);
+                                tr("Must be only on MAIL type"), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("urlLabelNotice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
     return;
   }
   mailSubject_ = subject;

@@ -200,7 +200,7 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
     : QObject(parent), name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
-  closeServer();
+  stopListening();
 }
 
 QString SingleInstance::defaultName() {
@@ -256,7 +256,7 @@ bool SingleInstance::listen() {
   return true;
 }
 
-void SingleInstance::closeServer() {
+void SingleInstance::stopListening() {
   for (const Peer& peer : peers_) {
     delete peer.notifier;
     ::close(peer.fd);

@@ -44,6 +44,10 @@ class SingleInstance final : public QObject {
   // never ends the listening.
   bool listen();
 
+  // Is no longer the running instance: the socket goes, so that a later start opens a window
+  // of its own. Peers still connected are let go.
+  void stopListening();
+
   QString name() const { return name_; }
 
  signals:
@@ -65,7 +69,6 @@ class SingleInstance final : public QObject {
   std::list<Peer>::iterator findPeer(QSocketNotifier* peer);
   void read(QSocketNotifier* peer);
   void drop(QSocketNotifier* peer);
-  void closeServer();
 
   QString name_;
   int listener_ = -1;

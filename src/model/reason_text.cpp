@@ -179,6 +179,10 @@ QString ReasonText::summary(const BatchSummary& summary) {
       lines << tr("and %n more", nullptr, int(summary.notAsAsked.size() - kNamesInNotice));
     }
   }
+  // Once for the batch: the switch is the user's, the encoder's help has no -e.
+  if (summary.withoutSelfExtraction) {
+    lines << tr("Made without self-extraction: this encoder does not offer it");
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

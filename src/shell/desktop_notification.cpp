@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
 
 #include "version.h"
 
@@ -33,21 +35,41 @@ BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained) 
 }
 
 void notifyBatchDone(int converted, int failed, const QString& gained) {
+  const BatchDoneTexts texts = batchDoneTexts(converted, failed, gained);
+  notifyDesktop(texts.summary, texts.body, failed != 0);
+}
+
+void notifyDesktop(const QString& summary, const QString& body, bool urgent,
+                   std::function<void()> delivered) {
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
+  if (!bus.isConnected()) {
+    if (delivered) delivered();
+    return;
+  }
   QDBusMessage notify = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
                                                        "/org/freedesktop/Notifications",
                                                        "org.freedesktop.Notifications", "Notify");
-  const BatchDoneTexts texts = batchDoneTexts(converted, failed, gained);
   QVariantMap hints;
   hints.insert("desktop-entry", QString::fromLatin1(kAppId));
-  // Urgency: 1 normal, 2 critical; failures stay until the user has seen them.
-  hints.insert("urgency", QVariant::fromValue<uchar>(failed == 0 ? 1 : 2));
-  notify << QStringLiteral("Quillmere") << 0u << QString::fromLatin1(kAppId) << texts.summary
-         << texts.body << QStringList() << hints << -1;
-  // No reply is waited for: the answer (or the bus's error when no server runs) is dropped.
+  // Urgency: 1 normal, 2 critical, which stays until the user has seen it.
+  hints.insert("urgency", QVariant::fromValue<uchar>(urgent ? 2 : 1));
+  notify << QStringLiteral("Quillmere") << 0u << QString::fromLatin1(kAppId) << summary << body
+         << QStringList() << hints << -1;
   notify.setAutoStartService(true);
-  bus.send(notify);
+  if (!delivered) {
+    // No reply is waited for: the answer (or the bus's error when no server runs) is dropped.
+    bus.send(notify);
+    return;
+  }
+  // A program about to end waits for the answer (or the bus's error, or a short time): a message
+  // still queued when the connection closes is never sent.
+  constexpr int kAnswerMs = 3000;
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify, kAnswerMs));
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                   [watcher, delivered = std::move(delivered)] {
+                     watcher->deleteLater();
+                     delivered();
+                   });
 }
 
 }  // namespace quillmere

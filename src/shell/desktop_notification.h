@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace quillmere {
 
@@ -20,5 +21,11 @@ BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained =
 // Sends org.freedesktop.Notifications.Notify on the session bus without waiting for an answer:
 // with no bus or no notification server nothing happens, and nothing blocks.
 void notifyBatchDone(int converted, int failed, const QString& gained = {});
+
+// The same road for any notice of the program's: `urgent` ones stay until the user has seen them.
+// `delivered`, when given, is called from the event loop once the server has answered (or
+// there is none, or it took too long).
+void notifyDesktop(const QString& summary, const QString& body, bool urgent,
+                   std::function<void()> delivered = {});
 
 }  // namespace quillmere

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <utility>
 
+#include "engine/error.h"
 #include "shell/file_services.h"
 
 namespace quillmere {
@@ -21,41 +24,112 @@ std::string toBytes(const QString& text) {
   return QFile::encodeName(text).toStdString();
 }
 
-void prepare(QFileDialog& dialog, const FileRequest& request) {
-  dialog.setObjectName(request.objectName);
-  dialog.setWindowTitle(request.title);
-  dialog.setNameFilter(request.filter);
-  if (!request.folder.empty()) dialog.setDirectory(fromBytes(request.folder));
-  if (!request.name.empty()) dialog.selectFile(fromBytes(request.name));
+// Opened, not executed: the program goes on while it is open, and `accepted` runs once the
+// user has chosen. The dialog goes when it closes.
+QFileDialog* openFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::FileMode mode,
+                            std::function<void(const QStringList&)> accepted) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setObjectName(request.objectName);
+  dialog->setWindowTitle(request.title);
+  dialog->setFileMode(mode);
+  if (mode == QFileDialog::Directory) {
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+  } else {
+    dialog->setNameFilter(request.filter);
+  }
+  if (!request.folder.empty()) dialog->setDirectory(fromBytes(request.folder));
+  if (!request.name.empty()) dialog->selectFile(fromBytes(request.name));
+  QObject::connect(
+      dialog, &QFileDialog::finished, dialog, [dialog, accepted = std::move(accepted)](int result) {
+        accepted(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+      });
+  dialog->open();
+  return dialog;
+}
+
+QMessageBox* openBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                     QMessageBox::StandardButtons buttons) {
+  auto* box = new QMessageBox(icon, caption, text, buttons);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Texts may carry file names and tool output: never markup, never a picture it names.
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
+  // A box that must be answered should not hide behind the stay-on-top window.
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  return box;
+}
+
+QMessageBox::Icon toQt(Icon icon) {
+  switch (icon) {
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
 }
 
 }  // namespace
 
-std::optional<std::string> DesktopDialogs::chooseFolder(QWidget* parent, const std::string& start) {
-  const QString chosen = QFileDialog::getExistingDirectory(
-      parent,
-      QCoreApplication::translate("quillmere::DesktopDialogs", "Please specify a directory"),
-      fromBytes(start), QFileDialog::ShowDirsOnly);
-  if (chosen.isEmpty()) return std::nullopt;
-  return toBytes(chosen);
+void DesktopDialogs::chooseFolder(QWidget* parent, const std::string& start, ChosenFile done) {
+  FileRequest request;
+  request.objectName = QStringLiteral("folderDialog");
+  request.title =
+      QCoreApplication::translate("quillmere::DesktopDialogs", "Please specify a directory");
+  request.folder = start;
+  openFileDialog(
+      parent, request, QFileDialog::Directory, [done = std::move(done)](const QStringList& chosen) {
+        done(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(toBytes(chosen.first())));
+      });
 }
 
-std::optional<std::string> DesktopDialogs::chooseFile(QWidget* parent, const FileRequest& request) {
-  QFileDialog dialog(parent);
-  prepare(dialog, request);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return toBytes(dialog.selectedFiles().constFirst());
+void DesktopDialogs::chooseFile(QWidget* parent, const FileRequest& request, ChosenFile done) {
+  openFileDialog(
+      parent, request, QFileDialog::AnyFile, [done = std::move(done)](const QStringList& chosen) {
+        done(chosen.isEmpty() ? std::nullopt : std::optional<std::string>(toBytes(chosen.first())));
+      });
 }
 
-std::vector<std::string> DesktopDialogs::chooseFiles(QWidget* parent, const FileRequest& request) {
-  QFileDialog dialog(parent);
-  prepare(dialog, request);
-  dialog.setFileMode(QFileDialog::ExistingFiles);
-  std::vector<std::string> files;
-  if (dialog.exec() != QDialog::Accepted) return files;
-  for (const QString& file : dialog.selectedFiles()) files.push_back(toBytes(file));
-  return files;
+void DesktopDialogs::chooseFiles(QWidget* parent, const FileRequest& request, ChosenFiles done) {
+  openFileDialog(parent, request, QFileDialog::ExistingFiles,
+                 [done = std::move(done)](const QStringList& chosen) {
+                   std::vector<std::string> files;
+                   for (const QString& file : chosen) files.push_back(toBytes(file));
+                   done(std::move(files));
+                 });
+}
+
+void DesktopDialogs::ask(const Question& question, std::function<void(Answer)> done) {
+  const bool okOnly = question.buttons == Buttons::Ok;
+  QMessageBox* box =
+      openBox(toQt(question.icon), question.caption, question.text,
+              okOnly ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  box->setObjectName(QStringLiteral("questionBox"));
+  QObject::connect(box, &QMessageBox::finished, box, [box, okOnly, done = std::move(done)] {
+    switch (box->standardButton(box->clickedButton())) {
+      case QMessageBox::Yes:
+        return done(Answer::Yes);
+      case QMessageBox::No:
+        return done(Answer::No);
+      case QMessageBox::Ok:
+        return done(Answer::Ok);
+      default:
+        return done(okOnly ? Answer::Ok : Answer::Cancel);
+    }
+  });
+  // Shown, not open(): open() would make it modal to a parent that it does not have.
+  box->show();
+}
+
+void DesktopDialogs::showError(const std::string& message, std::function<void()> closed) {
+  QMessageBox* box = openBox(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
+                             QString::fromStdString(errorBoxText(message)), QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("errorBox"));
+  if (closed) QObject::connect(box, &QMessageBox::finished, box, std::move(closed));
+  box->show();
 }
 
 std::optional<std::string> DesktopDialogs::resolveProgram(const std::string& program) {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -205,6 +206,10 @@ void BatchWindow::open(bool minimized) {
   followed_.invalidate();
   refresh();
   if (minimized) {
+    // X11 maps a window iconic by its WM_HINTS, which Qt writes when the state is set; a window
+    // made ahead (prepare()) and moved since is given its place while it is shown, and that
+    // wrote the hints back to Normal. In place beforehand, it opens minimized.
+    if (!isVisible() && windowHandle()) windowHandle()->setGeometry(geometry());
     showMinimized();
   } else {
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -456,16 +461,18 @@ void BatchWindow::showSelectedState() {
                              row.file.state == FileState::Done);
 }
 
-// A tool waits for an answer: the window comes forward with that file's input ready, even when
-// it was opened minimized or closed.
+// A tool waits for an answer: the window comes forward with that file's input ready, also when
+// it was closed; a minimized one is marked urgent where it is.
 void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
   // Another file's question of the batch's own keeps its place until it is answered.
   if (!questionInView() || selectedFile() == id) selectFile(id);
   const bool wasActive = isActiveWindow();
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
+  // Minimized, it stays so and is only marked: the user chose to keep it out of the way.
+  if (!isMinimized()) {
+    show();
+    raise();
+  }
   // Marked urgent, never activated: what the user types into another program stays there.
   // The answer line takes the keyboard when the user comes to the window.
   QApplication::alert(this);

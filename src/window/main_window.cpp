@@ -3,38 +3,32 @@
 
 #include "window/main_window.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <utility>
 
 #include "app/program_choice.h"
 #include "app/session.h"
 #include "engine/batch.h"
 #include "engine/formats.h"
-#include "engine/modes.h"
 #include "model/batch_model.h"
 #include "model/gain_text.h"
 #include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
-#include "shell/dialogs.h"
 #include "window/batch_window.h"
+#include "window/drop_menu.h"
 #include "window/file_drop_receiver.h"
 #include "window/message_boxes.h"
+#include "window/window_placement.h"
 
 namespace quillmere {
 namespace {
@@ -48,55 +42,6 @@ QFont windowFont(const QStringList& families, int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
-}
-
-// The menu's items for the engine's mode table, row by row.
-struct ModeItem final {
-  const char* name;
-  const char* caption;
-};
-constexpr ModeItem kModeItems[] = {
-    {"highModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "High")},
-    {"fastModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Fast")},
-    {"lossy256Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "256 kbps")},
-    {"lossy320Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "320 kbps")},
-    {"lossy384Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "384 kbps")},
-    {"lossy448Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "448 kbps")},
-    {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
-};
-static_assert(std::size(kModeItems) == kEncoderModes.size());
-
-// The encoder's extra processing levels, row by row from 0 (none).
-constexpr ModeItem kExtraItems[] = {
-    {"extraOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
-    {"extra1Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "1")},
-    {"extra2Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "2")},
-    {"extra3Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "3")},
-    {"extra4Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "4 (very slow)")},
-    {"extra5Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "5 (very slow)")},
-    {"extra6Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "6 (very slow)")},
-};
-static_assert(std::size(kExtraItems) == kMaxExtraProcessing + 1);
-
-QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
-  QMenu* sub = parent->addMenu(caption);
-  sub->setObjectName(QString::fromLatin1(name));
-  sub->menuAction()->setObjectName(QString::fromLatin1(name));
-  sub->setToolTipsVisible(true);
-  return sub;
-}
-
-QList<QRect> screenAreas() {
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
-  return screens;
-}
-
-// Radio items show dots: each sits in an exclusive group that may also have none checked.
-QAction* asRadio(QAction* action, QActionGroup* group) {
-  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  group->addAction(action);
-  return action;
 }
 
 }  // namespace
@@ -113,7 +58,9 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
       tr("Drop WAV files here to compress them, WavPack files to restore them. The Menu key "
          "opens the menu."));
   buildLook();
-  buildMenu();
+  menu_ = new DropMenu(options_, this);
+  connect(menu_, &DropMenu::commandChosen, this, &MainWindow::run);
+  connect(menu_, &DropMenu::stayOnTopChanged, this, &MainWindow::applyStayOnTop);
   dropReceiver_ = new FileDropReceiver(this);
   dropReceiver_->setDropControl(this);
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
@@ -130,6 +77,10 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+QMenu* MainWindow::menu() const {
+  return menu_;
+}
+
 // The batch tells; this window and the batch window show it. Rows, totals, questions and
 // consoles reach the batch window through the session's model and consoles.
 void MainWindow::followBatch() {
@@ -138,7 +89,7 @@ void MainWindow::followBatch() {
   connect(&batch, &Batch::busy, this, &MainWindow::setBusy);
   connect(&batch, &Batch::idle, this, &MainWindow::setIdle);
   connect(&batch, &Batch::ended, this, &MainWindow::batchEnded);
-  // Shown once the batch has gone on: a box's own event loop must not run inside it.
+  // Told once the batch has gone on.
   connect(&batch, &Batch::toolMissing, this, &MainWindow::showToolMissing, Qt::QueuedConnection);
 }
 
@@ -187,146 +138,18 @@ void MainWindow::buildLook() {
   connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
-                                void (MainWindow::*handler)()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  // Marks are set from the options after every command, never left to the click itself.
-  connect(action, &QAction::triggered, this, [this, handler] {
-    guarded([&] { (this->*handler)(); });
-    syncMarks();
-  });
-  return action;
-}
-
-QAction* MainWindow::addToggle(QMenu* menu, const char* name, const QString& caption,
-                               bool Options::*field) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setCheckable(true);
-  connect(action, &QAction::triggered, this, [this, field] {
-    options_.*field = !(options_.*field);
-    if (field == &Options::stayOnTop) applyStayOnTop(options_.stayOnTop);
-    syncMarks();
-  });
-  toggles_.emplace_back(action, field);
-  return action;
-}
-
-void MainWindow::buildMenu() {
-  menu_ = new QMenu(this);
-  menu_->setObjectName(QStringLiteral("contextMenu"));
-  menu_->setAccessibleName(tr("Quillmere menu"));
-  menu_->setToolTipsVisible(true);
-
-  cancelItem_ = addCommand(menu_, "cancelAction", tr("Cancel"), &MainWindow::cancel);
-  cancelItem_->setVisible(false);
-  addCommand(menu_, "addFilesAction", tr("Add Files..."), &MainWindow::addFiles);
-  QMenu* lossless = addSubmenu(menu_, "losslessMenu", tr("Lossless Modes"));
-  QMenu* lossy = addSubmenu(menu_, "lossyMenu", tr("Lossy Modes"));
-  auto* modes = new QActionGroup(this);
-  for (std::size_t row = 0; row < kEncoderModes.size(); ++row) {
-    QMenu* submenu = kEncoderModes[row].lossless ? lossless : lossy;
-    QAction* item = submenu->addAction(tr(kModeItems[row].caption));
-    item->setObjectName(QString::fromLatin1(kModeItems[row].name));
-    item->setCheckable(true);
-    item->setData(qulonglong(row));
-    asRadio(item, modes);
-    connect(item, &QAction::triggered, this, [this, item] {
-      chooseMode(options_, item->data().toULongLong());
-      syncMarks();
-    });
-    modeItems_.push_back(item);
-  }
-  lossy->addSeparator()->setObjectName(QStringLiteral("lossySeparator"));
-  addToggle(lossy, "disableJointStereoAction", tr("Disable Joint Stereo"),
-            &Options::disableJointStereo);
-  addToggle(lossy, "restoreFileAction", tr("Create Restore File"), &Options::restoreFile);
-
-  QMenu* options = addSubmenu(menu_, "optionsMenu", tr("Options"));
-  selfExtractingItem_ =
-      addToggle(options, "selfExtractingAction", tr("Self Extracting"), &Options::selfExtracting);
-  addToggle(options, "parallelAction", tr("Parallel Conversions"), &Options::parallel);
-  addToggle(options, "storeMd5Action", tr("Store MD5 Checksum"), &Options::storeMd5);
-  QMenu* extra = addSubmenu(options, "extraProcessingMenu", tr("Extra Processing"));
-  auto* levels = new QActionGroup(this);
-  for (int level = 0; level <= kMaxExtraProcessing; ++level) {
-    QAction* item = asRadio(extra->addAction(tr(kExtraItems[level].caption)), levels);
-    item->setObjectName(QString::fromLatin1(kExtraItems[level].name));
-    item->setCheckable(true);
-    connect(item, &QAction::triggered, this, [this, level] {
-      options_.extraProcessing = level;
-      syncMarks();
-    });
-    extraItems_.push_back(item);
-  }
-  QMenu* mode = addSubmenu(options, "modeMenu", tr("Mode"));
-  addToggle(mode, "stayOnTopAction", tr("Stay On Top"), &Options::stayOnTop);
-  addToggle(mode, "minimizeAction", tr("Minimize DOS Window"), &Options::minimize);
-  addToggle(mode, "deleteSourceAction", tr("Delete Source Files"), &Options::deleteSource);
-  QMenu* output = addSubmenu(options, "outputMenu", tr("Output"));
-  addCommand(output, "setOutputFolderAction", tr("Set Output Directory..."),
-             &MainWindow::chooseOutputFolder);
-  sourceFolderItem_ = asRadio(addCommand(output, "sourceFolderAction", tr("Use Default Directory"),
-                                         &MainWindow::useSourceFolder),
-                              new QActionGroup(this));
-  sourceFolderItem_->setCheckable(true);
-  QMenu* programs = addSubmenu(options, "programsMenu", tr("Programs"));
-  addCommand(programs, "setEncoderAction", tr("Set Encoder..."), &MainWindow::chooseEncoder);
-  addCommand(programs, "setDecoderAction", tr("Set Decoder..."), &MainWindow::chooseDecoder);
-  QMenu* image = addSubmenu(options, "imageMenu", tr("Image"));
-  addCommand(image, "selectImageAction", tr("Select New Image..."), &MainWindow::choosePicture);
-  defaultPictureItem_ = asRadio(addCommand(image, "defaultImageAction", tr("Use Default Image"),
-                                           &MainWindow::useDefaultPicture),
-                                new QActionGroup(this));
-  defaultPictureItem_->setCheckable(true);
-  addCommand(menu_, "aboutAction", tr("About"), &MainWindow::showAbout);
-  addCommand(menu_, "exitAction", tr("Exit"), &MainWindow::exitProgram);
-  connect(menu_, &QMenu::aboutToShow, this, [this] {
-    mayAskEncoder_ = true;
-    syncMarks();
-  });
-}
-
 void MainWindow::applyStartUp() {
   const WindowPosition& position = session_.position();
   move(position.left, position.top);
   // A position saved on a larger or another screen must not leave the window out of reach.
   move(keptOnScreen(QRect(pos(), size()), screenAreas()));
-  syncMarks();
+  menu_->syncMarks();
   // A picture that will not load is reported; the rest of the start-up goes on regardless.
   const PathInfo::Kind stored = session_.shell().pathInfo(options_.image).kind;
   if (stored != PathInfo::Kind::Missing && stored != PathInfo::Kind::Folder) {
-    guarded([this] { showPicture(loadPicture(options_.image)); });
+    guarded(dialogs_, [this] { showPicture(loadPicture(options_.image)); });
   }
   if (options_.stayOnTop) applyStayOnTop(true);
-}
-
-QPoint MainWindow::keptOnScreen(const QRect& frame, const QList<QRect>& screens) {
-  if (screens.isEmpty()) return frame.topLeft();
-  // A window partly off the screen is where the user put it, as long as enough of it shows on
-  // one screen to take hold of it and drag it back.
-  const int gripWidth = std::min(kGrip, frame.width());
-  const int gripHeight = std::min(kGrip, frame.height());
-  for (const QRect& screen : screens) {
-    const QRect shown = screen.intersected(frame);
-    if (shown.width() >= gripWidth && shown.height() >= gripHeight) return frame.topLeft();
-  }
-  const auto distance = [&frame](const QRect& screen) {
-    const int dx =
-        std::max({screen.left() - frame.center().x(), 0, frame.center().x() - screen.right()});
-    const int dy =
-        std::max({screen.top() - frame.center().y(), 0, frame.center().y() - screen.bottom()});
-    return qint64(dx) * dx + qint64(dy) * dy;
-  };
-  const QRect nearest =
-      *std::min_element(screens.begin(), screens.end(),
-                        [&](const QRect& a, const QRect& b) { return distance(a) < distance(b); });
-  const int x = std::clamp(frame.left(), nearest.left(),
-                           std::max(nearest.left(), nearest.right() + 1 - frame.width()));
-  const int y = std::clamp(frame.top(), nearest.top(),
-                           std::max(nearest.top(), nearest.bottom() + 1 - frame.height()));
-  return {x, y};
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -335,14 +158,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::quitProgram() {
-  // Running tools are not waited for: they finish their files on their own.
-  session_.batch().cancel();
-  storePositions();
   // Once: a second request (the close that follows Exit) would save again and show a failed
   // save's box twice.
   if (quitAsked_) return;
   quitAsked_ = true;
   emit quitRequested();
+}
+
+void MainWindow::closeForGood() {
+  quitAsked_ = true;
+  questions_.clear();
+  drops_.clear();
+  if (notice_) notice_->close();
+  if (batchWindow_) {
+    batchWindow_->removeEventFilter(this);
+    batchWindow_->hide();
+  }
+  hide();
 }
 
 namespace {
@@ -389,27 +221,64 @@ void MainWindow::showPicture(const QImage& picture) {
 }
 
 void MainWindow::convert(const std::vector<std::string>& files) {
+  if (quitAsked_) return;
   makeBatchWindow();
+  drops_.push_back(files);
   // Handled once the drag-and-drop exchange is over, so that the dragging program is never
   // held up behind a message box.
-  QTimer::singleShot(0, this, [this, files] {
-    if (options_.deleteSource) {
-      const Answer answer = askUser(tr("Do you want to turn off the\nDelete Source option before\n"
-                                       "proceeding?"),
-                                    tr("Warning - Source Files Will Be Deleted"),
-                                    Buttons::YesNoCancel, Icon::Question);
+  QTimer::singleShot(0, this, &MainWindow::takeDrops);
+}
+
+// Each drop in its turn: one that asks waits for its answer, and the drops behind it for that.
+void MainWindow::takeDrops() {
+  while (!asking_ && !drops_.empty()) {
+    std::vector<std::string> files = std::move(drops_.front());
+    drops_.pop_front();
+    if (!options_.deleteSource) {
+      guarded(dialogs_, [&] { session_.batch().drop(files); });
+      continue;
+    }
+    Question warning;
+    warning.caption = tr("Warning - Source Files Will Be Deleted");
+    warning.text = tr("Do you want to turn off the\nDelete Source option before\nproceeding?");
+    warning.buttons = Buttons::YesNoCancel;
+    warning.icon = Icon::Question;
+    ask(warning, [this, files = std::move(files)](Answer answer) {
       if (answer == Answer::Cancel) return;
       if (answer == Answer::Yes) options_.deleteSource = false;
-      syncMarks();
-    }
-    guarded([&] { session_.batch().drop(files); });
+      menu_->syncMarks();
+      guarded(dialogs_, [&] { session_.batch().drop(files); });
+    });
+  }
+}
+
+void MainWindow::ask(const Question& question, std::function<void(Answer)> answered) {
+  questions_.push_back({question, std::move(answered)});
+  if (!asking_) askNext();
+}
+
+void MainWindow::askNext() {
+  if (questions_.empty()) {
+    takeDrops();
+    return;
+  }
+  asking_ = true;
+  // Answered later, perhaps after this window has gone.
+  dialogs_.ask(questions_.front().question, [self = QPointer<MainWindow>(this)](Answer answer) {
+    if (!self || self->questions_.empty()) return;
+    Asked asked = std::move(self->questions_.front());
+    self->questions_.pop_front();
+    asked.answered(answer);
+    if (!self) return;
+    self->asking_ = false;
+    self->askNext();
   });
 }
 
 // --- the batch's view ---
 
 void MainWindow::setBusy() {
-  cancelItem_->setVisible(true);
+  menu_->setBusy(true);
   blinkTimer_->start();
 }
 
@@ -417,19 +286,26 @@ void MainWindow::setIdle() {
   blinkTimer_->stop();
   picture_->setVisible(true);
   caption_->setText(tr("Drop Files Here"));
-  cancelItem_->setVisible(false);
+  menu_->setBusy(false);
 }
 
 void MainWindow::showToolMissing(Conversion conversion) {
+  if (quitAsked_) return;
+  Question notice;
+  notice.buttons = Buttons::Ok;
+  notice.icon = Icon::Information;
   if (conversion == Conversion::Encode) {
-    askUser(tr("WavPack Encoder not found. Please use: \nOptions/Programs/Set Encoder...\nto set "
-               "the location of wavpack"),
-            tr("Encoder Not Available"), Buttons::Ok, Icon::Information);
+    notice.caption = tr("Encoder Not Available");
+    notice.text =
+        tr("WavPack Encoder not found. Please use: \nOptions/Programs/Set Encoder...\nto set "
+           "the location of wavpack");
   } else {
-    askUser(tr("WavPack Decoder not found. Please use: \nOptions/Programs/Set Decoder...\nto set "
-               "the location of wvunpack"),
-            tr("Decoder Not Available"), Buttons::Ok, Icon::Information);
+    notice.caption = tr("Decoder Not Available");
+    notice.text =
+        tr("WavPack Decoder not found. Please use: \nOptions/Programs/Set Decoder...\nto set "
+           "the location of wvunpack");
   }
+  ask(notice, [](Answer) {});
 }
 
 // Only a batch needs the batch window: it is made when a batch is likely (a drag entered, files
@@ -495,31 +371,6 @@ void MainWindow::placeBatchWindow() {
                             batchWindow_->frameGeometry().size().expandedTo(batchWindow_->size())));
 }
 
-// Beside `anchor`: below it where there is room, else above, to the right or to the left.
-QPoint MainWindow::beside(const QRect& anchor, QSize size) {
-  const QScreen* screen = QGuiApplication::screenAt(anchor.center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return anchor.bottomLeft();
-  const QRect room = screen->availableGeometry();
-  constexpr int kGap = 8;
-  const auto clampX = [&](int x) {
-    return std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
-  };
-  const auto clampY = [&](int y) {
-    return std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-  };
-  const QPoint candidates[] = {
-      {clampX(anchor.left()), anchor.bottom() + 1 + kGap},
-      {clampX(anchor.left()), anchor.top() - kGap - size.height()},
-      {anchor.right() + 1 + kGap, clampY(anchor.top())},
-      {anchor.left() - kGap - size.width(), clampY(anchor.top())},
-  };
-  for (const QPoint& at : candidates) {
-    if (room.contains(QRect(at, size))) return at;
-  }
-  return {clampX(anchor.left()), clampY(anchor.bottom() + 1 + kGap)};
-}
-
 // The user asked for it: it comes up with the keyboard.
 void MainWindow::showEndedBatch() {
   if (!batchWindow_) return;
@@ -531,6 +382,12 @@ void MainWindow::showEndedBatch() {
 
 void MainWindow::batchEnded(const BatchSummary& summary) {
   const bool active = QApplication::activeWindow() != nullptr;
+  // After a quit the files finished without their windows: the program says what became of
+  // them in its own way.
+  if (quitAsked_) {
+    emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
+    return;
+  }
   // The batch window first: the notice goes beside it, once it knows whether it stays.
   makeBatchWindow()->batchEnded(summary);
   letGoBatchWindowLater();
@@ -557,45 +414,6 @@ void MainWindow::batchEnded(const BatchSummary& summary) {
   emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
 }
 
-// --- check marks ---
-
-void MainWindow::syncMarks() {
-  const auto checked = checkedModeIndex(options_.mode);
-  for (std::size_t row = 0; row < modeItems_.size(); ++row) {
-    modeItems_[row]->setChecked(checked && *checked == row);
-  }
-  for (const auto& [item, field] : toggles_) item->setChecked(options_.*field);
-  for (std::size_t level = 0; level < extraItems_.size(); ++level) {
-    extraItems_[level]->setChecked(options_.extraProcessing == int(level));
-  }
-  sourceFolderItem_->setChecked(options_.outputDir.empty());
-  defaultPictureItem_->setChecked(options_.image.empty());
-  // An encoder without self-extracting output would fail every file with -e: the option is
-  // kept, but cannot be chosen for it.
-  // The encoder is asked away from the event loop: until it answers, the item keeps its last
-  // state, and it follows the answer when that comes.
-  if (!mayAskEncoder_) return;
-  const std::optional<bool> answer =
-      session_.shell().toolOffers(options_.encoder, "-e", [self = QPointer<MainWindow>(this)] {
-        if (self) self->syncMarks();
-      });
-  if (!answer) return;
-  const bool offered = *answer;
-  // A stored SFX=1 can still be cleared: only an item that is off is greyed.
-  selfExtractingItem_->setEnabled(offered || options_.selfExtracting);
-  const QString why =
-      offered ? QString()
-              : tr("This encoder cannot write self-extracting files (its help lists no -e)");
-  selfExtractingItem_->setText(offered ? tr("Self Extracting")
-                                       : tr("Self Extracting (not offered by this encoder)"));
-  selfExtractingItem_->setToolTip(why);
-  selfExtractingItem_->setStatusTip(why);
-  // A greyed item shows no tooltip of its own: its submenu's says why.
-  if (QMenu* options = menu_->findChild<QMenu*>(QStringLiteral("optionsMenu"))) {
-    options->menuAction()->setToolTip(why);
-  }
-}
-
 // --- mouse, keys and timer ---
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -603,10 +421,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == batchWindow_ && event->type() == QEvent::Hide) letGoBatchWindowLater();
   if (watched != panel_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::Paint:
-      // After this paint has reached the screen.
-      if (!std::exchange(mayAskEncoder_, true)) QTimer::singleShot(0, this, &MainWindow::syncMarks);
-      return QWidget::eventFilter(watched, event);
     case QEvent::MouseButtonPress:
       mousePressed(static_cast<QMouseEvent*>(event));
       return true;
@@ -655,38 +469,60 @@ void MainWindow::blink() {
 
 // --- menu commands ---
 
+void MainWindow::run(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Cancel:
+      return cancel();
+    case MenuCommand::AddFiles:
+      return addFiles();
+    case MenuCommand::SetOutputFolder:
+      return chooseOutputFolder();
+    case MenuCommand::SetEncoder:
+      return chooseProgram(&Options::encoder, tr("WavPack"), "wavpack");
+    case MenuCommand::SetDecoder:
+      return chooseProgram(&Options::decoder, tr("WavUnPack"), "wvunpack");
+    case MenuCommand::SelectImage:
+      return choosePicture();
+    case MenuCommand::DefaultImage:
+      return useDefaultPicture();
+    case MenuCommand::About:
+      emit aboutRequested();
+      return;
+    case MenuCommand::Exit:
+      return quitProgram();
+  }
+}
+
 void MainWindow::cancel() {
   session_.batch().cancel();
   caption_->setText(tr("Cancel"));
 }
 
+// The dialogs answer later: what they chose is taken only if this window is still there.
 void MainWindow::chooseOutputFolder() {
   const std::string start =
       options_.outputDir.empty() ? dialogs_.desktopFolder() : options_.outputDir;
-  if (const auto folder = dialogs_.chooseFolder(this, start)) options_.outputDir = *folder;
+  dialogs_.chooseFolder(this, start,
+                        [self = QPointer<MainWindow>(this)](std::optional<std::string> folder) {
+                          if (!self || !folder) return;
+                          self->options_.outputDir = *folder;
+                          self->menu_->syncMarks();
+                        });
 }
 
-void MainWindow::useSourceFolder() {
-  options_.outputDir.clear();
-}
-
-void MainWindow::chooseProgram(std::string& field, const QString& filterName,
+void MainWindow::chooseProgram(std::string Options::*field, const QString& filterName,
                                const char* toolName) {
   FileRequest request;
   request.objectName = QStringLiteral("programDialog");
   request.filter = tr("%1 (%2)").arg(filterName, QLatin1String(toolName));
-  const ProgramChoice choice(field, toolName, dialogs_, session_.shell());
+  const ProgramChoice choice(options_.*field, toolName, dialogs_, session_.shell());
   request.folder = choice.folder();
   request.name = choice.name();
-  if (const auto chosen = dialogs_.chooseFile(this, request)) field = choice.stored(*chosen);
-}
-
-void MainWindow::chooseEncoder() {
-  chooseProgram(options_.encoder, tr("WavPack"), "wavpack");
-}
-
-void MainWindow::chooseDecoder() {
-  chooseProgram(options_.decoder, tr("WavUnPack"), "wvunpack");
+  dialogs_.chooseFile(
+      this, request,
+      [self = QPointer<MainWindow>(this), field, choice](std::optional<std::string> chosen) {
+        if (self && chosen) self->options_.*field = choice.stored(*chosen);
+      });
 }
 
 void MainWindow::choosePicture() {
@@ -694,10 +530,13 @@ void MainWindow::choosePicture() {
   request.objectName = QStringLiteral("pictureDialog");
   request.filter = pictureFilter();
   request.name = options_.image;
-  const auto chosen = dialogs_.chooseFile(this, request);
-  if (!chosen) return;
-  options_.image = *chosen;
-  showPicture(loadPicture(options_.image));
+  dialogs_.chooseFile(
+      this, request, [self = QPointer<MainWindow>(this)](std::optional<std::string> chosen) {
+        if (!self || !chosen) return;
+        self->options_.image = *chosen;
+        self->menu_->syncMarks();
+        guarded(self->dialogs_, [&] { self->showPicture(loadPicture(self->options_.image)); });
+      });
 }
 
 void MainWindow::useDefaultPicture() {
@@ -715,16 +554,10 @@ void MainWindow::addFiles() {
                     QString::fromLatin1(extension.data(), qsizetype(extension.size()));
   }
   request.filter = tr("Audio files (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
-  const std::vector<std::string> files = dialogs_.chooseFiles(this, request);
-  if (!files.empty()) convert(files);
-}
-
-void MainWindow::showAbout() {
-  emit aboutRequested();
-}
-
-void MainWindow::exitProgram() {
-  quitProgram();
+  dialogs_.chooseFiles(this, request,
+                       [self = QPointer<MainWindow>(this)](std::vector<std::string> files) {
+                         if (self && !files.empty()) self->convert(files);
+                       });
 }
 
 }  // namespace quillmere

@@ -6,17 +6,18 @@
 // events into calls and shows what the batch reports; it holds no conversion logic of its own.
 #pragma once
 
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/services.h"
+#include "shell/dialogs.h"
 
-class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -25,9 +26,10 @@ class QTimer;
 namespace quillmere {
 
 class BatchWindow;
-class Dialogs;
+class DropMenu;
 class FileDropReceiver;
 class Session;
+enum class MenuCommand;
 
 class MainWindow final : public QWidget {
   Q_OBJECT
@@ -37,20 +39,20 @@ class MainWindow final : public QWidget {
   MainWindow(Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  QMenu* menu() const { return menu_; }
+  QMenu* menu() const;
   // The batch window while there is one: made when a batch is likely, let go after it.
   BatchWindow* batchWindow() const { return batchWindow_; }
   // Converts `files` as one drop, from the event loop (also for the command line and for files
-  // handed over by a second start), once the Delete Source question has been answered.
+  // handed over by a second start), once the Delete Source question has been answered. Drops
+  // wait behind an open question, in the order they came.
   void convert(const std::vector<std::string>& files);
 
-  // Where a window at `frame` stays: kept when at least kGrip pixels each way of it (or all of
-  // it, if smaller) show on one of `screens`, else moved wholly onto the nearest of them.
-  static QPoint keptOnScreen(const QRect& frame, const QList<QRect>& screens);
-  static constexpr int kGrip = 40;
   // Puts the windows' places into the session's settings. Where the platform cannot tell where
   // a window is (native Wayland), the stored place is left as it was.
   void storePositions();
+  // The program is ending: the drop window, the batch window, the notice and any question go,
+  // and nothing opens again; a batch still running goes on without them.
+  void closeForGood();
 
  signals:
   // Exit, a double-click or a close request: the program is ending. Emitted once.
@@ -67,10 +69,6 @@ class MainWindow final : public QWidget {
 
  private:
   void buildLook();
-  void buildMenu();
-  QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
-                      void (MainWindow::*handler)());
-  QAction* addToggle(QMenu* menu, const char* name, const QString& caption, bool Options::*field);
   void followBatch();
   void setBusy();
   void setIdle();
@@ -80,30 +78,29 @@ class MainWindow final : public QWidget {
   void applyStartUp();
   void applyStayOnTop(bool onTop);
   void placeBatchWindow();
-  static QPoint beside(const QRect& anchor, QSize size);
   void showEndedBatch();
   BatchWindow* makeBatchWindow();
   void letGoBatchWindowLater();
   void storeBatchPosition();
   void showPicture(const QImage& picture);
-  void syncMarks();
   void quitProgram();
+
+  // Questions one at a time, in the order asked; the drops behind them wait.
+  void ask(const Question& question, std::function<void(Answer)> answered);
+  void askNext();
+  void takeDrops();
 
   void mousePressed(QMouseEvent* event);
   void mouseMoved(QMouseEvent* event);
   void blink();
 
+  void run(MenuCommand command);
   void cancel();
   void chooseOutputFolder();
-  void useSourceFolder();
-  void chooseEncoder();
-  void chooseDecoder();
-  void chooseProgram(std::string& field, const QString& filterName, const char* toolName);
+  void chooseProgram(std::string Options::*field, const QString& filterName, const char* toolName);
   void choosePicture();
   void useDefaultPicture();
   void addFiles();
-  void showAbout();
-  void exitProgram();
 
   Session& session_;
   Options& options_;
@@ -115,24 +112,22 @@ class MainWindow final : public QWidget {
   QLabel* footer_ = nullptr;
   FileDropReceiver* dropReceiver_ = nullptr;
   QTimer* blinkTimer_ = nullptr;
-  QMenu* menu_ = nullptr;
-  QAction* cancelItem_ = nullptr;
-  QAction* selfExtractingItem_ = nullptr;
-  QAction* sourceFolderItem_ = nullptr;
-  QAction* defaultPictureItem_ = nullptr;
-  std::vector<QAction*> modeItems_;  // in the mode table's order
-  std::vector<std::pair<QAction*, bool Options::*>> toggles_;
-  std::vector<QAction*> extraItems_;  // extra processing levels from 0
+  DropMenu* menu_ = nullptr;
   BatchWindow* batchWindow_ = nullptr;
   // The last batch's notice while it is open and can show that batch.
   QPointer<QWidget> notice_;
   qint64 batchStartMs_ = 0;
 
+  struct Asked final {
+    Question question;
+    std::function<void(Answer)> answered;
+  };
+  std::deque<Asked> questions_;  // the first is open while `asking_`
+  bool asking_ = false;
+  std::deque<std::vector<std::string>> drops_;  // waiting to be handed to the batch
+
   QPoint pressedAt_;
   bool quitAsked_ = false;  // quitRequested was emitted, or the event loop has ended
-  // The encoder's help is asked for once the window is drawn or its menu opens: a process
-  // started at the first paint delays it on a small machine.
-  bool mayAskEncoder_ = false;
 };
 
 }  // namespace quillmere

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QWindow>
@@ -17,7 +18,6 @@
 #include "about/about_box.h"
 #include "about/about_fit.h"
 #include "about/url_label.h"
-#include "support/modal_pilot.h"
 #include "version.h"
 
 using namespace quillmere;
@@ -98,16 +98,21 @@ class AboutTest : public QObject {
   }
 
   void subjectOnlyForMail() {
-    testing::ModalPilot pilot;
     UrlLabel label;
     label.setUrlType(UrlType::Mail);
     label.setMailSubject("kept");
     label.setUrlType(UrlType::Http);
     label.setMailSubject("dropped");
-    // The caller is not held while the user reads it: the box is still up when it goes on.
-    QVERIFY(pilot.seen.isEmpty());
-    QTRY_COMPARE(pilot.seen, QStringList{"Quillmere | Must be only on MAIL type"});
+    // Told in a box that nothing waits for: the setter has returned.
     QCOMPARE(label.mailSubject(), QString("kept"));
+    QStringList seen;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      seen << box->windowTitle() + " | " + box->text();
+      box->close();
+    }
+    QCOMPARE(seen, QStringList{"Quillmere | Must be only on MAIL type"});
   }
 
   void coloursFollowThePointer() {
@@ -367,23 +372,17 @@ class AboutTest : public QObject {
   // told by a move() of its own), it reopens there, as modal dialogs reopen each time.
   void reopensWhereTheUserLeftIt() {
     AboutBox box;
-    QTimer::singleShot(0, &box, [&box] {
-      box.windowHandle()->setPosition(70, 80);
-      // The window manager's move is told back through the platform, as a real one is.
-      (void)QTest::qWaitFor([&box] { return box.geometry().topLeft() == QPoint(70, 80); });
-      box.accept();
-    });
-    box.exec();
-    QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
+    box.show();
+    box.windowHandle()->setPosition(70, 80);
+    // The window manager's move is told back through the platform, as a real one is.
+    QTRY_COMPARE(box.geometry().topLeft(), QPoint(70, 80));
     const QPoint left = box.pos();
-    QPoint reopened;
-    QTimer::singleShot(0, &box, [&box, &reopened] {
-      reopened = box.pos();
-      box.accept();
-    });
-    box.exec();
+    box.accept();
+    QVERIFY(!box.isVisible());
+    box.show();
+    QCOMPARE(box.pos(), left);
     QCOMPARE(box.geometry().topLeft(), QPoint(70, 80));
-    QCOMPARE(reopened, left);
+    box.accept();
   }
 
   // Links look like links in the desktop's own colours: on a dark desktop in its light link

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's dialogs for tests: every call is recorded with what it was asked, and each is
-// answered from a queue. With nothing queued a dialog answers as a real one does when the user
-// presses OK at once: with the file it opened on, or the folder it started in.
+// answered from a queue. With nothing queued a file dialog answers as a real one does when the
+// user presses OK at once: with the file it opened on, or the folder it started in; a question
+// with nothing queued stays open until the test answers it (reply()), as a user who looks away.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/error.h"
 #include "shell/dialogs.h"
 #include "shell/file_services.h"
 
@@ -30,29 +32,53 @@ class FakeDialogs final : public Dialogs {
   // For chooseFiles, in order; an empty list is Cancel.
   std::deque<std::vector<std::string>> fileLists;
   std::string desktop = "/nonexistent-desktop";
+  // Every question as "caption | text", and every error box's message as the box shows it, in
+  // the order asked.
+  QStringList questions;
+  QStringList errors;
+  // The buttons that answer the next questions, in order.
+  std::deque<Answer> replies;
 
-  std::optional<std::string> chooseFolder(QWidget*, const std::string& start) override {
+  void chooseFolder(QWidget*, const std::string& start, ChosenFile done) override {
     FileRequest request;
     request.folder = start;
     calls.push_back({"folder", request});
-    if (!answers.empty()) return take(answers);
-    return start.empty() ? std::nullopt : std::optional<std::string>(start);
+    if (!answers.empty()) return done(take(answers));
+    done(start.empty() ? std::nullopt : std::optional<std::string>(start));
   }
-  std::optional<std::string> chooseFile(QWidget*, const FileRequest& request) override {
+  void chooseFile(QWidget*, const FileRequest& request, ChosenFile done) override {
     calls.push_back({"file", request});
-    if (!answers.empty()) return take(answers);
-    return asOpened(request);
+    if (!answers.empty()) return done(take(answers));
+    done(asOpened(request));
   }
-  std::vector<std::string> chooseFiles(QWidget*, const FileRequest& request) override {
+  void chooseFiles(QWidget*, const FileRequest& request, ChosenFiles done) override {
     calls.push_back({"files", request});
-    if (!fileLists.empty()) return take(fileLists);
+    if (!fileLists.empty()) return done(take(fileLists));
     const auto opened = asOpened(request);
-    return opened ? std::vector<std::string>{*opened} : std::vector<std::string>{};
+    done(opened ? std::vector<std::string>{*opened} : std::vector<std::string>{});
+  }
+  void ask(const Question& question, std::function<void(Answer)> done) override {
+    questions << question.caption + " | " + question.text;
+    open_.push_back(std::move(done));
+    if (!replies.empty()) reply(take(replies));
+  }
+  // Closed at once.
+  void showError(const std::string& message, std::function<void()> closed) override {
+    errors << QString::fromStdString(errorBoxText(message));
+    if (closed) closed();
   }
   std::optional<std::string> resolveProgram(const std::string& program) override {
     return quillmere::resolveProgram(program);
   }
   std::string desktopFolder() override { return desktop; }
+
+  // Questions asked and not yet answered.
+  std::size_t openQuestions() const { return open_.size(); }
+  // Answers the oldest open question.
+  void reply(Answer answer) {
+    if (open_.empty()) return;
+    take(open_)(answer);
+  }
 
   // OK on what the dialog showed: the name in its folder; a full path stands for itself.
   static std::optional<std::string> asOpened(const FileRequest& request) {
@@ -68,6 +94,8 @@ class FakeDialogs final : public Dialogs {
     queue.pop_front();
     return front;
   }
+
+  std::deque<std::function<void(Answer)>> open_;
 };
 
 }  // namespace quillmere::testing

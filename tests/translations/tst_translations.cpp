@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QMenu>
@@ -376,16 +377,19 @@ class TranslationsTest : public QObject {
 
     // The program's own question box, with Qt's buttons in the same language.
     QString cancel;
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      look.stop();
-      cancel = box->button(QMessageBox::Cancel)->text();
-      box->button(QMessageBox::Cancel)->click();
-    });
-    look.start(5);
-    QCOMPARE(askUser("?", kProgramTitle, Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
+    std::optional<Answer> answer;
+    DesktopDialogs dialogs;
+    Question question;
+    question.caption = kProgramTitle;
+    question.text = "?";
+    question.buttons = Buttons::YesNoCancel;
+    question.icon = Icon::Question;
+    dialogs.ask(question, [&answer](Answer given) { answer = given; });
+    QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    cancel = box->button(QMessageBox::Cancel)->text();
+    box->button(QMessageBox::Cancel)->click();
+    QTRY_COMPARE(answer, std::optional<Answer>(Answer::Cancel));
     QCOMPARE(cancel, QString::fromUtf8(expected->cancelButton));
 
     QCOMPARE(batchDoneTexts(3, 1).body, QString::fromUtf8(expected->notification));

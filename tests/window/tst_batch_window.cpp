@@ -501,7 +501,7 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(window.consoleView()->statusText(), status);
   }
 
-  void questionBringsTheWindowForward() {
+  void questionMarksAMinimizedWindow() {
     BatchModel model;
     Consoles consoles;
     BatchWindow window(model, consoles);
@@ -518,8 +518,12 @@ class BatchWindowTest : public QObject {
     QVERIFY(asking.startIn(window, 2));
     window.selectFile(1);
 
-    QTRY_VERIFY(!(window.windowState() & Qt::WindowMinimized));
-    QCOMPARE(window.selectedFile(), std::optional<FileId>(2));
+    // Minimized by the user's choice, it stays so: the question shows, and the window is only
+    // marked urgent. The answer line takes the keyboard once the user comes to it.
+    QTRY_COMPARE(window.selectedFile(), std::optional<FileId>(2));
+    QVERIFY(window.windowState() & Qt::WindowMinimized);
+    window.showNormal();
+    window.activateWindow();
     ConsoleView* view = window.consoleView();
     QTRY_VERIFY(view->input()->hasFocus());
     QVERIFY(window.console(2)->isAsking());

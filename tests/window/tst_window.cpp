@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -15,23 +17,27 @@
 #include <QPushButton>
 #include <memory>
 
+#include "about/about_box.h"
 #include "app/session.h"
+#include "app/single_instance.h"
+#include "app/translations.h"
 #include "engine/paths.h"
+#include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "shell/file_services.h"
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
-#include "support/modal_pilot.h"
 #include "support/wav_writer.h"
+#include "window/application.h"
 #include "window/batch_window.h"
 #include "window/file_drop_receiver.h"
 #include "window/main_window.h"
+#include "window/window_placement.h"
 
 using namespace quillmere;
 using quillmere::testing::FakeDialogs;
 using quillmere::testing::FileBytes;
 using quillmere::testing::FileText;
-using quillmere::testing::ModalPilot;
 
 namespace {
 
@@ -110,8 +116,11 @@ class WindowTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
   FakeDialogs dialogs_;
-  std::unique_ptr<Session> session_;
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Application> app_;
+  Session* session_ = nullptr;
+  MainWindow* window_ = nullptr;
+  QStringList notified_;            // desktop notifications as "summary | body"
+  std::optional<int> finished_;     // the status the program ended with
   std::vector<BatchSummary> ends_;  // of the window's batches, in order
   QString release_;                 // blocked stand-ins go on once this file exists
   int testNumber_ = 0;
@@ -153,22 +162,39 @@ class WindowTest : public QObject {
     return paths;
   }
 
-  MainWindow* open() {
-    window_.reset();
-    session_ = std::make_unique<Session>(bytes(ini()));
-    session_->load();
-    window_ = std::make_unique<MainWindow>(*session_, dialogs_);
-    connect(window_.get(), &MainWindow::batchFinished, this,
+  // The program as it starts, with recording dialogs and notifications; `instance` listens
+  // for later starts.
+  MainWindow* open(SingleInstance* instance = nullptr, Dialogs* dialogs = nullptr) {
+    close();
+    Application::Parts parts;
+    parts.settingsPath = bytes(ini());
+    parts.dialogs = dialogs ? dialogs : &dialogs_;
+    parts.instance = instance;
+    parts.notify = [this](const QString& summary, const QString& body, bool,
+                          const std::function<void()>& delivered) {
+      notified_ << summary + " | " + body;
+      if (delivered) delivered();
+    };
+    app_ = std::make_unique<Application>(std::move(parts));
+    session_ = &app_->session();
+    window_ = &app_->window();
+    connect(window_, &MainWindow::batchFinished, this,
             [this](const BatchSummary& summary) { ends_.push_back(summary); });
-    window_->show();
-    return window_.get();
+    connect(app_.get(), &Application::finished, this, [this](int status) { finished_ = status; });
+    app_->start({});
+    return window_;
   }
-  // What the program does on quit: the window hands over its position, the session saves.
+  void close() {
+    app_.reset();
+    session_ = nullptr;
+    window_ = nullptr;
+    finished_.reset();
+  }
+  // What the program does on Exit: the window hands over its position, the session saves.
   void quitAndSave() {
-    connect(window_.get(), &MainWindow::quitRequested, session_.get(), &Session::save);
     click("exitAction");
-    window_.reset();
-    session_.reset();
+    QCOMPARE(finished_, std::optional<int>(0));
+    close();
   }
   Options& options() { return session_->options(); }
   QAction* item(const char* name) { return window_->findChild<QAction*>(name); }
@@ -190,6 +216,8 @@ class WindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    catchTerminationSignals();
+    installTranslations();  // English plural forms
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", path("data").toUtf8());
     // An encoder whose help lists -e, as one with self-extracting output would.
@@ -210,10 +238,10 @@ class WindowTest : public QObject {
   void cleanup() {
     releaseTools();  // a failed test must not leave a stand-in waiting for ever
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isWindow() && w->isVisible() && w != window_.get()) w->close();
+      if (w->isWindow() && w->isVisible() && w != window_) w->close();
     }
-    window_.reset();
-    session_.reset();
+    close();
+    notified_.clear();
   }
 
   void fileDropReceiver() {
@@ -450,56 +478,51 @@ class WindowTest : public QObject {
     QVERIFY(item(level.toLatin1().constData())->isChecked());
   }
 
-  void selfExtractingFollowsTheEncoder_data() {
+  // An ordinary switch whatever the encoder: the item flips the option and its mark, and a
+  // stored SFX=1 shows ticked and stays. Where the encoder's help lists no -e, the batch makes
+  // the files without it and its end notice says so.
+  void selfExtractingIsAnOrdinarySwitch_data() {
     QTest::addColumn<QString>("encoder");
-    QTest::addColumn<bool>("offered");
     // WavPack 5 on Linux writes no self-extracting files and rejects -e.
-    QTest::newRow("real wavpack") << "wavpack" << false;
-    QTest::newRow("help lists -e") << "@sfx-encoder" << true;
+    QTest::newRow("real wavpack") << "wavpack";
+    QTest::newRow("help lists -e") << "@sfx-encoder";
   }
-  void selfExtractingFollowsTheEncoder() {
+  void selfExtractingIsAnOrdinarySwitch() {
     QFETCH(QString, encoder);
-    QFETCH(bool, offered);
+    encoder.replace("@", dir_.path() + "/");
     writeIni("Encoder=" + encoder + "\nSFX=1");
-    open();
+    MainWindow* w = open();
     QAction* sfx = item("selfExtractingAction");
-    QAction* submenu = item("optionsMenu");
-    // The encoder is asked away from the event loop; the item follows its answer and says why
-    // it is unavailable, in its caption and in its submenu's tooltip (a greyed item shows none).
-    const QString unavailable = "Self Extracting (not offered by this encoder)";
-    QTRY_COMPARE(sfx->text(), offered ? QString("Self Extracting") : unavailable);
-    QCOMPARE(sfx->toolTip().contains("-e"), !offered);
-    QCOMPARE(submenu->toolTip().contains("-e"), !offered);
-    // The stored choice is shown either way, and can be cleared either way.
-    QVERIFY(sfx->isChecked());
+    QVERIFY(sfx->isChecked() && sfx->isEnabled());
+    // Opened and drawn, the menu still offers it as it stands: the encoder is not asked here.
+    w->menu()->popup(w->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(w->menu()->isVisible());
+    w->menu()->close();
     QVERIFY(sfx->isEnabled());
+    QCOMPARE(sfx->text(), QString("Self Extracting"));
     click("selfExtractingAction");
-    QVERIFY(!options().selfExtracting);
-    QVERIFY(!sfx->isChecked());
-    // Once off, an encoder without it cannot have it chosen again.
-    QCOMPARE(sfx->isEnabled(), offered);
+    QVERIFY(!options().selfExtracting && !sfx->isChecked() && sfx->isEnabled());
+    click("selfExtractingAction");
+    QVERIFY(options().selfExtracting && sfx->isChecked());
+    BatchSummary summary;
+    summary.done = 2;
+    summary.withoutSelfExtraction = true;
+    QCOMPARE(ReasonText::summary(summary),
+             QString("Made without self-extraction: this encoder does not offer it"));
   }
 
-  // Asked away from the event loop: an encoder slow to answer holds neither the start nor the
-  // menu, and the item follows the answer once it comes.
-  void slowEncoderNeverHoldsTheWindow() {
-    const QString gate = path("help-gate");
-    QFile slow(path("slow-encoder"));
-    QVERIFY(slow.open(QIODevice::WriteOnly));
-    slow.write(("#!/bin/sh\n[ \"$1\" = --help ] && while [ ! -e '" + gate +
-                "' ]; do sleep 0.05; done\n"
-                "echo '  -h   high quality'\nexit 0\n")
-                   .toUtf8());
-    slow.close();
-    QVERIFY(::chmod(QFile::encodeName(slow.fileName()).constData(), 0755) == 0);
-    writeIni("Encoder=" + slow.fileName() + "\nSFX=1");
+  // The real encoder with the switch on: the file is made, without -e.
+  void selfExtractingWithAnEncoderWithoutIt() {
+    writeIni("SFX=1");
     MainWindow* w = open();
-    QVERIFY(w->isVisible());
-    QAction* sfx = item("selfExtractingAction");
-    QCOMPARE(sfx->text(), QString("Self Extracting"));  // nothing known yet
-    QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
-    QTRY_VERIFY(sfx->text().contains("not offered"));
-    QVERIFY(sfx->isChecked());
+    const QString a = path("sfx/a.wav");
+    QVERIFY(QDir().mkpath(path("sfx")));
+    QVERIFY(testing::WriteWav(bytes(a), 0.3));
+    QVERIFY(drop(w, {a}));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_[0].done, 1);
+    QVERIFY(QFileInfo(path("sfx/a.wv")).size() > 0);
+    QVERIFY(options().selfExtracting);
   }
 
   void stayOnTopTwice() {
@@ -548,23 +571,23 @@ class WindowTest : public QObject {
   void deleteSourceWarning() {
     writeIni("DeleteSource=1");
     MainWindow* w = open();
-    ModalPilot pilot;
+    const QStringList& seen = dialogs_.questions;
     const QString a = path("w/a.wav");
     QVERIFY(QDir().mkpath(path("w")));
     QVERIFY(testing::WriteWav(bytes(a), 0.3));
 
     // Cancel: nothing happens (checked once the next drop's batch has ended, as its own
     // batch would have ended before that one).
-    pilot.buttons = {QMessageBox::Cancel};
+    dialogs_.replies = {Answer::Cancel};
     QVERIFY(drop(w, {a}));
-    QTRY_COMPARE(pilot.seen, QStringList{kWarning});
+    QTRY_COMPARE(seen, QStringList{kWarning});
 
     // No: converted, and the source goes to the trash.
-    pilot.buttons = {QMessageBox::No};
+    dialogs_.replies = {Answer::No};
     QVERIFY(drop(w, {a}));
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QCOMPARE(ends_[0].done, 1);
-    QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning}));
+    QCOMPARE(seen, (QStringList{kWarning, kWarning}));
     QVERIFY(QFileInfo::exists(path("w/a.wv")));
     QVERIFY(!QFileInfo::exists(a));
     QVERIFY(QFileInfo::exists(path("data/Trash/files/a.wav")));
@@ -572,7 +595,7 @@ class WindowTest : public QObject {
 
     // Yes: the option and its mark go off, and the source stays.
     QVERIFY(QFile::rename(path("w/a.wv"), path("w/b.wv")));
-    pilot.buttons = {QMessageBox::Yes};
+    dialogs_.replies = {Answer::Yes};
     QVERIFY(drop(w, {path("w/b.wv")}));
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
     QCOMPARE(ends_[1].done, 1);
@@ -580,14 +603,14 @@ class WindowTest : public QObject {
     QVERIFY(QFileInfo::exists(path("w/b.wv")));
     QVERIFY(!options().deleteSource);
     QVERIFY(!item("deleteSourceAction")->isChecked());
-    QCOMPARE(pilot.seen, (QStringList{kWarning, kWarning, kWarning}));
+    QCOMPARE(seen, (QStringList{kWarning, kWarning, kWarning}));
 
     // Asked before the drop is looked at: a drop that converts nothing is asked about too.
     click("deleteSourceAction");
-    pilot.buttons = {QMessageBox::No};
+    dialogs_.replies = {Answer::No};
     QVERIFY(drop(w, sources({"notes.txt"})));
-    QTRY_COMPARE(pilot.seen.size(), 4);
-    QCOMPARE(pilot.seen.last(), kWarning);
+    QTRY_COMPARE(seen.size(), 4);
+    QCOMPARE(seen.last(), kWarning);
   }
 
   // Told once per drop, not once per file, and nothing starts.
@@ -608,12 +631,9 @@ class WindowTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(a), 0.3));
     writeIni("DeleteSource=1");
     MainWindow* w = open();
-    {
-      ModalPilot pilot;  // answers the Delete Source question, and then no other box
-      pilot.buttons = {QMessageBox::No};
-      QVERIFY(drop(w, {a}));
-      QTRY_COMPARE(pilot.seen, QStringList{kWarning});
-    }
+    dialogs_.replies = {Answer::No};  // the Delete Source question, and then no other box
+    QVERIFY(drop(w, {a}));
+    QTRY_COMPARE(dialogs_.questions, QStringList{kWarning});
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     QCOMPARE(ends_[0].done, 1);
     QCOMPARE(ends_[0].notAsAsked.size(), std::size_t{1});
@@ -629,9 +649,8 @@ class WindowTest : public QObject {
   void missingEncoderIsShownOnce() {
     writeIni("Encoder=" + path("no-such-encoder"));
     MainWindow* w = open();
-    ModalPilot pilot;
     QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
-    QTRY_COMPARE(pilot.seen,
+    QTRY_COMPARE(dialogs_.questions,
                  QStringList{"Encoder Not Available | WavPack Encoder not found. Please use: "
                              "\nOptions/Programs/Set Encoder...\nto set the location of wavpack"});
     QVERIFY(!session_->batch().isRunning());
@@ -789,7 +808,7 @@ class WindowTest : public QObject {
     QFETCH(QRect, frame);
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, kept);
-    QCOMPARE(MainWindow::keptOnScreen(frame, screens), kept);
+    QCOMPARE(quillmere::keptOnScreen(frame, screens), kept);
   }
 
   void startsOnScreen_data() {
@@ -935,6 +954,120 @@ class WindowTest : public QObject {
     QCOMPARE(runs("quit.log").size(), 1);
   }
 
+  // One box for the run: closed and asked for again, it comes back where the user left it.
+  void aboutBoxReopensWhereItWasLeft() {
+    open();
+    click("aboutAction");
+    AboutBox* box = app_->aboutBox();
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    box->windowHandle()->setPosition(70, 80);
+    QTRY_COMPARE(box->geometry().topLeft(), QPoint(70, 80));
+    QTest::mouseClick(box->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+    click("aboutAction");
+    QCOMPARE(app_->aboutBox(), box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->geometry().topLeft(), QPoint(70, 80));
+    box->accept();
+  }
+
+  // Files handed over by a second start while the Delete Source question is open wait for its
+  // answer; then their own question comes, and the drops run in the order they came.
+  void handOverWaitsForAnOpenQuestion() {
+    writeIni("DeleteSource=1\nEncoder=" + kStandin + "\nMode=--log-to " + logPath("turns.log") +
+             " --write-output");
+    SingleInstance instance(path("turns.socket"));
+    QVERIFY(instance.listen());
+    MainWindow* w = open(&instance);
+    const QStringList files = sources({"1.wav", "2.wav"});
+    QVERIFY(drop(w, {files[0]}));
+    QTRY_COMPARE(dialogs_.questions.size(), 1);
+    emit instance.filesReceived({bytes(files[1])});
+    bool handled = false;  // a later turn of the event loop than the hand-over's
+    QTimer::singleShot(0, this, [&handled] { handled = true; });
+    QTRY_VERIFY(handled);
+    QCOMPARE(dialogs_.questions.size(), 1);
+    QCOMPARE(dialogs_.openQuestions(), std::size_t{1});
+    QVERIFY(runs("turns.log").isEmpty());
+    dialogs_.reply(Answer::No);
+    QTRY_COMPARE(dialogs_.questions.size(), 2);
+    dialogs_.reply(Answer::No);
+    QTRY_COMPARE_WITH_TIMEOUT(runs("turns.log").size(), 2, kToolMs);
+    const QStringList lines = runs("turns.log");
+    QVERIFY(lines[0].contains("1.wav") && lines[1].contains("2.wav"));
+  }
+
+  // Quitting while a tool runs: the windows go and the settings are saved at once, the running
+  // file gets its final name as if the program were still there, and a notification says what
+  // was done and what was not started. A second start meanwhile gets a window of its own.
+  void quittingMidBatchFinishesWhatRuns_data() {
+    QTest::addColumn<QString>("request");
+    QTest::newRow("close") << "close";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("double-click") << "double-click";
+  }
+  void quittingMidBatchFinishesWhatRuns() {
+    QFETCH(QString, request);
+    blockingEncoder("late.log");
+    const QString socket = path("late.socket");
+    SingleInstance instance(socket);
+    QVERIFY(instance.listen());
+    MainWindow* w = open(&instance);
+    QVERIFY(drop(w, sources({"1.wav", "2.wav", "3.wav"})));
+    QTRY_COMPARE(runs("late.log").size(), 1);
+    if (request == "close") w->close();
+    if (request == "Exit") click("exitAction");
+    if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->batchWindow() || !w->batchWindow()->isVisible());
+    QVERIFY2(FileText(ini()).contains("Parallel=0"), "not saved at once");
+    QVERIFY(!finished_);
+    SingleInstance second(socket);
+    QVERIFY(second.listen());
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(finished_, std::optional<int>(0), kToolMs);
+    QCOMPARE(FileText(path("1.wv")), QString("stand-in output"));
+    QCOMPARE(QDir(dir_.path()).entryList({".1.wv*"}, QDir::Hidden | QDir::Files), QStringList{});
+    QCOMPARE(runs("late.log").size(), 1);
+    QCOMPARE(notified_, QStringList{"Conversion finished | 1 file converted after closing; 2 were "
+                                    "not started"});
+  }
+
+  // The session ends while the start-up's picture error box is open: the program saves its
+  // settings and ends at once, without waiting for anybody to close the box.
+  void terminationWhileAStartUpBoxIsOpen() {
+    QFile bad(path("bad.bmp"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("BM this is no bitmap");
+    bad.close();
+    writeIni("Image=" + path("bad.bmp"));
+    DesktopDialogs desktop;
+    open(nullptr, &desktop);
+    QPointer<QMessageBox> box;
+    QTRY_VERIFY(box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    QCOMPARE(box->text(), QString("Bitmap image is not valid."));
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_COMPARE(finished_, std::optional<int>(0));
+    QVERIFY(FileText(ini()).contains("Parallel=0"));
+    QTRY_VERIFY(!box || !box->isVisible());
+  }
+
+  // The session ends mid-batch: the running tool is stopped and what it had written goes;
+  // nothing is left under the final name or a temporary one.
+  void terminationMidBatchLeavesNoHalfFile() {
+    blockingEncoder("term.log");
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav", "2.wav"})));
+    QTRY_COMPARE(runs("term.log").size(), 1);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished_, std::optional<int>(0), kToolMs);
+    QVERIFY(!QFileInfo::exists(path("1.wv")));
+    QCOMPARE(QDir(dir_.path()).entryList({".1.wv*"}, QDir::Hidden | QDir::Files), QStringList{});
+    QCOMPARE(runs("term.log").size(), 1);
+    QVERIFY(FileText(ini()).contains("Parallel=0"));
+  }
+
   void menuOpensAtReleaseAndMenuKey() {
     MainWindow* w = open();
     QTest::mouseRelease(panel(), Qt::RightButton, {}, QPoint(40, 70));
@@ -1041,7 +1174,6 @@ class WindowTest : public QObject {
 
   void pictureFromTheMenu() {
     open();
-    ModalPilot pilot;
     QImage red(20, 10, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(path("red.png")));
@@ -1060,12 +1192,12 @@ class WindowTest : public QObject {
     // A name with an unknown extension: the path is kept, the picture stays.
     choose(path("notes.xyz"));
     QCOMPARE(dialogs_.calls.back().request.name, bytes(path("red.png")));  // opens on the last
-    QCOMPARE(pilot.seen.last(), QString("Quillmere | Unknown picture file extension (.xyz)"));
+    QCOMPARE(dialogs_.errors.last(), QString("Unknown picture file extension (.xyz)"));
     QCOMPARE(QString::fromStdString(options().image), path("notes.xyz"));
     QCOMPARE(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24), QColor(Qt::red));
     choose(path("missing.bmp"));
-    QCOMPARE(pilot.seen.last(), "Quillmere | Cannot open file " + path("missing.bmp") + ".");
-    QCOMPARE(pilot.seen.size(), 2);
+    QCOMPARE(dialogs_.errors.last(), "Cannot open file " + path("missing.bmp") + ".");
+    QCOMPARE(dialogs_.errors.size(), 2);
 
     click("defaultImageAction");
     QVERIFY(options().image.empty() && item("defaultImageAction")->isChecked());
@@ -1075,12 +1207,11 @@ class WindowTest : public QObject {
   void storedPictureThatIsGone() {
     // The icon stays and the path is kept, without a word: the file may come back.
     writeIni("Image=" + path("gone.bmp"));
-    ModalPilot pilot;
     MainWindow* w = open();
     QVERIFY(!item("defaultImageAction")->isChecked());
     QVERIFY(label("pictureLabel")->pixmap().toImage().pixelColor(24, 24).alpha() > 0);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(pilot.seen, QStringList{});  // the start-up is over, and with it any box
+    QCOMPARE(dialogs_.errors + dialogs_.questions, QStringList{});
     quitAndSave();
     QVERIFY(FileText(ini()).contains("Image=" + path("gone.bmp") + "\n"));
   }
@@ -1091,9 +1222,8 @@ class WindowTest : public QObject {
     bad.write("BM this is no bitmap");
     bad.close();
     writeIni("Image=" + path("bad.bmp"));
-    ModalPilot pilot;
     MainWindow* w = open();
-    QCOMPARE(pilot.seen, QStringList{"Quillmere | Bitmap image is not valid."});
+    QCOMPARE(dialogs_.errors, QStringList{"Bitmap image is not valid."});
     // The rest of the start-up went on after the box.
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(w->isVisible());
