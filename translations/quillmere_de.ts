@@ -311,6 +311,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>Die Papierkorb-Bibliothek der Arbeitsumgebung kann nicht geladen werden</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>für sein Dateisystem gibt es keinen nutzbaren Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

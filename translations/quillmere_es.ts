@@ -311,6 +311,10 @@ El archivo se dejó donde está.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>No se puede cargar la biblioteca de la papelera del escritorio</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>no hay ninguna papelera utilizable en su sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -311,6 +311,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>La bibliothèque de corbeille du bureau ne peut pas être chargée</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>aucune corbeille n’est utilisable sur son système de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

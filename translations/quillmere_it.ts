@@ -311,6 +311,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>Impossibile caricare la libreria del cestino del desktop</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>nessun cestino utilizzabile nel suo file system</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

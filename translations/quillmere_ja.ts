@@ -306,6 +306,10 @@ The file was left where it is.</source>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>デスクトップのごみ箱ライブラリを読み込めません</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>そのファイルシステムでは使えるごみ箱がありません</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

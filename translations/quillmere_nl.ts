@@ -311,6 +311,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>De prullenbakbibliotheek van het bureaublad kan niet worden geladen</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>op het bestandssysteem ervan is geen prullenbak te gebruiken</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

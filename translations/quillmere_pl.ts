@@ -316,6 +316,10 @@ Plik pozostał na miejscu.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>Nie można wczytać biblioteki kosza środowiska</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>w jego systemie plików nie można użyć żadnego kosza</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

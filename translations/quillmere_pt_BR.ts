@@ -311,6 +311,10 @@ O arquivo foi deixado onde está.</translation>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>Não é possível carregar a biblioteca da lixeira da área de trabalho</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>nenhuma lixeira pode ser usada no sistema de arquivos dele</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

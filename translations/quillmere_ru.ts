@@ -316,6 +316,10 @@ The file was left where it is.</source>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>Не удаётся загрузить библиотеку корзины рабочего стола</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>в его файловой системе нет доступной корзины</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

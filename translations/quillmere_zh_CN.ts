@@ -306,6 +306,10 @@ The file was left where it is.</source>
         <source>The desktop&apos;s trash library cannot be loaded</source>
         <translation>无法加载桌面的回收站库</translation>
     </message>
+    <message>
+        <source>no trash can be used on its file system</source>
+        <translation>其文件系统上没有可用的回收站</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>
