@@ -351,6 +351,10 @@ Die Datei bleibt an ihrem Ort.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>für sein Dateisystem gibt es keinen nutzbaren Papierkorb</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -351,6 +351,10 @@ El archivo se dejó donde está.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Creado sin autoextracción: este codificador no la ofrece</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>no hay ninguna papelera utilizable en su sistema de archivos</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -351,6 +351,10 @@ Le fichier est resté à sa place.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Créé sans auto-extraction : cet encodeur ne la propose pas</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>aucune corbeille n’est utilisable sur son système de fichiers</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

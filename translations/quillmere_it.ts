@@ -351,6 +351,10 @@ Il file è stato lasciato dov'è.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Creato senza autoestrazione: questo encoder non la offre</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>nessun cestino utilizzabile nel suo file system</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

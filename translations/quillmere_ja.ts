@@ -346,6 +346,10 @@ The file was left where it is.</source>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>自己解凍なしで作成しました: このエンコーダーは対応していません</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>そのファイルシステムでは使えるごみ箱がありません</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

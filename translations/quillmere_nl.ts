@@ -351,6 +351,10 @@ Het bestand is gebleven waar het is.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Gemaakt zonder zelfuitpakken: deze encoder biedt het niet</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>op het bestandssysteem ervan is geen prullenbak te gebruiken</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

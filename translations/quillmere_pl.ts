@@ -356,6 +356,10 @@ Plik pozostał na miejscu.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>w jego systemie plików nie można użyć żadnego kosza</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

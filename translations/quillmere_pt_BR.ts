@@ -351,6 +351,10 @@ O arquivo foi deixado onde está.</translation>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Criado sem autoextração: este codificador não a oferece</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>nenhuma lixeira pode ser usada no sistema de arquivos dele</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -356,6 +356,10 @@ The file was left where it is.</source>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>Создано без самораспаковки: этот кодировщик её не поддерживает</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>в его файловой системе нет доступной корзины</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -346,6 +346,10 @@ The file was left where it is.</source>
             <source>Made without self-extraction: this encoder does not offer it</source>
             <translation>已在不自解压的情况下生成：此编码器不提供该功能</translation>
         </message>
+        <message>
+            <source>no trash can be used on its file system</source>
+            <translation>其文件系统上没有可用的回收站</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

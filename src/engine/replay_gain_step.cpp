@@ -27,10 +27,10 @@ ReplayGainStep::ReplayGainStep(const Options& options, ShellServices& shell, Gai
 
 void ReplayGainStep::start() {
   const ToolCommand command = gainCommand(options_, group_);
-  std::string why;
-  ToolRun* run = shell_.launch(command, why);
+  Launch launch;
+  ToolRun* run = shell_.launch(command, launch);
   if (!run) {
-    readBack(ToolEnd::exit(127), why);
+    readBack(ToolEnd::exit(127), &launch, command.program);
     return;
   }
   connect(run, &ToolRun::outputRead, this, [this](const QByteArray& bytes) {
@@ -49,13 +49,14 @@ void ReplayGainStep::stop() {
 void ReplayGainStep::measured(const ToolEnd& end) {
   run_ = nullptr;
   report_.finish();
-  readBack(end, {});
+  readBack(end, nullptr, {});
 }
 
 // Neither the exit status nor the printed values alone: wvgain exits 0 after writing nothing
 // (an album it aborts), and prints a file's values before it fails to write them. A value
 // counts once the file holds what was printed for it.
-void ReplayGainStep::readBack(const ToolEnd& end, const std::string& notStarted) {
+void ReplayGainStep::readBack(const ToolEnd& end, const Launch* notStarted,
+                              const std::string& program) {
   const bool album = group_.kind == GainGroup::Kind::Album;
   // In an album, a file that could not be measured stops the whole album's write.
   std::optional<std::size_t> failedAt;
@@ -95,9 +96,13 @@ void ReplayGainStep::readBack(const ToolEnd& end, const std::string& notStarted)
     } else if (!track) {
       Reason reason = Reason::of(Reason::Kind::GainNotWritten);
       reason.end = end;
-      reason.detail = !notStarted.empty()   ? notStarted
-                      : !file.error.empty() ? file.error
-                                            : report_.lastError();
+      if (notStarted) {
+        // wvgain never ran: the system's errno for the program, as for a tool that did not start.
+        reason.path = program;
+        reason.error = notStarted->error;
+      } else {
+        reason.detail = !file.error.empty() ? file.error : report_.lastError();
+      }
       outcome.notes.push_back(std::move(reason));
     } else if (album && !albumHeld) {
       Reason reason = Reason::of(Reason::Kind::AlbumGainNotWritten);
@@ -111,7 +116,7 @@ void ReplayGainStep::readBack(const ToolEnd& end, const std::string& notStarted)
   }
   checking_ = 0;
   // A wvgain that never started has touched no file.
-  if (check_ && notStarted.empty() && !stopped_) {
+  if (check_ && !notStarted && !stopped_) {
     checkNext();
   } else {
     emit finished(outcomes_);
@@ -122,8 +127,8 @@ void ReplayGainStep::checkNext() {
   while (checking_ < outcomes_.size()) {
     GainOutcome& outcome = outcomes_[checking_];
     const ToolCommand command = taggedCheckCommand(options_, outcome.path);
-    std::string why;
-    ToolRun* run = shell_.launch(command, why);
+    Launch launch;
+    ToolRun* run = shell_.launch(command, launch);
     if (run) {
       connect(run, &ToolRun::finished, this, &ReplayGainStep::checked);
       run_ = run;
@@ -133,7 +138,7 @@ void ReplayGainStep::checkNext() {
     // Unchecked after a write is not trusted.
     Reason reason = Reason::of(Reason::Kind::NotStarted);
     reason.path = command.program;
-    reason.detail = std::move(why);
+    reason.error = launch.error;
     outcome.failure = std::move(reason);
     ++checking_;
   }

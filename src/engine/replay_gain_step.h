@@ -60,7 +60,8 @@ class ReplayGainStep final : public QObject {
 
  private:
   void measured(const ToolEnd& end);
-  void readBack(const ToolEnd& end, const std::string& notStarted);
+  // `notStarted`: wvgain did not start, for the system's reason; `program` is what was started.
+  void readBack(const ToolEnd& end, const Launch* notStarted, const std::string& program);
   void checkNext();
   void checked(const ToolEnd& end);
 

@@ -22,6 +22,14 @@ QString systemWords(int error) {
 
 }  // namespace
 
+// Where the trash failed for want of a trash, the system's words ("Operation not supported")
+// would not say so.
+QString ReasonText::trashWords(int error) {
+  if (error == ELIBACC) return tr("The desktop's trash library cannot be loaded");
+  if (error == ENOTSUP) return tr("no trash can be used on its file system");
+  return systemWords(error);
+}
+
 QString ReasonText::of(const Reason& reason) {
   const bool removed = reason.outputRemoved;
   switch (reason.kind) {
@@ -91,9 +99,7 @@ QString ReasonText::of(const Reason& reason) {
           "kept");
     case Reason::Kind::NotTrashed:
       return tr("Could not move %1 to the trash: %2\nThe file was left where it is.")
-          .arg(pathText(reason.path), reason.error == ELIBACC
-                                          ? tr("The desktop's trash library cannot be loaded")
-                                          : systemWords(reason.error));
+          .arg(pathText(reason.path), trashWords(reason.error));
     case Reason::Kind::TagsNotWavPack:
       return (removed ? tr("The tags could not be added: the tag library does not read %1 as a "
                            "WavPack file; the output was removed")
@@ -120,6 +126,12 @@ QString ReasonText::of(const Reason& reason) {
       return tr("Could not write the cue sheet %1: %2")
           .arg(pathText(reason.path), systemWords(reason.error));
     case Reason::Kind::GainNotWritten:
+      if (reason.error != 0) {
+        Reason notStarted = Reason::of(Reason::Kind::NotStarted);
+        notStarted.path = reason.path;
+        notStarted.error = reason.error;
+        return tr("No ReplayGain was written: %1").arg(of(notStarted));
+      }
       // wvgain's own words for the file when it gave any.
       if (!reason.detail.empty()) {
         return tr("No ReplayGain was written: %1").arg(QString::fromLocal8Bit(reason.detail));

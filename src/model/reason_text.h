@@ -29,6 +29,9 @@ class ReasonText final {
   // The notice at a batch's end: each failed file with its reason, and what did not go as
   // asked; empty when there is neither.
   static QString summary(const BatchSummary& summary);
+
+ private:
+  static QString trashWords(int error);
 };
 
 // The default error handler's words.

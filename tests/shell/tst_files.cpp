@@ -322,7 +322,8 @@ class FilesTest : public QObject {
     if (!why.empty()) QSKIP(("no private read-only mount here: " + why).c_str());
     const Outcome outcome = moveToTrash(dir + "/a.wav");
     QVERIFY(!outcome.ok);
-    QVERIFY(outcome.error != 0);
+    // GIO finds no trash that can take it (none in the folder, none to be made there).
+    QCOMPARE(outcome.error, ENOTSUP);
     QCOMPARE(FileText(QString::fromStdString(dir + "/a.wav")), QString("keep"));
     testing::Unmount(dir);
   }

@@ -74,6 +74,12 @@ struct Run {
   }
 };
 
+// Undoes a private read-only mount when the test ends, whatever ends it.
+struct Unmounted final {
+  std::string dir;
+  ~Unmounted() { testing::Unmount(dir); }
+};
+
 // A launch that failed, as the batch's row words it.
 QString notStartedText(const QString& program, const Launch& launch) {
   Reason reason = Reason::of(Reason::Kind::NotStarted);
@@ -182,6 +188,12 @@ class LauncherTest : public QObject {
   void initTestCase() {
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
+    // The private mount namespace is the calling thread's: made now, before the batch's pool
+    // has threads, it is the one they see too, and a drop's listing finds what is mounted.
+    const std::string probe = bytes(folder("probe"));
+    const std::string why = testing::MountReadOnly(probe);
+    QVERIFY2(why.empty(), why.c_str());
+    testing::Unmount(probe);
   }
   void init() {
     // Each test sees only what it put in the trash itself.
@@ -648,10 +660,7 @@ class LauncherTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(wav), 0.3));
     const std::string why = testing::MountReadOnly(bytes(out));
     QVERIFY2(why.empty(), why.c_str());
-    struct Unmount {
-      std::string dir;
-      ~Unmount() { testing::Unmount(dir); }
-    } unmount{bytes(out)};
+    const Unmounted unmount{bytes(out)};
     RealBatch rig;
     rig.options.outputDir = bytes(out);
     rig.options.deleteSource = true;
@@ -663,6 +672,26 @@ class LauncherTest : public QObject {
     QVERIFY(QFileInfo::exists(wav));
     QVERIFY(trashed().isEmpty());
     QVERIFY(QDir(out).isEmpty());
+  }
+
+  // A source on a file system that has no trash for it: the file is done, the source stays,
+  // and the row says why in words, not the system's "Operation not supported".
+  void sourceWithoutATrash() {
+    const QString in = folder("notrash"), out = folder("notrash-out");
+    const QString wav = in + "/a.wav";
+    const std::string why = testing::MountReadOnly(
+        bytes(in), [&](const std::string&) { testing::WriteWav(bytes(wav), 0.3); });
+    QVERIFY2(why.empty(), why.c_str());
+    const Unmounted unmount{bytes(in)};
+    RealBatch rig;
+    rig.options.outputDir = bytes(out);
+    rig.options.deleteSource = true;
+    QVERIFY(rig.run({bytes(wav)}));
+    QCOMPARE(rig.states(), QStringList{"a.wav: done: Could not move " + wav +
+                                       " to the trash: no trash can be used on its file "
+                                       "system\nThe file was left where it is."});
+    QVERIFY(QFileInfo::exists(wav));
+    QVERIFY(verifies(out + "/a.wv"));
   }
 };
 

@@ -23,7 +23,9 @@
 #include "app/translations.h"
 #include "engine/paths.h"
 #include "model/reason_text.h"
+#include "picture/picture_error.h"
 #include "picture/picture_file.h"
+#include "settings/settings_error.h"
 #include "shell/file_services.h"
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
@@ -1214,6 +1216,59 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_.errors + dialogs_.questions, QStringList{});
     quitAndSave();
     QVERIFY(FileText(ini()).contains("Image=" + path("gone.bmp") + "\n"));
+  }
+
+  // What the error box says for each fact the settings and the pictures report; anything else
+  // by its own message.
+  void errorBoxWords_data() {
+    QTest::addColumn<int>("which");  // 0 picture, 1 settings, 2 another error
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("words");
+    using K = PictureError::Kind;
+    using F = PictureError::Format;
+    const auto invalid = [](const char* row, F format, const char* words) {
+      QTest::newRow(row) << 0 << int(K::NotValid) << ".x" << int(format) << words;
+    };
+    invalid("bitmap", F::Bitmap, "Bitmap image is not valid");
+    invalid("icon", F::Icon, "Icon image is not valid");
+    invalid("metafile", F::Metafile, "Metafile is not valid");
+    invalid("png", F::Png, "PNG image is not valid");
+    invalid("jpeg", F::Jpeg, "JPEG image is not valid");
+    invalid("gif", F::Gif, "GIF image is not valid");
+    invalid("svg", F::Svg, "SVG image is not valid");
+    QTest::newRow("unknown extension, as written") << 0 << int(K::UnknownExtension) << ".TIFF" << 0
+                                                   << "Unknown picture file extension (.TIFF)";
+    QTest::newRow("no extension") << 0 << int(K::UnknownExtension) << "" << 0
+                                  << "Unknown picture file extension (.)";
+    QTest::newRow("trailing dot") << 0 << int(K::UnknownExtension) << "." << 0
+                                  << "Unknown picture file extension (.)";
+    QTest::newRow("not opened") << 0 << int(K::NotOpened) << ".png" << 0
+                                << "Cannot open file /p/caf\u00e9.png";
+    QTest::newRow("settings") << 1 << 0 << "" << 0 << "Unable to write to /p/caf\u00e9.png";
+    QTest::newRow("another error") << 2 << 0 << "" << 0 << "/p/caf\u00e9.png";
+  }
+  void errorBoxWords() {
+    QFETCH(int, which);
+    QFETCH(int, kind);
+    QFETCH(QString, extension);
+    QFETCH(int, format);
+    QFETCH(QString, words);
+    const std::string path = "/p/caf\xc3\xa9.png";
+    const auto said = [&]() -> QString {
+      try {
+        if (which == 0) {
+          throw PictureError(PictureError::Kind(kind), path, extension.toStdString(),
+                             PictureError::Format(format));
+        }
+        if (which == 1) throw SettingsError(path, EROFS);
+        throw std::runtime_error(path);
+      } catch (const std::exception& error) {
+        return ErrorText::of(error);
+      }
+    };
+    QCOMPARE(said(), words);
   }
 
   void storedPictureThatFailsToLoad() {
