@@ -19,6 +19,10 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 set(desktop_entry ${CMAKE_BINARY_DIR}/${QUILLMERE_APP_ID}.desktop)
 configure_file(resources/${QUILLMERE_APP_ID}.desktop.in ${desktop_entry} @ONLY)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The context-menu action for the inputs, where the file manager looks for service menus.
+set(service_menu ${CMAKE_BINARY_DIR}/servicemenu/${QUILLMERE_APP_ID}.desktop)
+configure_file(resources/${QUILLMERE_APP_ID}.servicemenu.desktop.in ${service_menu} @ONLY)
+install(FILES ${service_menu} DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
 set(metainfo ${CMAKE_BINARY_DIR}/${QUILLMERE_APP_ID}.metainfo.xml)
 configure_file(resources/${QUILLMERE_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -51,8 +55,8 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quillmere)
 configure_file(packaging/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${doc_dir})
 
-# A live install shows up at once in menus, "Open With" and icon views: the desktop's caches
-# are refreshed, as a package's triggers would. A staged install (DESTDIR, a package build)
+# A live install shows up at once in menus and icon views, and the defaults of the types it sits
+# beside stay as they were: the desktop's caches are refreshed, as a package's triggers would. A staged install (DESTDIR, a package build)
 # leaves that to the system it lands on. Each tool is optional: without it the desktop finds
 # the files at its next rescan.
 string(CONFIGURE [[
