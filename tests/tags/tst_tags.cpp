@@ -458,6 +458,54 @@ class TagsTest : public QObject {
     QCOMPARE(after, encoded);
   }
 
+  // A disk with room for the audio but not for the tag: the library's save() reports success
+  // over a cut-off tag, so the write is read back; with room, the same write passes that check.
+  void tagThatDoesNotFit_data() {
+    QTest::addColumn<QString>("size");  // of the output folder's disk
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("full") << "512k" << false;
+    QTest::newRow("room") << "4m" << true;
+  }
+  void tagThatDoesNotFit() {
+    QFETCH(QString, size);
+    QFETCH(bool, fits);
+    const std::string dir = folder();
+    const std::string source = dir + "/song.wav";
+    QVERIFY(WriteWavWith(source, {InfoList({{"INAM", "Title"}})}));
+    QVERIFY(writeBytes(dir + "/song.cue", kCue));
+    const QByteArray cover = kJpeg + QByteArray(1024 * 1024 - kJpeg.size(), 'y');
+    QVERIFY(writeBytes(dir + "/cover.jpg", cover));
+    const std::string out = dir + "/out";
+    QVERIFY(QDir().mkdir(QString::fromStdString(out)));
+    const std::string why = MountSmall(out, size.toStdString());
+    if (!why.empty()) QSKIP(("no private mount here: " + why).c_str());
+    const std::string wv = out + "/song.wv";
+    const bool encoded = encode(source, wv);
+    const TagWrite written = encoded ? carryMetadata(source, wv) : TagWrite{};
+    const QByteArray cue = QByteArray::fromStdString(embeddedCueSheet(wv).value_or(""));
+    QByteArray extracted;
+    if (encoded) {
+      TagLib::WavPack::File file(wv.c_str(), false);
+      if (file.hasAPETag()) {
+        const auto items = file.APETag()->itemListMap();
+        const auto found = items.find("COVER ART (FRONT)");
+        if (found != items.end()) {
+          const TagLib::ByteVector data = found->second.binaryData();
+          extracted = QByteArray(data.data(), data.size());
+        }
+      }
+    }
+    Unmount(out);
+    QVERIFY(encoded);
+    if (fits) {
+      QCOMPARE(written, (TagWrite{TagWrite::Failure::None, {true, true, true}}));
+      QCOMPARE(cue, kCue);
+      QVERIFY(extracted.endsWith(cover));
+    } else {
+      QCOMPARE(written, (TagWrite{TagWrite::Failure::SaveFailed, {}}));
+    }
+  }
+
   // The program's decoder command checks a stored MD5; a damaged sum fails the restore.
   void md5OnRestore_data() {
     QTest::addColumn<bool>("stored");
