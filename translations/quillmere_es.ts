@@ -252,6 +252,15 @@ El archivo se dejó donde está.</translation>
         <source>Not as you asked:</source>
         <translation>No como lo pidió:</translation>
     </message>
+    <message>
+        <source>Tags not read: the tag library rejects the source&apos;s %1 data</source>
+        <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+        <translation>Etiquetas no leídas: la biblioteca de etiquetas rechaza los datos %1 del origen</translation>
+    </message>
+    <message>
+        <source>The cue sheet %1 was not carried: it is not text</source>
+        <translation>La hoja cue %1 no se incluyó: no es texto</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

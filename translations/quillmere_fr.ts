@@ -252,6 +252,15 @@ Le fichier a été laissé à sa place.</translation>
         <source>Not as you asked:</source>
         <translation>Pas comme vous l&apos;aviez demandé :</translation>
     </message>
+    <message>
+        <source>Tags not read: the tag library rejects the source&apos;s %1 data</source>
+        <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+        <translation>Étiquettes non lues : la bibliothèque d&apos;étiquettes rejette les données %1 de la source</translation>
+    </message>
+    <message>
+        <source>The cue sheet %1 was not carried: it is not text</source>
+        <translation>Le fichier cue %1 n&apos;a pas été repris : ce n&apos;est pas du texte</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -252,6 +252,15 @@ O arquivo foi deixado onde está.</translation>
         <source>Not as you asked:</source>
         <translation>Não como você pediu:</translation>
     </message>
+    <message>
+        <source>Tags not read: the tag library rejects the source&apos;s %1 data</source>
+        <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+        <translation>Tags não lidas: a biblioteca de tags rejeita os dados %1 da origem</translation>
+    </message>
+    <message>
+        <source>The cue sheet %1 was not carried: it is not text</source>
+        <translation>A folha cue %1 não foi incluída: não é texto</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -257,6 +257,15 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>Не так, как вы просили:</translation>
     </message>
+    <message>
+        <source>Tags not read: the tag library rejects the source&apos;s %1 data</source>
+        <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+        <translation>Теги не прочитаны: библиотека тегов отвергает данные %1 исходного файла</translation>
+    </message>
+    <message>
+        <source>The cue sheet %1 was not carried: it is not text</source>
+        <translation>Cue-файл %1 не перенесён: это не текст</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

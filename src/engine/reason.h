@@ -42,6 +42,9 @@ struct Reason final {
     TagsLeftAlone,       // done: the .wv's own tags hold items that could not be kept: none added
     CueSheetKept,        // done: `path`, the cue sheet's name, was taken and is left as it was
     CueSheetNotWritten,  // done: `path` could not be written; `detail` is the system's words
+    TagsNotRead,         // done without the source's tags: the tag library rejects `detail`'s
+                         // data ("WAV", "AIFF", "DSF", "ID3v2")
+    CueSheetNotRead,     // done without the cue sheet `path`: it is no text
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

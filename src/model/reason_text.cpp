@@ -106,6 +106,12 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::CueSheetNotWritten:
       return tr("Could not write the cue sheet %1: %2")
           .arg(pathText(reason.path), QString::fromLocal8Bit(reason.detail));
+    case Reason::Kind::TagsNotRead:
+      //: %1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.
+      return tr("Tags not read: the tag library rejects the source's %1 data")
+          .arg(QString::fromStdString(reason.detail));
+    case Reason::Kind::CueSheetNotRead:
+      return tr("The cue sheet %1 was not carried: it is not text").arg(pathText(reason.path));
   }
   return {};
 }

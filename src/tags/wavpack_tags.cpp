@@ -16,10 +16,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "engine/paths.h"
 #include "tags/item_names.h"
 #include "tags/source_metadata.h"
+#include "tags/text_encoding.h"
 
 namespace quillmere {
 namespace {
@@ -100,6 +102,7 @@ bool tagOnDisk(const std::string& wavPack, const TagLib::ByteVector& rendered) {
 
 TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& metadata) {
   TagWrite result;
+  result.unread = metadata.unread;
   if (metadata.empty()) return result;
   Carried added;
   TagLib::ByteVector rendered;
@@ -140,6 +143,11 @@ TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& meta
     if (metadata.cueSheet && !hasItem(tag, kCueSheetItem)) {
       tag.setItem(text(kCueSheetItem),
                   TagLib::APE::Item(text(kCueSheetItem), text(*metadata.cueSheet)));
+      if (!metadata.cueSheetEncoding.empty()) {
+        tag.setItem(
+            text(kCueSheetEncodingItem),
+            TagLib::APE::Item(text(kCueSheetEncodingItem), text(metadata.cueSheetEncoding)));
+      }
       added.cueSheet = true;
     }
     if (metadata.cover && !hasItem(tag, kFrontCoverItem)) {
@@ -171,7 +179,10 @@ TagWrite carryMetadata(const std::string& source, const std::string& wavPack) {
   return writeWavPackTags(wavPack, readSourceMetadata(source));
 }
 
-std::optional<std::string> embeddedCueSheet(const std::string& wavPack) {
+namespace {
+
+// The cue sheet and the name of what its file came in, if the .wv says.
+std::optional<std::pair<std::string, std::string>> storedCueSheet(const std::string& wavPack) {
   TagLib::FileStream stream(wavPack.c_str(), true);
   if (!stream.isOpen()) return std::nullopt;
   TagLib::WavPack::File file(&stream, false);
@@ -179,9 +190,22 @@ std::optional<std::string> embeddedCueSheet(const std::string& wavPack) {
   const TagLib::APE::ItemListMap& items = file.APETag()->itemListMap();
   const auto found = items.find(text(kCueSheetItem).upper());
   if (found == items.end() || found->second.type() != TagLib::APE::Item::Text) return std::nullopt;
-  const std::string cue = found->second.toString().to8Bit(true);
+  std::string cue = found->second.toString().to8Bit(true);
   if (cue.empty()) return std::nullopt;
-  return cue;
+  std::string encoding;
+  const auto named = items.find(text(kCueSheetEncodingItem).upper());
+  if (named != items.end() && named->second.type() == TagLib::APE::Item::Text) {
+    encoding = named->second.toString().to8Bit(true);
+  }
+  return std::pair{std::move(cue), std::move(encoding)};
+}
+
+}  // namespace
+
+std::optional<std::string> embeddedCueSheet(const std::string& wavPack) {
+  auto stored = storedCueSheet(wavPack);
+  if (!stored) return std::nullopt;
+  return std::move(stored->first);
 }
 
 std::string cueSheetPathFor(const std::string& restored) {
@@ -191,12 +215,16 @@ std::string cueSheetPathFor(const std::string& restored) {
 
 CueSheetRestore restoreCueSheet(const std::string& wavPack, const std::string& restored) {
   CueSheetRestore result;
-  const std::optional<std::string> cue = embeddedCueSheet(wavPack);
-  if (!cue) return result;
+  const auto stored = storedCueSheet(wavPack);
+  if (!stored) return result;
+  // In the encoding its file came in; as UTF-8 where the .wv names none, or one not known here.
+  const std::string bytes = stored->second.empty()
+                                ? stored->first
+                                : encodeText(stored->first, stored->second).value_or(stored->first);
   result.path = cueSheetPathFor(restored);
   struct stat info {};
   const int error =
-      ::lstat(result.path.c_str(), &info) == 0 ? EEXIST : writeNewFile(result.path, *cue);
+      ::lstat(result.path.c_str(), &info) == 0 ? EEXIST : writeNewFile(result.path, bytes);
   if (error == 0) {
     result.outcome = CueSheetRestore::Outcome::Written;
   } else if (error == EEXIST) {
