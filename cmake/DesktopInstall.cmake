@@ -17,8 +17,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 set(desktop_entry ${CMAKE_BINARY_DIR}/${QUILLMERE_APP_ID}.desktop)
 configure_file(resources/${QUILLMERE_APP_ID}.desktop.in ${desktop_entry} @ONLY)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The media types the metainfo says it takes are the desktop entry's: one list, in the entry.
-file(READ resources/${QUILLMERE_APP_ID}.desktop.in entry_text)
+# The context-menu action for the inputs, where the file manager looks for service menus.
+set(service_menu ${CMAKE_BINARY_DIR}/servicemenu/${QUILLMERE_APP_ID}.desktop)
+configure_file(resources/${QUILLMERE_APP_ID}.servicemenu.desktop.in ${service_menu} @ONLY)
+install(FILES ${service_menu} DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+# The media types the metainfo says it takes are the service menu's: one list, in that entry
+# (the program's own entry claims none, so that it never becomes a type's default opener).
+file(READ resources/${QUILLMERE_APP_ID}.servicemenu.desktop.in entry_text)
 string(REGEX MATCH "\nMimeType=([^\n]*)" mime_line "${entry_text}")
 string(REGEX REPLACE ";$" "" mime_types "${CMAKE_MATCH_1}")
 set(QUILLMERE_MEDIA_TYPES "")
@@ -57,8 +62,8 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quillmere)
 configure_file(packaging/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${doc_dir})
 
-# A live install shows up at once in menus, "Open With" and icon views: the desktop's caches
-# are refreshed, as a package's triggers would. A staged install (DESTDIR, a package build)
+# A live install shows up at once in menus and icon views, and the defaults of the types it sits
+# beside stay as they were: the desktop's caches are refreshed, as a package's triggers would. A staged install (DESTDIR, a package build)
 # leaves that to the system it lands on. Each tool is optional: without it the desktop finds
 # the files at its next rescan.
 string(CONFIGURE [[

@@ -355,6 +355,15 @@ Die Datei bleibt an ihrem Ort.</translation>
             <source>no trash can be used on its file system</source>
             <translation>für sein Dateisystem gibt es keinen nutzbaren Papierkorb</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Tags nicht gelesen: Die Tag-Bibliothek weist die %1-Daten der Quelle zurück</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>Das Cue-Sheet %1 wurde nicht übernommen: Es ist kein Text</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -355,6 +355,15 @@ El archivo se dejó donde está.</translation>
             <source>no trash can be used on its file system</source>
             <translation>no hay ninguna papelera utilizable en su sistema de archivos</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Etiquetas no leídas: la biblioteca de etiquetas rechaza los datos %1 del origen</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>La hoja cue %1 no se incluyó: no es texto</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

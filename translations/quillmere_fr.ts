@@ -355,6 +355,15 @@ Le fichier est resté à sa place.</translation>
             <source>no trash can be used on its file system</source>
             <translation>aucune corbeille n’est utilisable sur son système de fichiers</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Étiquettes non lues : la bibliothèque d'étiquettes rejette les données %1 de la source</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>Le fichier cue %1 n'a pas été repris : ce n'est pas du texte</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -355,6 +355,15 @@ Il file è stato lasciato dov'è.</translation>
             <source>no trash can be used on its file system</source>
             <translation>nessun cestino utilizzabile nel suo file system</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Tag non letti: la libreria dei tag rifiuta i dati %1 della sorgente</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>Il cue sheet %1 non è stato riportato: non è testo</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

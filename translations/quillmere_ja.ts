@@ -350,6 +350,15 @@ The file was left where it is.</source>
             <source>no trash can be used on its file system</source>
             <translation>そのファイルシステムでは使えるごみ箱がありません</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>タグを読み込めませんでした: タグライブラリが元ファイルの %1 データを受け付けません</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>キューシート %1 は引き継がれませんでした: テキストではありません</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -355,6 +355,15 @@ Het bestand is gebleven waar het is.</translation>
             <source>no trash can be used on its file system</source>
             <translation>op het bestandssysteem ervan is geen prullenbak te gebruiken</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Tags niet gelezen: de tagbibliotheek weigert de %1-gegevens van de bron</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>De cuesheet %1 is niet meegenomen: het is geen tekst</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -360,6 +360,15 @@ Plik pozostał na miejscu.</translation>
             <source>no trash can be used on its file system</source>
             <translation>w jego systemie plików nie można użyć żadnego kosza</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Nie odczytano tagów: biblioteka tagów odrzuca dane %1 źródła</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>Arkusz cue %1 nie został przeniesiony: to nie jest tekst</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -355,6 +355,15 @@ O arquivo foi deixado onde está.</translation>
             <source>no trash can be used on its file system</source>
             <translation>nenhuma lixeira pode ser usada no sistema de arquivos dele</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Tags não lidas: a biblioteca de tags rejeita os dados %1 da origem</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>A folha cue %1 não foi incluída: não é texto</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -360,6 +360,15 @@ The file was left where it is.</source>
             <source>no trash can be used on its file system</source>
             <translation>в его файловой системе нет доступной корзины</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>Теги не прочитаны: библиотека тегов отвергает данные %1 исходного файла</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>Cue-файл %1 не перенесён: это не текст</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -350,6 +350,15 @@ The file was left where it is.</source>
             <source>no trash can be used on its file system</source>
             <translation>其文件系统上没有可用的回收站</translation>
         </message>
+        <message>
+            <source>Tags not read: the tag library rejects the source's %1 data</source>
+            <extracomment>%1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.</extracomment>
+            <translation>未读取标签：标签库拒绝了源文件的 %1 数据</translation>
+        </message>
+        <message>
+            <source>The cue sheet %1 was not carried: it is not text</source>
+            <translation>未带入 CUE 表 %1：它不是文本</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::AboutBox</name>

@@ -26,11 +26,24 @@ struct CoverArt final {
   bool operator==(const CoverArt&) const = default;
 };
 
+// Something a source has that could not be read, and so is not carried.
+struct Unread final {
+  enum class Kind {
+    Tags,      // `what` names the data the tag library rejects: "WAV", "AIFF", "DSF", "ID3v2"
+    CueSheet,  // `what` is the path of a cue sheet that is no text (it holds a zero byte)
+  };
+  Kind kind = Kind::Tags;
+  std::string what;
+  bool operator==(const Unread&) const = default;
+};
+
 // Everything of a source that goes into its .wv besides the audio.
 struct SourceMetadata final {
   std::vector<TagItem> items;           // in a fixed order, no name twice
   std::optional<std::string> cueSheet;  // UTF-8
+  std::string cueSheetEncoding;         // what the cue sheet's file came in; empty: UTF-8
   std::optional<CoverArt> cover;
+  std::vector<Unread> unread;  // not part of what is written
 
   bool empty() const { return items.empty() && !cueSheet && !cover; }
   bool operator==(const SourceMetadata&) const = default;
@@ -54,7 +67,8 @@ struct TagWrite final {
     WouldDropItems,  // the .wv's tag has items the tag library cannot write back: left alone
   };
   Failure failure = Failure::None;
-  Carried carried;  // with a failure: nothing
+  Carried carried;               // with a failure: nothing
+  std::vector<Unread> unread{};  // of the source, whatever became of the write
 
   bool ok() const { return failure == Failure::None; }
   bool operator==(const TagWrite&) const = default;

@@ -29,6 +29,12 @@ MetadataStep carryIntoWavPack(ShellServices& shell, const std::string& source,
       step.notes.push_back(Reason::of(Reason::Kind::TagsLeftAlone));
       break;
   }
+  for (const Unread& unread : written.unread) {
+    const bool tags = unread.kind == Unread::Kind::Tags;
+    Reason note = Reason::of(tags ? Reason::Kind::TagsNotRead : Reason::Kind::CueSheetNotRead);
+    (tags ? note.detail : note.path) = unread.what;
+    step.notes.push_back(std::move(note));
+  }
   return step;
 }
 

@@ -50,6 +50,9 @@ struct Reason final {
     NoAlbumGain,          // done: track gain only: it has no Album tag, others of its folder do
     GainNotVerified,      // failed: the file did not pass its check after the write; `end`
     NotWavPack,           // skipped: no .wv, or one the tag library does not read as WavPack
+    TagsNotRead,         // done without the source's tags: the tag library rejects `detail`'s
+                         // data ("WAV", "AIFF", "DSF", "ID3v2")
+    CueSheetNotRead,     // done without the cue sheet `path`: it is no text
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

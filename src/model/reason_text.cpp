@@ -154,6 +154,12 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::GainNotVerified:
       return tr("The file did not pass its check after its ReplayGain was written: exit status %1")
           .arg(reason.end.code);
+    case Reason::Kind::TagsNotRead:
+      //: %1 names a file format or tag format: WAV, AIFF, DSF or ID3v2.
+      return tr("Tags not read: the tag library rejects the source's %1 data")
+          .arg(QString::fromStdString(reason.detail));
+    case Reason::Kind::CueSheetNotRead:
+      return tr("The cue sheet %1 was not carried: it is not text").arg(pathText(reason.path));
   }
   return {};
 }

@@ -20,9 +20,12 @@ DsfFile::DsfFile(TagLib::IOStream* stream) : TagLib::File(stream) {
   if (header.size() != kDsdChunkSize || !header.startsWith("DSD ")) return;
   const long long offset = header.toLongLong(kMetadataOffsetAt, false);
   const long size = length();
+  if (offset == 0) return;
+  rejected_ = true;
   if (offset < kDsdChunkSize || offset > size - kId3HeaderSize) return;
   seek(static_cast<long>(offset));
   if (!readBlock(3).startsWith("ID3")) return;
+  rejected_ = false;
   tag_ = std::make_unique<TagLib::ID3v2::Tag>(this, static_cast<long>(offset));
 }
 

@@ -20,11 +20,14 @@ class DsfFile final : public TagLib::File {
 
   // Null when the file has no tag or is no DSF file.
   TagLib::ID3v2::Tag* tag() const override { return tag_.get(); }
+  // The file names a metadata chunk that is not an ID3v2 tag inside the file.
+  bool tagRejected() const { return rejected_; }
   TagLib::AudioProperties* audioProperties() const override { return nullptr; }
   bool save() override { return false; }
 
  private:
   std::unique_ptr<TagLib::ID3v2::Tag> tag_;
+  bool rejected_ = false;
 };
 
 }  // namespace quillmere

@@ -48,6 +48,9 @@ inline constexpr std::array<ItemName, 26> kItemNames{{
 
 // The APEv2 items that hold the cue sheet and the front cover.
 inline constexpr std::string_view kCueSheetItem = "Cuesheet";
+// What the cue sheet's file came in when that was not plain UTF-8 (a name of decodeText()), so
+// that a restore writes the file back as it was; the cue sheet itself is UTF-8, as players read it.
+inline constexpr std::string_view kCueSheetEncodingItem = "Cuesheet Encoding";
 inline constexpr std::string_view kFrontCoverItem = "Cover Art (Front)";
 
 }  // namespace quillmere

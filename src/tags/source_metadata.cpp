@@ -5,12 +5,14 @@
 
 #include <taglib/aifffile.h>
 #include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2header.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/infotag.h>
 #include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/wavfile.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -27,21 +29,44 @@ std::string utf8(const TagLib::String& text) {
   return text.to8Bit(true);
 }
 
+TagLib::String undeclaredText(std::string_view bytes) {
+  return TagLib::String(textAsUtf8(bytes), TagLib::String::UTF8);
+}
+
 // RIFF INFO values come in UTF-8 or in the writer's code page, with nothing to tell which.
 class InfoText final : public TagLib::RIFF::Info::StringHandler {
  public:
   TagLib::String parse(const TagLib::ByteVector& data) const override {
     std::string_view bytes(data.data(), data.size());
-    // Values are NUL-terminated and padded.
-    while (!bytes.empty() && bytes.back() == '\0') bytes.remove_suffix(1);
-    return TagLib::String(textAsUtf8(bytes), TagLib::String::UTF8);
+    // A value ends at its first NUL (the rest is padding): of a UTF-16 one, at the first
+    // zero code unit.
+    const bool wide = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    std::size_t end = 0;
+    while (end < bytes.size() &&
+           (wide ? end + 1 < bytes.size() && (bytes[end] != '\0' || bytes[end + 1] != '\0')
+                 : bytes[end] != '\0')) {
+      end += wide ? 2 : 1;
+    }
+    return undeclaredText(bytes.substr(0, end));
   }
 };
 
-void useInfoText() {
-  static InfoText handler;
+// Frames that say "ISO-8859-1" are often in the writer's code page, or in UTF-8.
+class Id3Latin1Text final : public TagLib::ID3v2::Latin1StringHandler {
+ public:
+  TagLib::String parse(const TagLib::ByteVector& data) const override {
+    return undeclaredText(std::string_view(data.data(), data.size()));
+  }
+};
+
+void useUndeclaredText() {
+  static InfoText info;
+  static Id3Latin1Text id3;
   static std::once_flag once;
-  std::call_once(once, [] { TagLib::RIFF::Info::Tag::setStringHandler(&handler); });
+  std::call_once(once, [] {
+    TagLib::RIFF::Info::Tag::setStringHandler(&info);
+    TagLib::ID3v2::Tag::setLatin1StringHandler(&id3);
+  });
 }
 
 using Fields = std::map<std::string_view, std::vector<std::string>>;  // APEv2 name -> values
@@ -49,14 +74,20 @@ using Fields = std::map<std::string_view, std::vector<std::string>>;  // APEv2 n
 void addValues(Fields& fields, std::string_view apeName, const TagLib::StringList& values) {
   std::vector<std::string> kept;
   for (const TagLib::String& value : values) {
-    if (!value.isEmpty()) kept.push_back(utf8(value));
+    // An APEv2 value cannot hold a zero byte: it would read back as two values.
+    std::string text = utf8(value);
+    text.resize(std::min(text.size(), text.find('\0')));
+    if (!text.empty()) kept.push_back(std::move(text));
   }
   // A field that one tag has is not added to by another.
   if (!kept.empty()) fields.emplace(apeName, std::move(kept));
 }
 
-void readId3(const TagLib::ID3v2::Tag* tag, Fields& fields, std::optional<CoverArt>& cover) {
-  if (!tag) return;
+// False when the tag's header is one the tag library rejects: its frames are not read.
+bool readId3(const TagLib::ID3v2::Tag* tag, Fields& fields, std::optional<CoverArt>& cover) {
+  if (!tag) return true;
+  const unsigned version = tag->header()->majorVersion();
+  if (tag->header()->tagSize() == 0 || version < 2 || version > 4) return false;
   const TagLib::PropertyMap properties = tag->properties();
   for (const ItemName& name : kItemNames) {
     const auto found = properties.find(TagLib::String(std::string(name.property)));
@@ -75,11 +106,12 @@ void readId3(const TagLib::ID3v2::Tag* tag, Fields& fields, std::optional<CoverA
     }
     if (!chosen && picture->type() == Picture::Other) chosen = picture;
   }
-  if (!chosen || cover) return;
+  if (!chosen || cover) return true;
   const TagLib::ByteVector data = chosen->picture();
   std::string bytes(data.data(), data.size());
   const auto kind = pictureKind(bytes);
   if (kind && bytes.size() <= kMaxBesideFileSize) cover = CoverArt{*kind, std::move(bytes)};
+  return true;
 }
 
 void readInfo(const TagLib::RIFF::Info::Tag* tag, Fields& fields) {
@@ -94,22 +126,32 @@ void readInfo(const TagLib::RIFF::Info::Tag* tag, Fields& fields) {
   }
 }
 
-void readTags(const std::string& source, Fields& fields, std::optional<CoverArt>& cover) {
+void readTags(const std::string& source, Fields& fields, SourceMetadata& metadata) {
   const std::string extension = lowerAscii(fileExtension(source));
   TagLib::FileStream stream(source.c_str(), true);
   if (!stream.isOpen()) return;
+  useUndeclaredText();
+  // What the tag library rejects is said, not passed over: the user would take the file's
+  // tags for carried.
+  const auto rejected = [&](std::string what) {
+    metadata.unread.push_back(Unread{Unread::Kind::Tags, std::move(what)});
+  };
+  const auto id3 = [&](const TagLib::ID3v2::Tag* tag) {
+    if (!readId3(tag, fields, metadata.cover)) rejected("ID3v2");
+  };
   if (extension == ".wav") {
-    useInfoText();
     const TagLib::RIFF::WAV::File file(&stream, false);
-    if (!file.isValid()) return;
-    if (file.hasID3v2Tag()) readId3(file.ID3v2Tag(), fields, cover);
+    if (!file.isValid()) return rejected("WAV");
+    if (file.hasID3v2Tag()) id3(file.ID3v2Tag());
     if (file.hasInfoTag()) readInfo(file.InfoTag(), fields);
   } else if (extension == ".aif" || extension == ".aiff") {
     const TagLib::RIFF::AIFF::File file(&stream, false);
-    if (file.isValid() && file.hasID3v2Tag()) readId3(file.tag(), fields, cover);
+    if (!file.isValid()) return rejected("AIFF");
+    if (file.hasID3v2Tag()) id3(file.tag());
   } else if (extension == ".dsf") {
     const DsfFile file(&stream);
-    readId3(file.tag(), fields, cover);
+    if (file.tagRejected()) return rejected("DSF");
+    id3(file.tag());
   }
 }
 
@@ -118,7 +160,7 @@ void readTags(const std::string& source, Fields& fields, std::optional<CoverArt>
 SourceMetadata readSourceMetadata(const std::string& source) {
   SourceMetadata metadata;
   Fields fields;
-  readTags(source, fields, metadata.cover);
+  readTags(source, fields, metadata);
   for (const ItemName& name : kItemNames) {
     const auto found = fields.find(name.apeName);
     if (found != fields.end()) {
@@ -127,8 +169,15 @@ SourceMetadata readSourceMetadata(const std::string& source) {
   }
   const BesideFiles beside = findBesideFiles(source);
   if (beside.cueSheet) {
-    if (const auto text = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
-      if (!text->empty()) metadata.cueSheet = textAsUtf8(*text);
+    if (const auto bytes = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
+      DecodedText cue = decodeText(*bytes, localeFallbackEncoding());
+      if (cue.text.find('\0') != std::string::npos) {
+        // No encoding that it could be in makes it text; as a value it would fall apart.
+        metadata.unread.push_back(Unread{Unread::Kind::CueSheet, *beside.cueSheet});
+      } else if (!cue.text.empty()) {
+        metadata.cueSheet = std::move(cue.text);
+        if (cue.encoding != "UTF-8") metadata.cueSheetEncoding = std::move(cue.encoding);
+      }
     }
   }
   if (!metadata.cover) metadata.cover = firstCover(beside.covers);

@@ -74,6 +74,15 @@ class BatchMetadataTest : public QObject {
         << QStringList{"rename /m/.a.wv.qm-000000.wv /m/a.wv"}
         << "/m/a.wav: done: The source's tags were not added: the file's own tags hold items "
            "that would be lost";
+    // Said in the row, and so in the end notice's list of what did not go as asked.
+    QTest::newRow("source's tags and cue sheet not read")
+        << TagWrite{TagWrite::Failure::None,
+                    Carried{false, false, true},
+                    {Unread{Unread::Kind::Tags, "ID3v2"},
+                     Unread{Unread::Kind::CueSheet, "/m/a.cue"}}}
+        << QStringList{"rename /m/.a.wv.qm-000000.wv /m/a.wv"}
+        << "/m/a.wav: done: Tags not read: the tag library rejects the source's ID3v2 data\nThe "
+           "cue sheet /m/a.cue was not carried: it is not text";
   }
   void tagsAfterTheEncoder() {
     QFETCH(TagWrite, write);

@@ -16,21 +16,31 @@ std::string Failure(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 
-}  // namespace
-
-std::string MountReadOnly(const std::string& dir,
-                          const std::function<void(const std::string&)>& fill) {
-  static const std::string privateNamespace = [] {
+// Once per process: what the tests mount is seen by this process alone.
+std::string PrivateNamespace() {
+  static const std::string failure = [] {
     if (::unshare(CLONE_NEWNS) != 0) return Failure("unshare");
     if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
       return Failure("make / private");
     }
     return std::string();
   }();
-  if (!privateNamespace.empty()) return privateNamespace;
-  if (::mount("quillmere-test", dir.c_str(), "tmpfs", 0, "size=4m") != 0) {
+  return failure;
+}
+
+}  // namespace
+
+std::string MountSmall(const std::string& dir, const std::string& size) {
+  if (const std::string failure = PrivateNamespace(); !failure.empty()) return failure;
+  if (::mount("quillmere-test", dir.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) {
     return Failure("mount tmpfs");
   }
+  return {};
+}
+
+std::string MountReadOnly(const std::string& dir,
+                          const std::function<void(const std::string&)>& fill) {
+  if (const std::string failure = MountSmall(dir, "4m"); !failure.empty()) return failure;
   if (fill) fill(dir);
   if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
     return Failure("remount read-only");

@@ -77,6 +77,16 @@ Fields fields(const QByteArrayList& list) {
   return out;
 }
 
+// LC_ALL for the life of one test, as the user's session would set it.
+class Locale final {
+ public:
+  explicit Locale(const QByteArray& name) : before_(qgetenv("LC_ALL")) { qputenv("LC_ALL", name); }
+  ~Locale() { qputenv("LC_ALL", before_); }
+
+ private:
+  QByteArray before_;
+};
+
 const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11) + QByteArray(300, 'j');
 const QByteArray kPng = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + QByteArray(200, 'p');
 const QByteArray kCue = "FILE \"song.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n";
@@ -458,6 +468,54 @@ class TagsTest : public QObject {
     QCOMPARE(after, encoded);
   }
 
+  // A disk with room for the audio but not for the tag: the library's save() reports success
+  // over a cut-off tag, so the write is read back; with room, the same write passes that check.
+  void tagThatDoesNotFit_data() {
+    QTest::addColumn<QString>("size");  // of the output folder's disk
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("full") << "512k" << false;
+    QTest::newRow("room") << "4m" << true;
+  }
+  void tagThatDoesNotFit() {
+    QFETCH(QString, size);
+    QFETCH(bool, fits);
+    const std::string dir = folder();
+    const std::string source = dir + "/song.wav";
+    QVERIFY(WriteWavWith(source, {InfoList({{"INAM", "Title"}})}));
+    QVERIFY(writeBytes(dir + "/song.cue", kCue));
+    const QByteArray cover = kJpeg + QByteArray(1024 * 1024 - kJpeg.size(), 'y');
+    QVERIFY(writeBytes(dir + "/cover.jpg", cover));
+    const std::string out = dir + "/out";
+    QVERIFY(QDir().mkdir(QString::fromStdString(out)));
+    const std::string why = MountSmall(out, size.toStdString());
+    if (!why.empty()) QSKIP(("no private mount here: " + why).c_str());
+    const std::string wv = out + "/song.wv";
+    const bool encoded = encode(source, wv);
+    const TagWrite written = encoded ? carryMetadata(source, wv) : TagWrite{};
+    const QByteArray cue = QByteArray::fromStdString(embeddedCueSheet(wv).value_or(""));
+    QByteArray extracted;
+    if (encoded) {
+      TagLib::WavPack::File file(wv.c_str(), false);
+      if (file.hasAPETag()) {
+        const auto items = file.APETag()->itemListMap();
+        const auto found = items.find("COVER ART (FRONT)");
+        if (found != items.end()) {
+          const TagLib::ByteVector data = found->second.binaryData();
+          extracted = QByteArray(data.data(), data.size());
+        }
+      }
+    }
+    Unmount(out);
+    QVERIFY(encoded);
+    if (fits) {
+      QCOMPARE(written, (TagWrite{TagWrite::Failure::None, {true, true, true}}));
+      QCOMPARE(cue, kCue);
+      QVERIFY(extracted.endsWith(cover));
+    } else {
+      QCOMPARE(written, (TagWrite{TagWrite::Failure::SaveFailed, {}}));
+    }
+  }
+
   // The program's decoder command checks a stored MD5; a damaged sum fails the restore.
   void md5OnRestore_data() {
     QTest::addColumn<bool>("stored");
@@ -493,6 +551,223 @@ class TagsTest : public QObject {
       QCOMPARE(run.exitCode, 0);
       QCOMPARE(bytes(dir + "/restored.wav"), bytes(source));
     }
+  }
+
+  // Text that does not declare its encoding: a byte order mark, then UTF-8, then the locale's
+  // code page where the bytes read back to themselves, else Windows-1252; every reading writes
+  // back to the same bytes.
+  void decodeText_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("encoding");
+    const QByteArray sjis("\x93\xFA\x96\x7B\x8C\xEA", 6);  // 日本語
+    const QByteArray japanese("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");
+    QTest::newRow("ascii") << QByteArray("plain") << "CP1252" << QByteArray("plain") << "UTF-8";
+    QTest::newRow("utf-8 before the code page")
+        << QByteArray("\xC3\xA9") << "CP932" << QByteArray("\xC3\xA9") << "UTF-8";
+    QTest::newRow("utf-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBFx") << "CP1252" << QByteArray("x") << "UTF-8 BOM";
+    QTest::newRow("utf-16le") << QByteArray("\xFF\xFET\0\xE9\0", 6) << "CP1252"
+                              << QByteArray("T\xC3\xA9") << "UTF-16LE";
+    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\0T\0\xE9", 6) << "CP932"
+                              << QByteArray("T\xC3\xA9") << "UTF-16BE";
+    QTest::newRow("utf-16le surrogate pair")
+        << QByteArray("\xFF\xFE\x3C\xD8\xB5\xDF", 6) << "CP1252" << QByteArray("\xF0\x9F\x8E\xB5")
+        << "UTF-16LE";
+    QTest::newRow("utf-16le lone surrogate is no utf-16")
+        << QByteArray("\xFF\xFE\x3C\xD8", 4) << "CP1252" << QByteArray("\xC3\xBF\xC3\xBE<\xC3\x98")
+        << "CP1252";
+    QTest::newRow("utf-16 of odd length is no utf-16")
+        << QByteArray("\xFF\xFEx", 3) << "CP1252" << QByteArray("\xC3\xBF\xC3\xBEx") << "CP1252";
+    QTest::newRow("shift-jis in a japanese locale") << sjis << "CP932" << japanese << "CP932";
+    QTest::newRow("shift-jis elsewhere")
+        << sjis << "CP1252" << QByteArray("\xE2\x80\x9C\xC3\xBA\xE2\x80\x93{\xC5\x92\xC3\xAA")
+        << "CP1252";
+    QTest::newRow("cut shift-jis")
+        << QByteArray("a\x93") << "CP932" << QByteArray("a\xE2\x80\x9C") << "CP1252";
+    QTest::newRow("windows-1251") << QByteArray("\xCF\xF0\xE8") << "CP1251"
+                                  << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8") << "CP1251";
+    QTest::newRow("a name that is no code page of ours")
+        << QByteArray("\xE9") << "UTF-7" << QByteArray("\xC3\xA9") << "CP1252";
+  }
+  void decodeText() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, fallback);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, encoding);
+    const DecodedText decoded = quillmere::decodeText(input.toStdString(), fallback.toStdString());
+    QCOMPARE(QByteArray::fromStdString(decoded.text), text);
+    QCOMPARE(QString::fromStdString(decoded.encoding), encoding);
+    QCOMPARE(QByteArray::fromStdString(encodeText(decoded.text, decoded.encoding).value_or("-")),
+             input);
+  }
+
+  void fallbackEncoding_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("japanese") << "ja_JP.UTF-8"
+                              << "CP932";
+    QTest::newRow("chinese, mainland") << "zh_CN.UTF-8"
+                                       << "CP936";
+    QTest::newRow("chinese, taiwan") << "zh_TW.UTF-8"
+                                     << "CP950";
+    QTest::newRow("korean") << "ko_KR.UTF-8"
+                            << "CP949";
+    QTest::newRow("russian") << "ru_RU.UTF-8"
+                             << "CP1251";
+    QTest::newRow("serbian in latin letters") << "sr_RS.UTF-8@latin"
+                                              << "CP1250";
+    QTest::newRow("polish, language only") << "pl"
+                                           << "CP1250";
+    QTest::newRow("lithuanian") << "lt_LT.UTF-8"
+                                << "CP1257";
+    QTest::newRow("german") << "de_DE.UTF-8"
+                            << "CP1252";
+    QTest::newRow("C") << "C.UTF-8"
+                       << "CP1252";
+    QTest::newRow("POSIX") << "POSIX"
+                           << "CP1252";
+  }
+  void fallbackEncoding() {
+    QFETCH(QString, locale);
+    QFETCH(QString, encoding);
+    QCOMPARE(QString::fromStdString(quillmere::fallbackEncoding(locale.toStdString())), encoding);
+    const Locale session(locale.toUtf8());
+    QCOMPARE(QString::fromStdString(localeFallbackEncoding()), encoding);
+  }
+
+  // A cue sheet goes into the .wv as UTF-8, the text players read, and a restore writes its
+  // file back byte for byte in the encoding it came in.
+  void cueSheetRoundTrip_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("stored");  // the .wv's cue sheet
+    const QByteArray cue = "TITLE \"Caf\xC3\xA9\"\r\n" + kCue;
+    QTest::newRow("utf-8") << cue << QByteArray("C.UTF-8") << cue;
+    QTest::newRow("utf-8 with byte order mark")
+        << "\xEF\xBB\xBF" + cue << QByteArray("C.UTF-8") << cue;
+    QString text = QString::fromUtf8(cue);
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : text) {
+      le += char(c.unicode() & 0xFF);
+      le += char(c.unicode() >> 8);
+      be += char(c.unicode() >> 8);
+      be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("utf-16le") << le << QByteArray("C.UTF-8") << cue;
+    QTest::newRow("utf-16be") << be << QByteArray("C.UTF-8") << cue;
+    QTest::newRow("windows-1252") << QByteArray("TITLE \"Caf\xE9\"\r\n") + kCue
+                                  << QByteArray("C.UTF-8") << cue;
+    QTest::newRow("shift-jis, japanese locale")
+        << QByteArray("TITLE \"\x93\xFA\x96\x7B\"\r\n") + kCue << QByteArray("ja_JP.UTF-8")
+        << QByteArray("TITLE \"\xE6\x97\xA5\xE6\x9C\xAC\"\r\n") + kCue;
+  }
+  void cueSheetRoundTrip() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, stored);
+    const Locale session(locale);
+    const std::string dir = folder();
+    const std::string source = dir + "/song.wav", wv = dir + "/song.wv";
+    QVERIFY(WriteWavWith(source, {}));
+    QVERIFY(writeBytes(dir + "/song.cue", file));
+    QVERIFY(encode(source, wv));
+    QCOMPARE(carryMetadata(source, wv), (TagWrite{TagWrite::Failure::None, {false, true, false}}));
+    QCOMPARE(QByteArray::fromStdString(embeddedCueSheet(wv).value_or("")), stored);
+    const std::string out = dir + "/out";
+    QVERIFY(QDir().mkdir(QString::fromStdString(out)));
+    QCOMPARE(decode(wv, out + "/song.wav").exitCode, 0);
+    // Whatever locale the restore runs in.
+    const Locale elsewhere("de_DE.UTF-8");
+    QCOMPARE(restoreCueSheet(wv, out + "/song.wav").outcome, CueSheetRestore::Outcome::Written);
+    QCOMPARE(bytes(out + "/song.cue"), file);
+  }
+
+  // What the tag library rejects is said rather than dropped; undeclared text is read by the
+  // locale; no value falls apart at a zero byte.
+  void unreadAndUndeclared_data() {
+    QTest::addColumn<QByteArrayList>("chunks");  // after the WAV's data chunk, as they are
+    QTest::addColumn<QByteArray>("cue");         // beside it; empty: none
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArrayList>("items");
+    QTest::addColumn<QStringList>("unread");  // "tags:WHAT" or "cue sheet"
+    const auto chunk = [](const std::string& id, const QByteArray& payload) {
+      return QByteArray::fromStdString(RiffChunk(id, payload.toStdString()));
+    };
+    const auto info = [](const Fields& fields) {
+      return QByteArray::fromStdString(InfoList(fields));
+    };
+    QTest::newRow("plain") << QByteArrayList{info({{"INAM", "Title"}})} << QByteArray()
+                           << QByteArray("C.UTF-8") << QByteArrayList{"Title=Title"}
+                           << QStringList{};
+    // What comes before a broken chunk is read: nothing is said.
+    QTest::newRow("a broken chunk after the INFO chunk")
+        << QByteArrayList{info({{"INAM", "Title"}}), QByteArray("JUNK\xFF\xFF\0\0xx", 10)}
+        << QByteArray() << QByteArray("C.UTF-8") << QByteArrayList{"Title=Title"} << QStringList{};
+    QTest::newRow("an ID3 chunk the library rejects")
+        << QByteArrayList{info({{"INAM", "Title"}}),
+                          chunk("id3 ",
+                                QByteArray("ID3\4\0\0\xFF\xFF\xFF\xFF", 10) + QByteArray(20, 'x'))}
+        << QByteArray() << QByteArray("C.UTF-8") << QByteArrayList{"Title=Title"}
+        << QStringList{"tags:ID3v2"};
+    QTest::newRow("shift-jis INFO, japanese locale")
+        << QByteArrayList{info({{"INAM", "\x93\xFA\x96\x7B"}})} << QByteArray()
+        << QByteArray("ja_JP.UTF-8") << QByteArrayList{"Title=\xE6\x97\xA5\xE6\x9C\xAC"}
+        << QStringList{};
+    QTest::newRow("utf-16 INFO") << QByteArrayList{info(
+                                        {{"INAM", std::string("\xFF\xFET\0\xE9\0", 6)}})}
+                                 << QByteArray() << QByteArray("C.UTF-8")
+                                 << QByteArrayList{"Title=T\xC3\xA9"} << QStringList{};
+    QTest::newRow("INFO value ends at its zero byte")
+        << QByteArrayList{info({{"INAM", std::string("one\0two", 7)}})} << QByteArray()
+        << QByteArray("C.UTF-8") << QByteArrayList{"Title=one"} << QStringList{};
+    QTest::newRow("cue sheet of zero bytes")
+        << QByteArrayList{} << QByteArray("T\0I\0T\0L\0E\0", 10) << QByteArray("C.UTF-8")
+        << QByteArrayList{} << QStringList{"cue sheet"};
+  }
+  void unreadAndUndeclared() {
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QByteArray, cue);
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArrayList, items);
+    QFETCH(QStringList, unread);
+    const Locale session(locale);
+    const std::string dir = folder();
+    const std::string source = dir + "/song.wav";
+    std::vector<std::string> raw;
+    for (const QByteArray& c : chunks) raw.push_back(c.toStdString());
+    QVERIFY(WriteWavWith(source, raw));
+    if (!cue.isEmpty()) QVERIFY(writeBytes(dir + "/song.cue", cue));
+    const SourceMetadata metadata = readSourceMetadata(source);
+    QByteArrayList read;
+    for (const TagItem& item : metadata.items) {
+      for (const std::string& value : item.values) {
+        read << QByteArray::fromStdString(item.name + "=" + value);
+      }
+    }
+    QCOMPARE(read, items);
+    QStringList said;
+    for (const Unread& u : metadata.unread) {
+      said << (u.kind == Unread::Kind::Tags ? "tags:" + QString::fromStdString(u.what)
+                                            : QStringLiteral("cue sheet"));
+      if (u.kind == Unread::Kind::CueSheet) QCOMPARE(u.what, dir + "/song.cue");
+    }
+    QCOMPARE(said, unread);
+    QVERIFY(!metadata.cueSheet);
+    // What is not read is passed on to the caller with the write, even with nothing to write.
+    const std::string wv = dir + "/song.wv";
+    QVERIFY(encode(source, wv));
+    QCOMPARE(carryMetadata(source, wv).unread, metadata.unread);
+  }
+
+  // A DSF whose metadata pointer leads nowhere says so.
+  void dsfPointerRejected() {
+    const std::string source = folder() + "/song.dsf";
+    QCOMPARE(QProcess::execute(MAKE_DSF, {QString::fromStdString(source), "1"}), 0);
+    QVERIFY(readSourceMetadata(source).unread.empty());
+    QVERIFY(AppendDsfMetadata(source, Id3v2Tag({{"TIT2", "Lost"}}), std::uint64_t(1) << 40));
+    QCOMPARE(readSourceMetadata(source).unread, (std::vector<Unread>{{Unread::Kind::Tags, "DSF"}}));
   }
 
   void textAsUtf8_data() {

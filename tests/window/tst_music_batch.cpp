@@ -17,6 +17,7 @@
 #include "shell/desktop_notification.h"
 #include "support/fake_dialogs.h"
 #include "support/file_contents.h"
+#include "support/private_mount.h"
 #include "support/wav_writer.h"
 #include "tags/tagged_files.h"
 #include "window/main_window.h"
@@ -163,6 +164,34 @@ class MusicBatchTest : public QObject {
     convert({wv});
     QCOMPARE(FileBytes(path("back/01 Intro.cue")), QByteArray("mine"));
     QVERIFY2(results_.value(0).contains("was kept"), qPrintable(results_.value(0)));
+  }
+
+  // An output folder with room for the audio but not for the tags (a 1 MB cover, a cue sheet):
+  // the file fails, its output goes, and its source stays although Delete Source is on.
+  void tagsThatDoNotFitFailTheFile() {
+    QVERIFY(QDir().mkpath(path("full/in")));
+    const QString wav = path("full/in/song.wav");
+    QVERIFY(testing::WriteWavWith(bytes(wav), {testing::InfoList({{"INAM", "Song"}})}));
+    QVERIFY(write(path("full/in/song.cue"), "FILE \"song.wav\" WAVE\n  TRACK 01 AUDIO\n"));
+    QVERIFY(write(path("full/in/cover.jpg"),
+                  QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(1024 * 1024 - 4, 'j')));
+    const QString out = path("full/out");
+    QVERIFY(QDir().mkpath(out));
+    const std::string why = testing::MountSmall(bytes(out), "512k");
+    if (!why.empty()) QSKIP(("no private mount here: " + why).c_str());
+    open("DeleteSource=1");
+    session_->options().outputDir = bytes(out);
+    const std::size_t before = ends_.size();
+    session_->batch().drop({bytes(wav)});
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), before + 1, kToolMs);
+    const QStringList left =
+        QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    testing::Unmount(bytes(out));
+    QCOMPARE(ends_.back().failed, 1);
+    QVERIFY(QFileInfo::exists(wav));
+    QCOMPARE(left, QStringList{});
+    QCOMPARE(model().index(0, 1).data().toString(), "Failed: The tags could not be written to " +
+                                                        out + "/song.wv; the output was removed");
   }
 
   // The stored MD5 is checked: a damaged .wv is refused, its output removed, its source kept
