@@ -422,8 +422,8 @@ class ReplayGainTest : public QObject {
     // Nothing was written, so nothing is checked.
     QCOMPARE(asList(log_), QStringList{"run wvgain [-a] [/m/a.wv]"});
     QCOMPARE(linesOf(outcomes),
-             QStringList{"/m/a.wv: - - | - -: No ReplayGain was written: No such file or "
-                         "directory"});
+             QStringList{"/m/a.wv: - - | - -: No ReplayGain was written: Cannot start wvgain: "
+                         "not found on PATH"});
   }
 
   // "Add ReplayGain...": files and folders as given; only .wv files measured, by album; each
