@@ -3,40 +3,17 @@
 
 #include "engine/batch.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/command_line.h"
 #include "engine/error.h"
-#include "engine/metadata_step.h"
+#include "engine/file_job.h"
 #include "engine/paths.h"
 #include "engine/tool_output.h"
 
 namespace quillmere {
-
-// What a file needs from its start until it has settled: a library's batch keeps thousands of
-// files waiting or ended, and none of them needs this.
-struct Batch::Work final {
-  bool stopRequested = false;
-  bool trashWhenDone = false;  // Delete Source was on when it started (and so it was verified)
-  bool lossy = false;          // a hybrid file restored without its correction file
-  std::string correction;      // the correction file a restore read
-  std::string targetKey;       // the target as one file, while it is busy
-  std::vector<std::string> outputs;      // the final names, the target first
-  std::vector<std::string> temporaries;  // what the tool writes, one per output
-  std::string existing;                  // the output that exists, while it asks
-  std::unique_ptr<ToolOutput> output;    // its tool's last word, percentage and questions
-  QPointer<ToolRun> run;                 // while its tool runs
-  // Metadata (metadata_step.*): done once the tool has succeeded; the run then is the tagged
-  // file's check, when one is needed.
-  bool selfExtracting = false;  // -e was passed: the output is no .wv to tag
-  bool metadataDone = false;
-  bool checkingTags = false;
-  std::vector<Reason> notes;
-  QElapsedTimer clock;  // from the tool's start
-};
 
 struct Batch::Entry final {
   FileId id = 0;
@@ -47,7 +24,9 @@ struct Batch::Entry final {
   FileStatus status;
   // Below the output folder, for a file found in a dropped folder; none for a dropped file.
   std::shared_ptr<const std::string> subfolder;
-  std::unique_ptr<Work> work;  // from its start until it settles
+  // From its start until it settles: a library's batch keeps thousands of files waiting or
+  // ended, and none of them needs this.
+  std::unique_ptr<FileJob> job;
 
   BatchFile file() const {
     BatchFile file;
@@ -332,102 +311,65 @@ Batch::Start Batch::startFile(Entry& entry) {
     }
   }
 
-  entry.work = std::make_unique<Work>();
-  Work& work = *entry.work;
-  work.outputs = {target};
-  if (encode && options_.restoreFile) work.outputs.push_back(target + "c");
-  // The tool writes to a name of the batch's, so the question whether to replace what is there
-  // is the batch's to ask, once, before the tool starts.
-  if (!entry.overwrite) {
-    work.existing.clear();
-    for (const std::string& output : work.outputs) {
-      if (shell_.pathInfo(output).kind != PathInfo::Kind::Missing) {
-        work.existing = output;
-        break;
-      }
+  entry.job = std::make_unique<FileJob>(shell_);
+  FileJob& job = *entry.job;
+  const std::string& existing =
+      job.planOutputs(target, encode && options_.restoreFile, entry.overwrite);
+  if (!existing.empty()) {
+    if (overwriteAll_ == false) {
+      Reason reason = Reason::of(Reason::Kind::OutputExists);
+      reason.path = existing;
+      settle(entry, FileState::Skipped, {reason});
+      return Start::Taken;
     }
-    if (!work.existing.empty()) {
-      if (overwriteAll_ == false) {
-        Reason reason = Reason::of(Reason::Kind::OutputExists);
-        reason.path = work.existing;
-        settle(entry, FileState::Skipped, {reason});
-        return Start::Taken;
-      }
-      if (!overwriteAll_) {
-        work.targetKey = key;
-        busyTargets_.insert(key);  // a file of the same target waits for the answer too
-        ++asking_;
-        settle(entry, FileState::Asking);
-        emit overwriteAsked(entry.id);
-        return Start::Taken;
-      }
-      entry.overwrite = true;
+    if (!overwriteAll_) {
+      job.targetKey = key;
+      job.setStage(FileJob::Stage::Asking);
+      busyTargets_.insert(key);  // a file of the same target waits for the answer too
+      ++asking_;
+      settle(entry, FileState::Asking);
+      emit overwriteAsked(entry.id);
+      return Start::Taken;
     }
+    entry.overwrite = true;
   }
-
-  // What an earlier run left half-written for this target is of no use to anyone.
-  for (const std::string& leftover : shell_.leftovers(target)) shell_.removeFile(leftover);
-  std::string why;
-  const std::string temporary = shell_.createTemporary(
-      temporaryPrefix(target), encode ? "wv" : temporaryDecodeExtension(stored.extension), why);
-  if (temporary.empty()) {
-    Reason reason = Reason::of(Reason::Kind::NotWritable);
-    reason.path = folderPart(target);
-    reason.detail = std::move(why);
-    settle(entry, FileState::Failed, {reason});
+  if (auto failure =
+          job.makeTemporaries(target, encode ? "wv" : temporaryDecodeExtension(stored.extension))) {
+    settle(entry, FileState::Failed, {*failure});
     return Start::Taken;
   }
-  // The encoder names its correction file after the .wv it writes.
-  work.temporaries = {temporary};
-  if (work.outputs.size() > 1) work.temporaries.push_back(temporary + "c");
-
-  if (!encode && stored.hybrid) {
-    const std::string correction = source + "c";
-    if (shell_.pathInfo(correction).kind == PathInfo::Kind::Regular) {
-      work.correction = correction;
-    } else {
-      work.lossy = true;
-    }
-  }
+  if (!encode) job.findCorrection(source, stored.hybrid);
   // A source that goes to the trash is only ever replaced by an output that was read back.
-  work.trashWhenDone = options_.deleteSource;
-  extras.verify = work.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, source, temporary, extras)
-                                     : decoderCommand(options_, source, temporary);
+  job.trashWhenDone = options_.deleteSource;
+  extras.verify = job.trashWhenDone;
+  const ToolCommand command = encode ? encoderCommand(options_, source, job.temporary(), extras)
+                                     : decoderCommand(options_, source, job.temporary());
 
   const FileId id = entry.id;
-  ToolRun* run = shell_.launch(command, why);
+  Reason notStarted;
+  ToolRun* run = job.launch(command, notStarted);
   if (!run) {
-    removeTemporaries(entry);
-    Reason reason = Reason::of(Reason::Kind::NotStarted);
-    reason.path = command.program;
-    reason.detail = std::move(why);
-    settle(entry, FileState::Failed, {reason});
+    settle(entry, FileState::Failed, {notStarted});
     return Start::Taken;
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
-  work.output = std::make_unique<ToolOutput>();
-  connect(work.output.get(), &ToolOutput::percentChanged, this,
+  connect(job.output.get(), &ToolOutput::percentChanged, this,
           [this, id](int percent) { emit fileProgress(id, percent); });
-  connect(work.output.get(), &ToolOutput::waitingChanged, this,
+  connect(job.output.get(), &ToolOutput::waitingChanged, this,
           [this, id](bool waiting) { emit toolWaiting(id, waiting); });
   connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
-    if (const auto found = entries_.find(id); found != entries_.end() && found->second->work) {
-      found->second->work->output->feed(
+    if (const auto found = entries_.find(id); found != entries_.end() && found->second->job) {
+      found->second->job->output->feed(
           std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
     emit toolOutput(id, bytes);
   });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  work.run = run;
-  work.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  job.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
   entry.status.encoded = encode;
-  entry.status.lossless = encode ? encodesLossless(options_) : !work.lossy;
-  work.metadataDone = false;
-  work.checkingTags = false;
-  work.clock.start();
-  work.targetKey = key;
+  entry.status.lossless = encode ? encodesLossless(options_) : !job.lossy;
+  job.targetKey = key;
   entry.status.state = FileState::Converting;
   busyTargets_.insert(key);
   ++running_;
@@ -436,136 +378,68 @@ Batch::Start Batch::startFile(Entry& entry) {
   return Start::Taken;
 }
 
+// The job's next stage, from the end of its tool or of its tagged file's check.
 void Batch::finishFile(FileId id, const ToolEnd& end) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
   if (entry.status.state != FileState::Converting) return;
-  Work& work = *entry.work;
-  work.run = nullptr;
+  FileJob& job = *entry.job;
   --running_;
-  busyTargets_.erase(busyTargets_.find(work.targetKey));
-  // The tagged file's check is the batch's own: its console showed only the tool.
-  if (!work.checkingTags) {
-    work.output->closed();
-    emit toolEnded(id, end);
-  }
+  busyTargets_.erase(busyTargets_.find(job.targetKey));
 
   std::optional<Reason> failure;
-  // A tool that finished before the stop reached it has done its work: that output is kept.
-  if (work.stopRequested && !end.ok()) {
-    failure = Reason::of(Reason::Kind::Stopped);
-  } else if (!end.ok()) {
-    failure =
-        Reason::of(work.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
-    failure->end = end;
-    // A tool that was killed said nothing about why; one that gave up usually did.
-    if (end.kind == ToolEnd::Kind::Exited) failure->detail = work.output->lastLine();
+  if (job.stage() == FileJob::Stage::CheckingTags) {
+    failure = job.checkEnded(end);
   } else {
-    // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
-    for (std::size_t i = 0; i < work.temporaries.size(); ++i) {
-      const PathInfo info = shell_.pathInfo(work.temporaries[i]);
-      if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
-        failure = Reason::of(Reason::Kind::NoOutput);
-        failure->path = work.outputs[i];
-        break;
+    failure = job.toolEnded(end);
+    // The tagged file's check is the batch's own: its console showed only the tool.
+    emit toolEnded(id, end);
+    if (!failure) {
+      const FileJob::Tagged tagged =
+          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried);
+      failure = tagged.failure;
+      if (tagged.check && goesToTrash(entry)) {
+        Reason notStarted;
+        if (ToolRun* run = job.launchCheck(options_, notStarted)) {
+          // The file keeps its slot and its target until the check ends.
+          connect(run, &ToolRun::finished, this,
+                  [this, id](const ToolEnd& checked) { finishFile(id, checked); });
+          busyTargets_.insert(job.targetKey);
+          ++running_;
+          return;
+        }
+        failure = notStarted;
       }
     }
   }
-  if (!failure && !work.metadataDone) {
-    work.metadataDone = true;
-    if (finishMetadata(entry)) return;
-  }
-  if (!failure) failure = moveIntoPlace(entry);
+  if (!failure) failure = job.moveIntoPlace();
   if (failure) {
-    failure->outputRemoved = removeTemporaries(entry);
-    settle(entry, work.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
+    failure->outputRemoved = job.removeTemporaries();
+    settle(entry, failure->kind == Reason::Kind::Stopped ? FileState::Stopped : FileState::Failed,
            {*failure});
     schedule();
     return;
   }
 
-  std::vector<Reason> reasons = std::move(work.notes);
-  entry.status.lossy = work.lossy;
+  std::vector<Reason> reasons = std::move(job.notes);
+  entry.status.lossy = job.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
-  if (work.lossy && work.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
+  if (job.lossy && job.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
   if (goesToTrash(entry)) {
-    std::vector<std::string> sources{entry.source.path()};
-    if (!work.correction.empty()) sources.push_back(work.correction);
-    for (const std::string& source : sources) {
-      const Outcome trashed = shell_.moveToTrash(source);
-      if (!trashed.ok) {
-        Reason reason = Reason::of(Reason::Kind::NotTrashed);
-        reason.path = source;
-        reason.detail = trashed.reason;
-        reasons.push_back(std::move(reason));
-      }
-    }
+    for (Reason& kept : job.trash(entry.source.path())) reasons.push_back(std::move(kept));
   }
-  recordGain(entry);
+  entry.status.written = job.written();
+  entry.status.elapsedMs = job.clock.isValid() ? job.clock.elapsed() : 0;
   settle(entry, FileState::Done, std::move(reasons));
   schedule();
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
-  const Work& work = *entry.work;
-  return work.trashWhenDone && options_.deleteSource && !cancelled_ && !work.lossy &&
-         !work.stopRequested;
-}
-
-// Returns true when the file is not done yet: it failed here, or its tagged .wv is being checked
-// and the check's end comes back to finishFile. The tags go into the tool's temporary output,
-// before it takes its name, and the cue sheet is named after the final name (the one the user
-// will see).
-bool Batch::finishMetadata(Entry& entry) {
-  Work& work = *entry.work;
-  MetadataStep step;
-  if (entry.conversion == Conversion::Decode) {
-    step = restoreCueSheetOf(shell_, entry.source.path(), entry.target.path());
-  } else if (!work.selfExtracting) {
-    step = carryIntoWavPack(shell_, entry.source.path(), work.temporaries.front());
-  }
-  entry.status.carried = step.carried;
-  work.notes = std::move(step.notes);
-  // The user knows the file by the name it is about to take, not by the tool's temporary one.
-  if (step.failure && !work.temporaries.empty() && step.failure->path == work.temporaries.front()) {
-    step.failure->path = work.outputs.front();
-  }
-  if (step.failure) {
-    step.failure->outputRemoved = removeTemporaries(entry);
-    settle(entry, FileState::Failed, {*step.failure});
-    schedule();
-    return true;
-  }
-  if (!step.rewrote || !goesToTrash(entry)) return false;
-  std::string why;
-  ToolRun* run = shell_.launch(taggedCheckCommand(options_, work.temporaries.front()), why);
-  if (!run) {
-    Reason reason = Reason::of(Reason::Kind::NotStarted);
-    reason.path = options_.decoder;
-    reason.detail = std::move(why);
-    reason.outputRemoved = removeTemporaries(entry);
-    settle(entry, FileState::Failed, {reason});
-    schedule();
-    return true;
-  }
-  // The file keeps its slot and its target until the check ends.
-  const FileId id = entry.id;
-  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  work.run = run;
-  work.checkingTags = true;
-  busyTargets_.insert(work.targetKey);
-  ++running_;
-  return true;
-}
-
-void Batch::recordGain(Entry& entry) {
-  Work& work = *entry.work;
-  entry.status.written = 0;
-  for (const std::string& output : work.outputs)
-    entry.status.written += shell_.pathInfo(output).size;
-  entry.status.elapsedMs = work.clock.isValid() ? work.clock.elapsed() : 0;
+  const FileJob& job = *entry.job;
+  return job.trashWhenDone && options_.deleteSource && !cancelled_ && !job.lossy &&
+         !job.stopRequested;
 }
 
 // Counted only as far as `enough`: the answer is needed only while fewer files are left than
@@ -580,41 +454,10 @@ std::size_t Batch::filesLeft(std::size_t enough) const {
   return left;
 }
 
-// The finished outputs take their names: a .wv's correction file first, so that a .wv under
-// its name always has its .wvc beside it.
-std::optional<Reason> Batch::moveIntoPlace(Entry& entry) {
-  Work& work = *entry.work;
-  for (std::size_t i = work.temporaries.size(); i-- > 0;) {
-    const Outcome renamed = shell_.renameFile(work.temporaries[i], work.outputs[i]);
-    if (!renamed.ok) {
-      Reason reason = Reason::of(Reason::Kind::NotRenamed);
-      reason.path = work.outputs[i];
-      reason.detail = renamed.reason;
-      return reason;
-    }
-    work.temporaries.erase(work.temporaries.begin() + std::ptrdiff_t(i));
-  }
-  return std::nullopt;
-}
-
-// Whatever the tool left of its temporary files goes; true when it had written some of them.
-bool Batch::removeTemporaries(Entry& entry) {
-  Work& work = *entry.work;
-  bool written = false;
-  for (const std::string& temporary : work.temporaries) {
-    const PathInfo info = shell_.pathInfo(temporary);
-    if (info.kind == PathInfo::Kind::Missing) continue;
-    written = info.size > 0 || written;
-    shell_.removeFile(temporary);
-  }
-  work.temporaries.clear();
-  return written;
-}
-
 void Batch::leaveAsking(Entry& entry) {
   if (entry.status.state != FileState::Asking) return;
   --asking_;
-  busyTargets_.erase(busyTargets_.find(entry.work->targetKey));
+  busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
 }
 
 void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
@@ -636,7 +479,7 @@ void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
       settle(*entry, FileState::Waiting);
     } else {
       Reason reason = Reason::of(Reason::Kind::OutputExists);
-      reason.path = entry->work->existing;
+      reason.path = entry->job->existing();
       settle(*entry, FileState::Skipped, {reason});
     }
   }
@@ -651,8 +494,10 @@ ToolRun* Batch::runOf(FileId id) const {
   if (found == entries_.end() || found->second->status.state != FileState::Converting) {
     return nullptr;
   }
-  const Work& work = *found->second->work;
-  return work.checkingTags || !work.run || !work.run->isRunning() ? nullptr : work.run.data();
+  const FileJob& job = *found->second->job;
+  return job.stage() != FileJob::Stage::Converting || !job.run || !job.run->isRunning()
+             ? nullptr
+             : job.run.data();
 }
 
 bool Batch::acceptsInput(FileId id) const {
@@ -664,14 +509,14 @@ void Batch::sendInput(FileId id, const QByteArray& bytes) {
   ToolRun* run = runOf(id);
   if (!run || !run->isInputOpen()) return;
   run->writeInput(bytes);
-  entries_.at(id)->work->output->answered();
+  entries_.at(id)->job->output->answered();
 }
 
 void Batch::closeInput(FileId id) {
   ToolRun* run = runOf(id);
   if (!run || !run->isInputOpen()) return;
   run->closeInput();
-  entries_.at(id)->work->output->closed();
+  entries_.at(id)->job->output->closed();
 }
 
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
@@ -679,7 +524,7 @@ void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
   entry.status.reasons = std::move(reasons);
   // Its names, the tool's last word and the rest go now: the batch of a library keeps
   // thousands of ended files.
-  if (state != FileState::Waiting && state != FileState::Asking) entry.work.reset();
+  if (state != FileState::Waiting && state != FileState::Asking) entry.job.reset();
   emit fileChanged(entry.file());
 }
 
@@ -705,8 +550,8 @@ void Batch::stop(FileId id) {
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
   if (entry.status.state == FileState::Converting) {
-    entry.work->stopRequested = true;
-    if (entry.work->run) entry.work->run->stop();
+    entry.job->stopRequested = true;
+    if (entry.job->run) entry.job->run->stop();
   } else if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
     leaveAsking(entry);
     settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
