@@ -227,16 +227,16 @@ void Batch::schedulePass() {
   endBatch();
 }
 
-Batch::Start Batch::startFile(Entry& entry) {
+// Checked again at its start: the file may have changed since it was dropped. False when it
+// settled here.
+bool Batch::sourceUsable(Entry& entry) {
   const std::string source = entry.source.path();
-  const bool encode = entry.conversion == Conversion::Encode;
-  // Checked again: the file may have changed since it was dropped.
   const PathInfo info = shell_.pathInfo(source);
   if (info.kind != PathInfo::Kind::Regular) {
     settle(entry, FileState::Skipped,
            {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
                                                             : Reason::Kind::NotRegular)});
-    return Start::Taken;
+    return false;
   }
   entry.status.size = info.size;
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
@@ -244,14 +244,18 @@ Batch::Start Batch::startFile(Entry& entry) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
     reason.detail = readable.reason;
     settle(entry, FileState::Failed, {reason});
-    return Start::Taken;
+    return false;
   }
+  return true;
+}
 
-  // Options are read afresh for every file: the menu stays live during a batch.
+// The target, from the options as they are now (the menu stays live during a batch), and its
+// folder made; none when the file settled here.
+std::optional<std::string> Batch::placeTarget(Entry& entry, const WavPackInfo& stored) {
+  const std::string source = entry.source.path();
+  const bool encode = entry.conversion == Conversion::Encode;
   std::string folder = options_.outputDir;
   if (!folder.empty() && entry.subfolder) folder += "/" + *entry.subfolder;
-  WavPackInfo stored;
-  if (!encode) stored = shell_.wavPackInfo(source);
   const std::string target =
       encode ? encodeTarget(source, folder) : decodeTarget(source, folder, stored.extension);
   entry.target = folders_.split(target);
@@ -262,9 +266,55 @@ Batch::Start Batch::startFile(Entry& entry) {
       Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
       reason.path = folder;
       settle(entry, FileState::Failed, {reason});
-      return Start::Taken;
+      return std::nullopt;
     }
   }
+  return target;
+}
+
+// What the encoder is asked for besides the options; none while it has not yet said what it
+// takes. Asked of the tool itself, which may take seconds: the file waits for the answer, and
+// the batch goes on when it comes.
+std::optional<EncoderExtras> Batch::encoderExtras() {
+  EncoderExtras extras;
+  if (options_.selfExtracting) {
+    const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
+      if (self) self->schedule();
+    });
+    if (!offered) return std::nullopt;
+    extras.offersSelfExtracting = *offered;
+  }
+  // One file waiting for the answer is enough to go on when it comes: a folder of thousands
+  // must not leave thousands of calls behind.
+  std::function<void()> known;
+  if (!askingThreads_) {
+    known = [self = QPointer<Batch>(this)] {
+      if (!self) return;
+      self->askingThreads_ = false;
+      self->schedule();
+    };
+  }
+  const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
+  if (!threaded) {
+    askingThreads_ = true;
+    return std::nullopt;
+  }
+  if (*threaded) {
+    const int cores = std::max(1, shell_.processorCount());
+    extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
+  }
+  return extras;
+}
+
+Batch::Start Batch::startFile(Entry& entry) {
+  const std::string source = entry.source.path();
+  const bool encode = entry.conversion == Conversion::Encode;
+  if (!sourceUsable(entry)) return Start::Taken;
+  WavPackInfo stored;
+  if (!encode) stored = shell_.wavPackInfo(source);
+  const std::optional<std::string> placed = placeTarget(entry, stored);
+  if (!placed) return Start::Taken;
+  const std::string& target = *placed;
   // Spelled however, one file: the real folder and the name. A restored format's extension
   // comes from the file itself, and may name the source or its correction file.
   const std::string key = shell_.fileKey(target);
@@ -278,37 +328,10 @@ Batch::Start Batch::startFile(Entry& entry) {
   }
   if (busyTargets_.count(key)) return Start::Waits;
   EncoderExtras extras;
-  if (encode && options_.selfExtracting) {
-    // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
-    // batch goes on when it comes.
-    const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
-      if (self) self->schedule();
-    });
-    if (!offered) return Start::Held;
-    extras.offersSelfExtracting = *offered;
-    // Made without it rather than failed: the batch says so at its end.
-    if (!*offered) withoutSelfExtraction_ = true;
-  }
   if (encode) {
-    // One file waiting for the answer is enough to go on when it comes: a folder of thousands
-    // must not leave thousands of calls behind.
-    std::function<void()> known;
-    if (!askingThreads_) {
-      known = [self = QPointer<Batch>(this)] {
-        if (!self) return;
-        self->askingThreads_ = false;
-        self->schedule();
-      };
-    }
-    const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
-    if (!threaded) {
-      askingThreads_ = true;
-      return Start::Held;
-    }
-    if (*threaded) {
-      const int cores = std::max(1, shell_.processorCount());
-      extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
-    }
+    const std::optional<EncoderExtras> asked = encoderExtras();
+    if (!asked) return Start::Held;
+    extras = *asked;
   }
 
   entry.job = std::make_unique<FileJob>(shell_);
@@ -367,6 +390,8 @@ Batch::Start Batch::startFile(Entry& entry) {
   });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
   job.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  // Made without it rather than failed: the batch says so at its end.
+  if (encode && options_.selfExtracting && !job.selfExtracting) withoutSelfExtraction_ = true;
   entry.status.encoded = encode;
   entry.status.lossless = encode ? encodesLossless(options_) : !job.lossy;
   job.targetKey = key;

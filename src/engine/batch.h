@@ -137,6 +137,9 @@ class Batch final : public QObject, public ToolInput {
             // file starts
   };
   Start startFile(Entry& entry);
+  bool sourceUsable(Entry& entry);
+  std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
+  std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);
   bool goesToTrash(const Entry& entry) const;
   std::size_t filesLeft(std::size_t enough) const;
