@@ -252,6 +252,10 @@ Die Datei bleibt, wo sie ist.</translation>
         <source>Not as you asked:</source>
         <translation>Nicht wie gewünscht:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>Die Quelle hat sich während der Umwandlung geändert: sie wurde behalten</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -252,6 +252,10 @@ El archivo se dejó donde está.</translation>
         <source>Not as you asked:</source>
         <translation>No como lo pidió:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>El origen cambió mientras se convertía: se ha conservado</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

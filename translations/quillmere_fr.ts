@@ -252,6 +252,10 @@ Le fichier a été laissé à sa place.</translation>
         <source>Not as you asked:</source>
         <translation>Pas comme vous l&apos;aviez demandé :</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>La source a changé pendant sa conversion : elle a été conservée</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

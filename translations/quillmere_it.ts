@@ -252,6 +252,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Not as you asked:</source>
         <translation>Non come richiesto:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>La sorgente è cambiata durante la conversione: è stata conservata</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -247,6 +247,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>ご指定どおりにならなかったもの:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>変換中に元のファイルが変更されました: 元のファイルは残されています</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

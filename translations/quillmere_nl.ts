@@ -252,6 +252,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>Not as you asked:</source>
         <translation>Niet zoals gevraagd:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>De bron is tijdens het omzetten gewijzigd: hij is bewaard</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

@@ -257,6 +257,10 @@ Plik pozostał na miejscu.</translation>
         <source>Not as you asked:</source>
         <translation>Nie tak, jak prosiłeś:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>Plik źródłowy zmienił się podczas konwersji: został zachowany</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

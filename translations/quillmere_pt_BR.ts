@@ -252,6 +252,10 @@ O arquivo foi deixado onde está.</translation>
         <source>Not as you asked:</source>
         <translation>Não como você pediu:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>A origem mudou durante a conversão: ela foi mantida</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

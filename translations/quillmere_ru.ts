@@ -257,6 +257,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>Не так, как вы просили:</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>Исходный файл изменился во время преобразования: он сохранён</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

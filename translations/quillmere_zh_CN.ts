@@ -247,6 +247,10 @@ The file was left where it is.</source>
         <source>Not as you asked:</source>
         <translation>未按您的要求完成：</translation>
     </message>
+    <message>
+        <source>The source changed while it was being converted: it was kept</source>
+        <translation>源文件在转换期间发生了变化：已保留源文件</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::AboutBox</name>

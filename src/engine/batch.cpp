@@ -229,14 +229,14 @@ void Batch::schedulePass() {
 
 // Checked again at its start: the file may have changed since it was dropped. False when it
 // settled here.
-bool Batch::sourceUsable(Entry& entry) {
+std::optional<PathInfo> Batch::sourceUsable(Entry& entry) {
   const std::string source = entry.source.path();
   const PathInfo info = shell_.pathInfo(source);
   if (info.kind != PathInfo::Kind::Regular) {
     settle(entry, FileState::Skipped,
            {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
                                                             : Reason::Kind::NotRegular)});
-    return false;
+    return std::nullopt;
   }
   entry.status.size = info.size;
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
@@ -244,9 +244,9 @@ bool Batch::sourceUsable(Entry& entry) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
     reason.detail = readable.reason;
     settle(entry, FileState::Failed, {reason});
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return info;
 }
 
 // The target, from the options as they are now (the menu stays live during a batch), and its
@@ -309,7 +309,8 @@ std::optional<EncoderExtras> Batch::encoderExtras() {
 Batch::Start Batch::startFile(Entry& entry) {
   const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
-  if (!sourceUsable(entry)) return Start::Taken;
+  const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
+  if (!sourceInfo) return Start::Taken;
   WavPackInfo stored;
   if (!encode) stored = shell_.wavPackInfo(source);
   const std::optional<std::string> placed = placeTarget(entry, stored);
@@ -336,6 +337,7 @@ Batch::Start Batch::startFile(Entry& entry) {
 
   entry.job = std::make_unique<FileJob>(shell_);
   FileJob& job = *entry.job;
+  job.sourceAtStart = *sourceInfo;
   const std::string& existing =
       job.planOutputs(target, encode && options_.restoreFile, entry.overwrite);
   if (!existing.empty()) {
@@ -420,7 +422,18 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     failure = job.toolEnded(end);
     // The tagged file's check is the batch's own: its console showed only the tool.
     emit toolEnded(id, end);
-    if (!failure) {
+    // A source replaced meanwhile (a new take saved over it) is not what was converted: its
+    // tags are not read, and only an output that was read back is kept.
+    if (!failure && job.sourceChanged(entry.source.path())) {
+      Reason changed = Reason::of(Reason::Kind::SourceChanged);
+      changed.path = entry.source.path();
+      if (job.trashWhenDone) {
+        job.keepSource(changed);
+      } else {
+        failure = changed;
+      }
+    }
+    if (!failure && !job.sourceKept()) {
       const FileJob::Tagged tagged =
           job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried);
       failure = tagged.failure;
@@ -452,7 +465,11 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
   if (job.lossy && job.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
-  if (goesToTrash(entry)) {
+  if (goesToTrash(entry) && !job.sourceKept() && job.sourceChanged(entry.source.path())) {
+    Reason changed = Reason::of(Reason::Kind::SourceChanged);
+    changed.path = entry.source.path();
+    reasons.push_back(std::move(changed));
+  } else if (goesToTrash(entry) && !job.sourceKept()) {
     for (Reason& kept : job.trash(entry.source.path())) reasons.push_back(std::move(kept));
   }
   entry.status.written = job.written();

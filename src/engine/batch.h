@@ -137,7 +137,7 @@ class Batch final : public QObject, public ToolInput {
             // file starts
   };
   Start startFile(Entry& entry);
-  bool sourceUsable(Entry& entry);
+  std::optional<PathInfo> sourceUsable(Entry& entry);
   std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
   std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);

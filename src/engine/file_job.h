@@ -81,6 +81,19 @@ class FileJob final {
   // The bytes the outputs hold under their final names.
   std::uint64_t written();
 
+  // The source as it was when the tool started, and whether it is still that file.
+  PathInfo sourceAtStart;
+  bool sourceChanged(const std::string& source) {
+    return !shell_.pathInfo(source).isSameFile(sourceAtStart);
+  }
+
+  // The source stays where it is, and the file says why.
+  void keepSource(Reason why) {
+    sourceKept_ = true;
+    notes.push_back(std::move(why));
+  }
+  bool sourceKept() const { return sourceKept_; }
+
   // What the batch keeps of the file while it runs.
   bool stopRequested = false;
   bool trashWhenDone = false;   // Delete Source was on when it started (and so it was verified)
@@ -101,6 +114,7 @@ class FileJob final {
   std::vector<std::string> outputs_;      // the final names, the target first
   std::vector<std::string> temporaries_;  // what the tool writes, one per output
   std::string existing_;
+  bool sourceKept_ = false;
 };
 
 }  // namespace quillmere

@@ -411,6 +411,56 @@ class BatchTest : public QObject {
     QVERIFY(r.options.deleteSource);
   }
 
+  // A source replaced while its tool ran (a new take saved over it) is not what was converted:
+  // it is never trashed and its tags are not read; its output is kept only if it was read back.
+  void replacedSourceIsKept_data() {
+    QTest::addColumn<bool>("deleteSource");
+    QTest::addColumn<QStringList>("transcript");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("verified: done, the source kept")
+        << true << QStringList{"rename /m/.d.wv.qm-000000.wv /m/d.wv", "idle", "end"}
+        << "/m/d.wav: done: The source changed while it was being converted: it was kept";
+    QTest::newRow("not verified: failed, the output removed")
+        << false << QStringList{"remove /m/.d.wv.qm-000000.wv", "idle", "end"}
+        << "/m/d.wav: failed: The source changed while it was being converted: it was kept";
+  }
+  void replacedSourceIsKept() {
+    QFETCH(bool, deleteSource);
+    QFETCH(QStringList, transcript);
+    QFETCH(QString, state);
+    Rig r;
+    r.options.deleteSource = deleteSource;
+    r.shell.logMetadata = true;
+    r.drop({"/m/d.wav"});
+    QVERIFY(r.take({"run"}).size() == 1);
+    // Another file of the same name and size moved over it: only its inode tells.
+    PathInfo replaced = r.shell.files.at("/m/d.wav");
+    replaced.inode += 1;
+    r.shell.files["/m/d.wav"] = replaced;
+    r.shell.end();
+    QCOMPARE(r.take(), transcript);
+    QCOMPARE(r.states(), QStringList{state});
+    QCOMPARE(r.view.ends.back().done + r.view.ends.back().failed, 1);
+  }
+
+  // Changed after its tags were read, while the tagged file was checked: still never trashed.
+  void sourceChangedBeforeTheTrashIsKept() {
+    Rig r;
+    r.options.deleteSource = true;
+    TagWrite carried;
+    carried.carried.tags = true;
+    r.shell.tagWrites["/m/d.wav"] = carried;
+    r.drop({"/m/d.wav"});
+    r.shell.end();  // the encoder; the tagged file's check starts
+    r.shell.files["/m/d.wav"].modifiedNs += 1;
+    r.shell.end();
+    QVERIFY(!r.take({"trash"}).size());
+    QCOMPARE(r.states(),
+             QStringList{"/m/d.wav: done: The source changed while it was being converted: it "
+                         "was kept"});
+    QVERIFY(r.shell.files.count("/m/d.wv"));
+  }
+
   void missingToolIsReportedOncePerBatch() {
     Rig r;
     r.shell.tools.clear();
