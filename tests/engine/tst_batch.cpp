@@ -309,6 +309,45 @@ class BatchTest : public QObject {
     QCOMPARE(ReasonText::summary(r.view.ends.back()), "Encoding failed!\na.wav: " + reason);
   }
 
+  // The batch reads its tool's output and publishes it (the text, the percentage, a question),
+  // and an answer reaches the tool only through it, and only while the tool runs with its input
+  // open.
+  void toolOutputAndInputGoThroughTheBatch() {
+    Rig r;
+    QByteArrayList text;
+    std::vector<int> percents;
+    std::vector<bool> waiting;
+    connect(&r.batch, &Batch::toolOutput, &r.batch,
+            [&](FileId, const QByteArray& bytes) { text << bytes; });
+    connect(&r.batch, &Batch::fileProgress, &r.batch,
+            [&](FileId, int percent) { percents.push_back(percent); });
+    connect(&r.batch, &Batch::toolWaiting, &r.batch,
+            [&](FileId, bool asks) { waiting.push_back(asks); });
+    r.drop({"/m/a.wav"});
+    const FileId id = r.view.files.order.front();
+    FakeRun* run = r.shell.running.front().run;
+    run->say("creating a.wv,  40% ");
+    run->say("done...\r");
+    run->say("creating a.wv,  70% done...\r");
+    run->say("overwrite a.wv (yes/no/all)? ");
+    QCOMPARE(text.join(), QByteArray("creating a.wv,  40% done...\rcreating a.wv,  70% done...\r"
+                                     "overwrite a.wv (yes/no/all)? "));
+    QCOMPARE(percents, (std::vector<int>{40, 70}));  // a figure split between reads too
+    QTRY_COMPARE(waiting, std::vector<bool>{true});
+    QVERIFY(r.batch.acceptsInput(id));
+    r.batch.sendInput(id, "yes\n");
+    QCOMPARE(waiting, (std::vector<bool>{true, false}));
+    QVERIFY(r.take().contains("input yes\n"));
+    r.batch.closeInput(id);
+    QVERIFY(!run->inputOpen);
+    QVERIFY(!r.batch.acceptsInput(id));
+    r.batch.sendInput(id, "no\n");
+    r.batch.sendInput(id + 1, "no\n");  // no such file
+    QCOMPARE(r.take({"input"}), QStringList{});
+    r.shell.end();
+    QVERIFY(!r.batch.acceptsInput(id));
+  }
+
   void unreadableSourceFailsBeforeAnyTool() {
     Rig r;
     r.shell.unreadable.insert("/m/locked.wav");
