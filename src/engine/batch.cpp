@@ -3,39 +3,16 @@
 
 #include "engine/batch.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/command_line.h"
-#include "engine/metadata_step.h"
+#include "engine/file_job.h"
 #include "engine/paths.h"
 #include "engine/tool_output.h"
 
 namespace quillmere {
-
-// What a file needs from its start until it has settled: a library's batch keeps thousands of
-// files waiting or ended, and none of them needs this.
-struct Batch::Work final {
-  bool stopRequested = false;
-  bool trashWhenDone = false;  // Delete Source was on when it started (and so it was verified)
-  bool lossy = false;          // a hybrid file restored without its correction file
-  std::string correction;      // the correction file a restore read
-  std::string targetKey;       // the target as one file, while it is busy
-  std::vector<std::string> outputs;      // the final names, the target first
-  std::vector<std::string> temporaries;  // what the tool writes, one per output
-  std::string existing;                  // the output that exists, while it asks
-  std::unique_ptr<ToolOutput> output;    // its tool's last word, percentage and questions
-  QPointer<ToolRun> run;                 // while its tool runs
-  // Metadata (metadata_step.*): done once the tool has succeeded; the run then is the tagged
-  // file's check, when one is needed.
-  bool selfExtracting = false;  // -e was passed: the output is no .wv to tag
-  bool metadataDone = false;
-  bool checkingTags = false;
-  std::vector<Reason> notes;
-  QElapsedTimer clock;  // from the tool's start
-};
 
 struct Batch::Entry final {
   FileId id = 0;
@@ -46,7 +23,9 @@ struct Batch::Entry final {
   FileStatus status;
   // Below the output folder, for a file found in a dropped folder; none for a dropped file.
   std::shared_ptr<const std::string> subfolder;
-  std::unique_ptr<Work> work;  // from its start until it settles
+  // From its start until it settles: a library's batch keeps thousands of files waiting or
+  // ended, and none of them needs this.
+  std::unique_ptr<FileJob> job;
 
   BatchFile file() const {
     BatchFile file;
@@ -247,16 +226,16 @@ void Batch::schedulePass() {
   endBatch();
 }
 
-Batch::Start Batch::startFile(Entry& entry) {
+// Checked again at its start: the file may have changed since it was dropped. False when it
+// settled here.
+std::optional<PathInfo> Batch::sourceUsable(Entry& entry) {
   const std::string source = entry.source.path();
-  const bool encode = entry.conversion == Conversion::Encode;
-  // Checked again: the file may have changed since it was dropped.
   const PathInfo info = shell_.pathInfo(source);
   if (info.kind != PathInfo::Kind::Regular) {
     settle(entry, FileState::Skipped,
            {Reason::of(info.kind == PathInfo::Kind::Missing ? Reason::Kind::Missing
                                                             : Reason::Kind::NotRegular)});
-    return Start::Taken;
+    return std::nullopt;
   }
   entry.status.size = info.size;
   // The system's own words, rather than whatever the tool makes of a file it cannot open.
@@ -264,14 +243,18 @@ Batch::Start Batch::startFile(Entry& entry) {
     Reason reason = Reason::of(Reason::Kind::Unreadable);
     reason.error = readable.error;
     settle(entry, FileState::Failed, {reason});
-    return Start::Taken;
+    return std::nullopt;
   }
+  return info;
+}
 
-  // Options are read afresh for every file: the menu stays live during a batch.
+// The target, from the options as they are now (the menu stays live during a batch), and its
+// folder made; none when the file settled here.
+std::optional<std::string> Batch::placeTarget(Entry& entry, const WavPackInfo& stored) {
+  const std::string source = entry.source.path();
+  const bool encode = entry.conversion == Conversion::Encode;
   std::string folder = options_.outputDir;
   if (!folder.empty() && entry.subfolder) folder += "/" + *entry.subfolder;
-  WavPackInfo stored;
-  if (!encode) stored = shell_.wavPackInfo(source);
   const std::string target =
       encode ? encodeTarget(source, folder) : decodeTarget(source, folder, stored.extension);
   entry.target = folders_.split(target);
@@ -281,9 +264,56 @@ Batch::Start Batch::startFile(Entry& entry) {
       reason.path = folder;
       reason.error = created.error;
       settle(entry, FileState::Failed, {reason});
-      return Start::Taken;
+      return std::nullopt;
     }
   }
+  return target;
+}
+
+// What the encoder is asked for besides the options; none while it has not yet said what it
+// takes. Asked of the tool itself, which may take seconds: the file waits for the answer, and
+// the batch goes on when it comes.
+std::optional<EncoderExtras> Batch::encoderExtras() {
+  EncoderExtras extras;
+  if (options_.selfExtracting) {
+    const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
+      if (self) self->schedule();
+    });
+    if (!offered) return std::nullopt;
+    extras.offersSelfExtracting = *offered;
+  }
+  // One file waiting for the answer is enough to go on when it comes: a folder of thousands
+  // must not leave thousands of calls behind.
+  std::function<void()> known;
+  if (!askingThreads_) {
+    known = [self = QPointer<Batch>(this)] {
+      if (!self) return;
+      self->askingThreads_ = false;
+      self->schedule();
+    };
+  }
+  const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
+  if (!threaded) {
+    askingThreads_ = true;
+    return std::nullopt;
+  }
+  if (*threaded) {
+    const int cores = std::max(1, shell_.processorCount());
+    extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
+  }
+  return extras;
+}
+
+Batch::Start Batch::startFile(Entry& entry) {
+  const std::string source = entry.source.path();
+  const bool encode = entry.conversion == Conversion::Encode;
+  const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
+  if (!sourceInfo) return Start::Taken;
+  WavPackInfo stored;
+  if (!encode) stored = shell_.wavPackInfo(source);
+  const std::optional<std::string> placed = placeTarget(entry, stored);
+  if (!placed) return Start::Taken;
+  const std::string& target = *placed;
   // Spelled however, one file: the real folder and the name. A restored format's extension
   // comes from the file itself, and may name the source or its correction file.
   const std::string key = shell_.fileKey(target);
@@ -297,136 +327,74 @@ Batch::Start Batch::startFile(Entry& entry) {
   }
   if (busyTargets_.count(key)) return Start::Waits;
   EncoderExtras extras;
-  if (encode && options_.selfExtracting) {
-    // Asked of the tool itself, which may take seconds: the file waits for the answer, and the
-    // batch goes on when it comes.
-    const auto offered = shell_.toolOffers(options_.encoder, "-e", [self = QPointer<Batch>(this)] {
-      if (self) self->schedule();
-    });
-    if (!offered) return Start::Held;
-    extras.offersSelfExtracting = *offered;
-    // Made without it rather than failed: the batch says so at its end.
-    if (!*offered) withoutSelfExtraction_ = true;
-  }
   if (encode) {
-    // One file waiting for the answer is enough to go on when it comes: a folder of thousands
-    // must not leave thousands of calls behind.
-    std::function<void()> known;
-    if (!askingThreads_) {
-      known = [self = QPointer<Batch>(this)] {
-        if (!self) return;
-        self->askingThreads_ = false;
-        self->schedule();
-      };
-    }
-    const auto threaded = shell_.toolOffers(options_.encoder, "--threads", std::move(known));
-    if (!threaded) {
-      askingThreads_ = true;
-      return Start::Held;
-    }
-    if (*threaded) {
-      const int cores = std::max(1, shell_.processorCount());
-      extras.threads = encoderThreads(cores, concurrency(), filesLeft(std::size_t(cores)));
-    }
+    const std::optional<EncoderExtras> asked = encoderExtras();
+    if (!asked) return Start::Held;
+    extras = *asked;
   }
 
-  entry.work = std::make_unique<Work>();
-  Work& work = *entry.work;
-  work.outputs = {target};
-  if (encode && options_.restoreFile) work.outputs.push_back(target + "c");
-  // The tool writes to a name of the batch's, so the question whether to replace what is there
-  // is the batch's to ask, once, before the tool starts.
-  if (!entry.overwrite) {
-    work.existing.clear();
-    for (const std::string& output : work.outputs) {
-      if (shell_.pathInfo(output).kind != PathInfo::Kind::Missing) {
-        work.existing = output;
-        break;
-      }
+  entry.job = std::make_unique<FileJob>(shell_);
+  FileJob& job = *entry.job;
+  job.sourceAtStart = *sourceInfo;
+  const std::string& existing =
+      job.planOutputs(target, encode && options_.restoreFile, entry.overwrite);
+  if (!existing.empty()) {
+    if (overwriteAll_ == false) {
+      Reason reason = Reason::of(Reason::Kind::OutputExists);
+      reason.path = existing;
+      settle(entry, FileState::Skipped, {reason});
+      return Start::Taken;
     }
-    if (!work.existing.empty()) {
-      if (overwriteAll_ == false) {
-        Reason reason = Reason::of(Reason::Kind::OutputExists);
-        reason.path = work.existing;
-        settle(entry, FileState::Skipped, {reason});
-        return Start::Taken;
-      }
-      if (!overwriteAll_) {
-        work.targetKey = key;
-        busyTargets_.insert(key);  // a file of the same target waits for the answer too
-        ++asking_;
-        settle(entry, FileState::Asking);
-        emit overwriteAsked(entry.id);
-        return Start::Taken;
-      }
-      entry.overwrite = true;
+    if (!overwriteAll_) {
+      job.targetKey = key;
+      job.setStage(FileJob::Stage::Asking);
+      busyTargets_.insert(key);  // a file of the same target waits for the answer too
+      ++asking_;
+      settle(entry, FileState::Asking);
+      emit overwriteAsked(entry.id);
+      return Start::Taken;
     }
+    entry.overwrite = true;
   }
-
-  // What an earlier run left half-written for this target is of no use to anyone.
-  for (const std::string& leftover : shell_.leftovers(target)) shell_.removeFile(leftover);
-  int notMade = 0;
-  const std::string temporary = shell_.createTemporary(
-      temporaryPrefix(target), encode ? "wv" : temporaryDecodeExtension(stored.extension), notMade);
-  if (temporary.empty()) {
-    Reason reason = Reason::of(Reason::Kind::NotWritable);
-    reason.path = folderPart(target);
-    reason.error = notMade;
-    settle(entry, FileState::Failed, {reason});
+  if (auto failure =
+          job.makeTemporaries(target, encode ? "wv" : temporaryDecodeExtension(stored.extension))) {
+    settle(entry, FileState::Failed, {*failure});
     return Start::Taken;
   }
-  // The encoder names its correction file after the .wv it writes.
-  work.temporaries = {temporary};
-  if (work.outputs.size() > 1) work.temporaries.push_back(temporary + "c");
-
-  if (!encode && stored.hybrid) {
-    const std::string correction = source + "c";
-    if (shell_.pathInfo(correction).kind == PathInfo::Kind::Regular) {
-      work.correction = correction;
-    } else {
-      work.lossy = true;
-    }
-  }
+  if (!encode) job.findCorrection(source, stored.hybrid);
   // A source that goes to the trash is only ever replaced by an output that was read back.
-  work.trashWhenDone = options_.deleteSource;
-  extras.verify = work.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, source, temporary, extras)
-                                     : decoderCommand(options_, source, temporary);
+  job.trashWhenDone = options_.deleteSource;
+  extras.verify = job.trashWhenDone;
+  const ToolCommand command = encode ? encoderCommand(options_, source, job.temporary(), extras)
+                                     : decoderCommand(options_, source, job.temporary());
 
   const FileId id = entry.id;
-  Launch launch;
-  ToolRun* run = shell_.launch(command, launch);
+  Reason notStarted;
+  ToolRun* run = job.launch(command, notStarted);
   if (!run) {
-    removeTemporaries(entry);
-    Reason reason = Reason::of(Reason::Kind::NotStarted);
-    reason.path = command.program;
-    reason.error = launch.error;
-    settle(entry, FileState::Failed, {reason});
+    settle(entry, FileState::Failed, {notStarted});
     return Start::Taken;
   }
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
-  work.output = std::make_unique<ToolOutput>();
-  connect(work.output.get(), &ToolOutput::percentChanged, this,
+  connect(job.output.get(), &ToolOutput::percentChanged, this,
           [this, id](int percent) { emit fileProgress(id, percent); });
-  connect(work.output.get(), &ToolOutput::waitingChanged, this,
+  connect(job.output.get(), &ToolOutput::waitingChanged, this,
           [this, id](bool waiting) { emit toolWaiting(id, waiting); });
   connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
-    if (const auto found = entries_.find(id); found != entries_.end() && found->second->work) {
-      found->second->work->output->feed(
+    if (const auto found = entries_.find(id); found != entries_.end() && found->second->job) {
+      found->second->job->output->feed(
           std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
     emit toolOutput(id, bytes);
   });
   connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  work.run = run;
-  work.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  job.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
+  // Made without it rather than failed: the batch says so at its end.
+  if (encode && options_.selfExtracting && !job.selfExtracting) withoutSelfExtraction_ = true;
   entry.status.encoded = encode;
-  entry.status.lossless = encode ? encodesLossless(options_) : !work.lossy;
-  work.metadataDone = false;
-  work.checkingTags = false;
-  work.clock.start();
-  work.targetKey = key;
+  entry.status.lossless = encode ? encodesLossless(options_) : !job.lossy;
+  job.targetKey = key;
   entry.status.state = FileState::Converting;
   busyTargets_.insert(key);
   ++running_;
@@ -435,136 +403,83 @@ Batch::Start Batch::startFile(Entry& entry) {
   return Start::Taken;
 }
 
+// The job's next stage, from the end of its tool or of its tagged file's check.
 void Batch::finishFile(FileId id, const ToolEnd& end) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
   if (entry.status.state != FileState::Converting) return;
-  Work& work = *entry.work;
-  work.run = nullptr;
+  FileJob& job = *entry.job;
   --running_;
-  busyTargets_.erase(busyTargets_.find(work.targetKey));
-  // The tagged file's check is the batch's own: its console showed only the tool.
-  if (!work.checkingTags) {
-    work.output->closed();
-    emit toolEnded(id, end);
-  }
+  busyTargets_.erase(busyTargets_.find(job.targetKey));
 
   std::optional<Reason> failure;
-  // A tool that finished before the stop reached it has done its work: that output is kept.
-  if (work.stopRequested && !end.ok()) {
-    failure = Reason::of(Reason::Kind::Stopped);
-  } else if (!end.ok()) {
-    failure =
-        Reason::of(work.checkingTags ? Reason::Kind::TaggedNotVerified : Reason::Kind::ToolFailed);
-    failure->end = end;
-    // A tool that was killed said nothing about why; one that gave up usually did.
-    if (end.kind == ToolEnd::Kind::Exited) failure->detail = work.output->lastLine();
+  if (job.stage() == FileJob::Stage::CheckingTags) {
+    failure = job.checkEnded(end);
   } else {
-    // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
-    for (std::size_t i = 0; i < work.temporaries.size(); ++i) {
-      const PathInfo info = shell_.pathInfo(work.temporaries[i]);
-      if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
-        failure = Reason::of(Reason::Kind::NoOutput);
-        failure->path = work.outputs[i];
-        break;
+    failure = job.toolEnded(end);
+    // The tagged file's check is the batch's own: its console showed only the tool.
+    emit toolEnded(id, end);
+    // A source replaced meanwhile (a new take saved over it) is not what was converted: its
+    // tags are not read, and only an output that was read back is kept.
+    if (!failure && job.sourceChanged(entry.source.path())) {
+      Reason changed = Reason::of(Reason::Kind::SourceChanged);
+      changed.path = entry.source.path();
+      if (job.trashWhenDone) {
+        job.keepSource(changed);
+      } else {
+        failure = changed;
+      }
+    }
+    if (!failure && !job.sourceKept()) {
+      const FileJob::Tagged tagged =
+          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried);
+      failure = tagged.failure;
+      if (tagged.check && goesToTrash(entry)) {
+        Reason notStarted;
+        if (ToolRun* run = job.launchCheck(options_, notStarted)) {
+          // The file keeps its slot and its target until the check ends.
+          connect(run, &ToolRun::finished, this,
+                  [this, id](const ToolEnd& checked) { finishFile(id, checked); });
+          busyTargets_.insert(job.targetKey);
+          ++running_;
+          return;
+        }
+        failure = notStarted;
       }
     }
   }
-  if (!failure && !work.metadataDone) {
-    work.metadataDone = true;
-    if (finishMetadata(entry)) return;
-  }
-  if (!failure) failure = moveIntoPlace(entry);
+  if (!failure) failure = job.moveIntoPlace();
   if (failure) {
-    failure->outputRemoved = removeTemporaries(entry);
-    settle(entry, work.stopRequested && !end.ok() ? FileState::Stopped : FileState::Failed,
+    failure->outputRemoved = job.removeTemporaries();
+    settle(entry, failure->kind == Reason::Kind::Stopped ? FileState::Stopped : FileState::Failed,
            {*failure});
     schedule();
     return;
   }
 
-  std::vector<Reason> reasons = std::move(work.notes);
-  entry.status.lossy = work.lossy;
+  std::vector<Reason> reasons = std::move(job.notes);
+  entry.status.lossy = job.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
   // hybrid file is the better copy of the two.
-  if (work.lossy && work.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
-  if (goesToTrash(entry)) {
-    std::vector<std::string> sources{entry.source.path()};
-    if (!work.correction.empty()) sources.push_back(work.correction);
-    for (const std::string& source : sources) {
-      const Outcome trashed = shell_.moveToTrash(source);
-      if (!trashed.ok) {
-        Reason reason = Reason::of(Reason::Kind::NotTrashed);
-        reason.path = source;
-        reason.error = trashed.error;
-        reasons.push_back(std::move(reason));
-      }
-    }
+  if (job.lossy && job.trashWhenDone) reasons.push_back(Reason::of(Reason::Kind::LossyKept));
+  if (goesToTrash(entry) && !job.sourceKept() && job.sourceChanged(entry.source.path())) {
+    Reason changed = Reason::of(Reason::Kind::SourceChanged);
+    changed.path = entry.source.path();
+    reasons.push_back(std::move(changed));
+  } else if (goesToTrash(entry) && !job.sourceKept()) {
+    for (Reason& kept : job.trash(entry.source.path())) reasons.push_back(std::move(kept));
   }
-  recordGain(entry);
+  entry.status.written = job.written();
+  entry.status.elapsedMs = job.clock.isValid() ? job.clock.elapsed() : 0;
   settle(entry, FileState::Done, std::move(reasons));
   schedule();
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
-  const Work& work = *entry.work;
-  return work.trashWhenDone && options_.deleteSource && !cancelled_ && !work.lossy &&
-         !work.stopRequested;
-}
-
-// Returns true when the file is not done yet: it failed here, or its tagged .wv is being checked
-// and the check's end comes back to finishFile. The tags go into the tool's temporary output,
-// before it takes its name, and the cue sheet is named after the final name (the one the user
-// will see).
-bool Batch::finishMetadata(Entry& entry) {
-  Work& work = *entry.work;
-  MetadataStep step;
-  if (entry.conversion == Conversion::Decode) {
-    step = restoreCueSheetOf(shell_, entry.source.path(), entry.target.path());
-  } else if (!work.selfExtracting) {
-    step = carryIntoWavPack(shell_, entry.source.path(), work.temporaries.front());
-  }
-  entry.status.carried = step.carried;
-  work.notes = std::move(step.notes);
-  // The user knows the file by the name it is about to take, not by the tool's temporary one.
-  if (step.failure && !work.temporaries.empty() && step.failure->path == work.temporaries.front()) {
-    step.failure->path = work.outputs.front();
-  }
-  if (step.failure) {
-    step.failure->outputRemoved = removeTemporaries(entry);
-    settle(entry, FileState::Failed, {*step.failure});
-    schedule();
-    return true;
-  }
-  if (!step.rewrote || !goesToTrash(entry)) return false;
-  Launch launch;
-  ToolRun* run = shell_.launch(taggedCheckCommand(options_, work.temporaries.front()), launch);
-  if (!run) {
-    Reason reason = Reason::of(Reason::Kind::NotStarted);
-    reason.path = options_.decoder;
-    reason.error = launch.error;
-    reason.outputRemoved = removeTemporaries(entry);
-    settle(entry, FileState::Failed, {reason});
-    schedule();
-    return true;
-  }
-  // The file keeps its slot and its target until the check ends.
-  const FileId id = entry.id;
-  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
-  work.run = run;
-  work.checkingTags = true;
-  busyTargets_.insert(work.targetKey);
-  ++running_;
-  return true;
-}
-
-void Batch::recordGain(Entry& entry) {
-  Work& work = *entry.work;
-  entry.status.written = 0;
-  for (const std::string& output : work.outputs)
-    entry.status.written += shell_.pathInfo(output).size;
-  entry.status.elapsedMs = work.clock.isValid() ? work.clock.elapsed() : 0;
+  const FileJob& job = *entry.job;
+  return job.trashWhenDone && options_.deleteSource && !cancelled_ && !job.lossy &&
+         !job.stopRequested;
 }
 
 // Counted only as far as `enough`: the answer is needed only while fewer files are left than
@@ -579,41 +494,10 @@ std::size_t Batch::filesLeft(std::size_t enough) const {
   return left;
 }
 
-// The finished outputs take their names: a .wv's correction file first, so that a .wv under
-// its name always has its .wvc beside it.
-std::optional<Reason> Batch::moveIntoPlace(Entry& entry) {
-  Work& work = *entry.work;
-  for (std::size_t i = work.temporaries.size(); i-- > 0;) {
-    const Outcome renamed = shell_.renameFile(work.temporaries[i], work.outputs[i]);
-    if (!renamed.ok) {
-      Reason reason = Reason::of(Reason::Kind::NotRenamed);
-      reason.path = work.outputs[i];
-      reason.error = renamed.error;
-      return reason;
-    }
-    work.temporaries.erase(work.temporaries.begin() + std::ptrdiff_t(i));
-  }
-  return std::nullopt;
-}
-
-// Whatever the tool left of its temporary files goes; true when it had written some of them.
-bool Batch::removeTemporaries(Entry& entry) {
-  Work& work = *entry.work;
-  bool written = false;
-  for (const std::string& temporary : work.temporaries) {
-    const PathInfo info = shell_.pathInfo(temporary);
-    if (info.kind == PathInfo::Kind::Missing) continue;
-    written = info.size > 0 || written;
-    shell_.removeFile(temporary);
-  }
-  work.temporaries.clear();
-  return written;
-}
-
 void Batch::leaveAsking(Entry& entry) {
   if (entry.status.state != FileState::Asking) return;
   --asking_;
-  busyTargets_.erase(busyTargets_.find(entry.work->targetKey));
+  busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
 }
 
 void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
@@ -635,7 +519,7 @@ void Batch::answerOverwrite(FileId id, OverwriteAnswer answer) {
       settle(*entry, FileState::Waiting);
     } else {
       Reason reason = Reason::of(Reason::Kind::OutputExists);
-      reason.path = entry->work->existing;
+      reason.path = entry->job->existing();
       settle(*entry, FileState::Skipped, {reason});
     }
   }
@@ -650,8 +534,10 @@ ToolRun* Batch::runOf(FileId id) const {
   if (found == entries_.end() || found->second->status.state != FileState::Converting) {
     return nullptr;
   }
-  const Work& work = *found->second->work;
-  return work.checkingTags || !work.run || !work.run->isRunning() ? nullptr : work.run.data();
+  const FileJob& job = *found->second->job;
+  return job.stage() != FileJob::Stage::Converting || !job.run || !job.run->isRunning()
+             ? nullptr
+             : job.run.data();
 }
 
 bool Batch::acceptsInput(FileId id) const {
@@ -663,14 +549,14 @@ void Batch::sendInput(FileId id, const QByteArray& bytes) {
   ToolRun* run = runOf(id);
   if (!run || !run->isInputOpen()) return;
   run->writeInput(bytes);
-  entries_.at(id)->work->output->answered();
+  entries_.at(id)->job->output->answered();
 }
 
 void Batch::closeInput(FileId id) {
   ToolRun* run = runOf(id);
   if (!run || !run->isInputOpen()) return;
   run->closeInput();
-  entries_.at(id)->work->output->closed();
+  entries_.at(id)->job->output->closed();
 }
 
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
@@ -678,7 +564,7 @@ void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
   entry.status.reasons = std::move(reasons);
   // Its names, the tool's last word and the rest go now: the batch of a library keeps
   // thousands of ended files.
-  if (state != FileState::Waiting && state != FileState::Asking) entry.work.reset();
+  if (state != FileState::Waiting && state != FileState::Asking) entry.job.reset();
   emit fileChanged(entry.file());
 }
 
@@ -704,8 +590,8 @@ void Batch::stop(FileId id) {
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
   if (entry.status.state == FileState::Converting) {
-    entry.work->stopRequested = true;
-    if (entry.work->run) entry.work->run->stop();
+    entry.job->stopRequested = true;
+    if (entry.job->run) entry.job->run->stop();
   } else if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
     leaveAsking(entry);
     settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});

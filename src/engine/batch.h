@@ -110,7 +110,6 @@ class Batch final : public QObject, public ToolInput {
 
  private:
   struct Entry;
-  struct Work;
   struct Drop final {
     Conversion conversion = Conversion::Encode;
     std::vector<FileId> files;
@@ -138,14 +137,12 @@ class Batch final : public QObject, public ToolInput {
             // file starts
   };
   Start startFile(Entry& entry);
+  std::optional<PathInfo> sourceUsable(Entry& entry);
+  std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
+  std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);
-  // Tags, cue sheet and gains (metadata_step.*).
-  bool finishMetadata(Entry& entry);
   bool goesToTrash(const Entry& entry) const;
-  void recordGain(Entry& entry);
   std::size_t filesLeft(std::size_t enough) const;
-  bool removeTemporaries(Entry& entry);
-  std::optional<Reason> moveIntoPlace(Entry& entry);
   void leaveAsking(Entry& entry);
   ToolRun* runOf(FileId id) const;
   void settle(Entry& entry, FileState state, std::vector<Reason> reasons = {});

@@ -34,6 +34,9 @@ struct Reason final {
     Lossy,               // done: restored without its correction file, so not lossless
     LossyKept,           // done: restored without its correction file, the source kept
     NotTrashed,          // done: `path` stayed where it is; `error` says why
+    // The source was replaced or rewritten while its tool ran: it is kept, and its tags are not
+    // read. Done when the output was verified, failed (the output removed) when it was not.
+    SourceChanged,
 
     // What became of a finished file's tags and cue sheet.
     TagsNotWavPack,      // failed: the tag library did not take the new .wv for a WavPack file

@@ -44,6 +44,16 @@ struct PathInfo final {
   enum class Kind { Missing, Regular, Folder, Other };  // Other: FIFO, device, socket
   Kind kind = Kind::Missing;
   std::uint64_t size = 0;
+  // Which file it is and when it last changed, for a regular file: one replaced or rewritten
+  // since differs in one of them.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t modifiedNs = 0;
+
+  bool isSameFile(const PathInfo& other) const {
+    return kind == other.kind && size == other.size && device == other.device &&
+           inode == other.inode && modifiedNs == other.modifiedNs;
+  }
 };
 
 // One path of a drop as found: a dropped path itself, or a file below a dropped folder.

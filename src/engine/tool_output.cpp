@@ -4,6 +4,7 @@
 #include "engine/tool_output.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 
 namespace quillmere {
 
@@ -27,10 +28,14 @@ ToolOutput::ToolOutput(QObject* parent) : QObject(parent) {}
 void ToolOutput::feed(std::string_view bytes) {
   line_.feed(bytes);
   setWaiting(false);
-  if (const int percent = lastPercent(bytes, percent_); percent != percent_) {
+  // A figure may come in two reads: the end of the last one is looked at again with this one.
+  std::string text = std::move(tail_);
+  text.append(bytes);
+  if (const int percent = lastPercent(text, percent_); percent != percent_) {
     percent_ = percent;
     emit percentChanged(percent);
   }
+  tail_ = text.substr(text.size() - std::min(text.size(), kTail));
   // A tool that has said something and then goes quiet may be asking: looked at once the
   // output has rested.
   if (open_) quiet_.start(kQuestionDelayMs, this);

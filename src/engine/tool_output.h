@@ -49,7 +49,11 @@ class ToolOutput final : public QObject {
  private:
   void setWaiting(bool waiting);
 
+  // Enough of the last read for a figure cut in two: "100% done" but its last letter.
+  static constexpr std::size_t kTail = 8;
+
   ToolLine line_;
+  std::string tail_;
   QBasicTimer quiet_;
   int percent_ = -1;
   bool waiting_ = false;

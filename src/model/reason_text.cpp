@@ -100,6 +100,8 @@ QString ReasonText::of(const Reason& reason) {
     case Reason::Kind::NotTrashed:
       return tr("Could not move %1 to the trash: %2\nThe file was left where it is.")
           .arg(pathText(reason.path), trashWords(reason.error));
+    case Reason::Kind::SourceChanged:
+      return tr("The source changed while it was being converted: it was kept");
     case Reason::Kind::TagsNotWavPack:
       return (removed ? tr("The tags could not be added: the tag library does not read %1 as a "
                            "WavPack file; the output was removed")

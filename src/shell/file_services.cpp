@@ -38,7 +38,9 @@ PathInfo pathInfo(const std::string& path) {
   struct stat info {};
   if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
   if (S_ISREG(info.st_mode)) {
-    return {PathInfo::Kind::Regular, static_cast<std::uint64_t>(info.st_size)};
+    return {PathInfo::Kind::Regular, static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
   }
   if (S_ISDIR(info.st_mode)) return {PathInfo::Kind::Folder, 0};
   return {PathInfo::Kind::Other, 0};

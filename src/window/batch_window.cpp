@@ -299,7 +299,10 @@ void BatchWindow::askingChanged(FileId id, bool asking) {
 
 void BatchWindow::showNextQuestion(std::optional<FileId> except) {
   if (questionInView() && selectedFile() != except) {
+    const FileId id = *selectedFile();
     showSelected();
+    // Selected before it asked (a drop's first row): it still comes forward, once.
+    if (broughtForward_ != id) bringForward(id);
     return;
   }
   const auto& rows = model_.rows();
@@ -329,6 +332,7 @@ void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
 
 void BatchWindow::clear() {
   withoutSelfExtraction_ = false;
+  broughtForward_.reset();
   consoleView_->setConsole(nullptr);
   consoles_.clear();
   touched_ = false;
@@ -465,6 +469,7 @@ void BatchWindow::showSelectedState() {
 // it was closed; a minimized one is marked urgent where it is.
 void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
+  broughtForward_ = id;
   // Another file's question of the batch's own keeps its place until it is answered.
   if (!questionInView() || selectedFile() == id) selectFile(id);
   const bool wasActive = isActiveWindow();

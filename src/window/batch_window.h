@@ -126,8 +126,10 @@ class BatchWindow final : public QWidget {
   bool selecting_ = false;
   bool shown_ = false;
   bool answerPending_ = false;
-  bool withoutSelfExtraction_ = false;  // the ended batch made its files without -e  // a question
-                                        // came while another program had the keyboard
+  bool withoutSelfExtraction_ = false;
+  std::optional<FileId> broughtForward_;  // the last file whose question came forward  // the ended
+                                          // batch made its files without -e  // a question came
+                                          // while another program had the keyboard
 };
 
 }  // namespace quillmere

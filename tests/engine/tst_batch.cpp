@@ -309,6 +309,45 @@ class BatchTest : public QObject {
     QCOMPARE(ReasonText::summary(r.view.ends.back()), "Encoding failed!\na.wav: " + reason);
   }
 
+  // The batch reads its tool's output and publishes it (the text, the percentage, a question),
+  // and an answer reaches the tool only through it, and only while the tool runs with its input
+  // open.
+  void toolOutputAndInputGoThroughTheBatch() {
+    Rig r;
+    QByteArrayList text;
+    std::vector<int> percents;
+    std::vector<bool> waiting;
+    connect(&r.batch, &Batch::toolOutput, &r.batch,
+            [&](FileId, const QByteArray& bytes) { text << bytes; });
+    connect(&r.batch, &Batch::fileProgress, &r.batch,
+            [&](FileId, int percent) { percents.push_back(percent); });
+    connect(&r.batch, &Batch::toolWaiting, &r.batch,
+            [&](FileId, bool asks) { waiting.push_back(asks); });
+    r.drop({"/m/a.wav"});
+    const FileId id = r.view.files.order.front();
+    FakeRun* run = r.shell.running.front().run;
+    run->say("creating a.wv,  40% ");
+    run->say("done...\r");
+    run->say("creating a.wv,  70% done...\r");
+    run->say("overwrite a.wv (yes/no/all)? ");
+    QCOMPARE(text.join(), QByteArray("creating a.wv,  40% done...\rcreating a.wv,  70% done...\r"
+                                     "overwrite a.wv (yes/no/all)? "));
+    QCOMPARE(percents, (std::vector<int>{40, 70}));  // a figure split between reads too
+    QTRY_COMPARE(waiting, std::vector<bool>{true});
+    QVERIFY(r.batch.acceptsInput(id));
+    r.batch.sendInput(id, "yes\n");
+    QCOMPARE(waiting, (std::vector<bool>{true, false}));
+    QVERIFY(r.take().contains("input yes\n"));
+    r.batch.closeInput(id);
+    QVERIFY(!run->inputOpen);
+    QVERIFY(!r.batch.acceptsInput(id));
+    r.batch.sendInput(id, "no\n");
+    r.batch.sendInput(id + 1, "no\n");  // no such file
+    QCOMPARE(r.take({"input"}), QStringList{});
+    r.shell.end();
+    QVERIFY(!r.batch.acceptsInput(id));
+  }
+
   void unreadableSourceFailsBeforeAnyTool() {
     Rig r;
     r.shell.unreadable.insert("/m/locked.wav");
@@ -409,6 +448,56 @@ class BatchTest : public QObject {
                      run("[-h] [-v] [-m] [-y] [/m/d.wav] [-o] [/m/.d.wv.qm-000000.wv]"),
                      "rename /m/.d.wv.qm-000000.wv /m/d.wv", "trash /m/d.wav", "idle", "end"}));
     QVERIFY(r.options.deleteSource);
+  }
+
+  // A source replaced while its tool ran (a new take saved over it) is not what was converted:
+  // it is never trashed and its tags are not read; its output is kept only if it was read back.
+  void replacedSourceIsKept_data() {
+    QTest::addColumn<bool>("deleteSource");
+    QTest::addColumn<QStringList>("transcript");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("verified: done, the source kept")
+        << true << QStringList{"rename /m/.d.wv.qm-000000.wv /m/d.wv", "idle", "end"}
+        << "/m/d.wav: done: The source changed while it was being converted: it was kept";
+    QTest::newRow("not verified: failed, the output removed")
+        << false << QStringList{"remove /m/.d.wv.qm-000000.wv", "idle", "end"}
+        << "/m/d.wav: failed: The source changed while it was being converted: it was kept";
+  }
+  void replacedSourceIsKept() {
+    QFETCH(bool, deleteSource);
+    QFETCH(QStringList, transcript);
+    QFETCH(QString, state);
+    Rig r;
+    r.options.deleteSource = deleteSource;
+    r.shell.logMetadata = true;
+    r.drop({"/m/d.wav"});
+    QVERIFY(r.take({"run"}).size() == 1);
+    // Another file of the same name and size moved over it: only its inode tells.
+    PathInfo replaced = r.shell.files.at("/m/d.wav");
+    replaced.inode += 1;
+    r.shell.files["/m/d.wav"] = replaced;
+    r.shell.end();
+    QCOMPARE(r.take(), transcript);
+    QCOMPARE(r.states(), QStringList{state});
+    QCOMPARE(r.view.ends.back().done + r.view.ends.back().failed, 1);
+  }
+
+  // Changed after its tags were read, while the tagged file was checked: still never trashed.
+  void sourceChangedBeforeTheTrashIsKept() {
+    Rig r;
+    r.options.deleteSource = true;
+    TagWrite carried;
+    carried.carried.tags = true;
+    r.shell.tagWrites["/m/d.wav"] = carried;
+    r.drop({"/m/d.wav"});
+    r.shell.end();  // the encoder; the tagged file's check starts
+    r.shell.files["/m/d.wav"].modifiedNs += 1;
+    r.shell.end();
+    QVERIFY(!r.take({"trash"}).size());
+    QCOMPARE(r.states(),
+             QStringList{"/m/d.wav: done: The source changed while it was being converted: it "
+                         "was kept"});
+    QVERIFY(r.shell.files.count("/m/d.wv"));
   }
 
   void missingToolIsReportedOncePerBatch() {

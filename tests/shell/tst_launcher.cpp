@@ -558,6 +558,36 @@ class LauncherTest : public QObject {
     QVERIFY(QFileInfo::exists(wav));
   }
 
+  // A new take saved over the source while it is encoded: with Delete Source on, the new file
+  // stays where it is, the verified output of the old one is kept, and the row says why.
+  void replacedSourceStays() {
+    const QString here = folder("replaced");
+    const QString wav = here + "/take.wav", wv = here + "/take.wv";
+    QVERIFY(testing::WriteWav(bytes(wav), 60));
+    QVERIFY(testing::WriteWav(bytes(here + "/new take.wav"), 1));
+    const QByteArray newTake = FileBytes(here + "/new take.wav");
+    RealBatch rig;
+    rig.options.mode = "-hhx6";  // slow: a minute of sound takes long to encode
+    rig.options.deleteSource = true;
+    rig.batch.drop({bytes(wav)});
+    const auto written = [&wv] {
+      const auto found = leftovers(bytes(wv));
+      return !found.empty() && QFileInfo(QString::fromStdString(found.front())).size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written(), kToolMs);
+    QCOMPARE(::rename(QFile::encodeName(here + "/new take.wav").constData(),
+                      QFile::encodeName(wav).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.view.ends.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(rig.states(),
+             QStringList{"take.wav: done: The source changed while it was being converted: it "
+                         "was kept"});
+    QVERIFY(FileBytes(wav) == newTake);
+    QVERIFY(trashed().isEmpty());
+    QVERIFY(FileBytes(wv).startsWith("wvpk"));
+    QCOMPARE(rig.view.ends.back().notAsAsked.size(), std::size_t{1});
+  }
+
   void encoderThatWritesNothing() {
     const QString wav = folder("true") + "/a.wav";
     QVERIFY(testing::WriteWav(bytes(wav), 0.3));

@@ -173,6 +173,8 @@ class BatchWindowTest : public QObject {
     ConsoleView* view = window.consoleView();
     QTRY_COMPARE(window.windowTitle(), QString("Quillmere – Waiting for your answer"));
     QCOMPARE(view->statusText(), QString("/m/a.wv exists. Replace it?"));
+    // The row was selected before it asked: the question still takes the keyboard's place.
+    QTRY_VERIFY(view->yesButton()->hasFocus());
     for (const char* name : {"yesButton", "noButton", "allButton", "noToAllButton"}) {
       QVERIFY2(view->findChild<QWidget*>(name)->isVisibleTo(&window), name);
     }
