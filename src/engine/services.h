@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/command_line.h"
+#include "engine/lossless_proof.h"
 #include "engine/reason.h"
 #include "engine/tool_end.h"
 #include "engine/wavpack_header.h"
@@ -110,6 +111,12 @@ class ShellServices {
   virtual CueSheetRestore restoreCueSheet(const std::string& /*wavPack*/,
                                           const std::string& /*restored*/) {
     return {};
+  }
+  // Whether the .wv just written from a FLAC holds its audio: the stored MD5 against the FLAC's
+  // own, or the lengths where there is no MD5 to compare. A shell that cannot read the two
+  // proves nothing.
+  virtual LosslessProof proveFlacCopy(const std::string& /*flac*/, const std::string& /*wavPack*/) {
+    return LosslessProof::Unreadable;
   }
 };
 

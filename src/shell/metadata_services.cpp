@@ -3,6 +3,8 @@
 
 // The desktop shell's tag services: the tag library's work for the batch, which has none of it.
 #include "shell/desktop_shell.h"
+#include "shell/file_services.h"
+#include "tags/flac_source.h"
 #include "tags/wavpack_tags.h"
 
 namespace quillmere {
@@ -15,6 +17,11 @@ TagWrite DesktopShell::carryMetadata(const std::string& source, const std::strin
 CueSheetRestore DesktopShell::restoreCueSheet(const std::string& wavPack,
                                               const std::string& restored) {
   return quillmere::restoreCueSheet(wavPack, restored);
+}
+
+// Two headers and the .wv's block headers: quick enough for the event loop.
+LosslessProof DesktopShell::proveFlacCopy(const std::string& flac, const std::string& wavPack) {
+  return proveLossless(readFlacAudio(flac), wavPackAudio(wavPack));
 }
 
 }  // namespace quillmere

@@ -17,6 +17,7 @@
 #include "engine/paths.h"
 #include "tags/beside_files.h"
 #include "tags/dsf_file.h"
+#include "tags/flac_source.h"
 #include "tags/item_names.h"
 #include "tags/text_encoding.h"
 
@@ -117,6 +118,7 @@ void readTags(const std::string& source, Fields& fields, std::optional<CoverArt>
 
 SourceMetadata readSourceMetadata(const std::string& source) {
   SourceMetadata metadata;
+  readFlacMetadata(source, metadata);  // a FLAC's own tags, cover and cue sheet
   Fields fields;
   readTags(source, fields, metadata.cover);
   for (const ItemName& name : kItemNames) {
@@ -126,7 +128,7 @@ SourceMetadata readSourceMetadata(const std::string& source) {
     }
   }
   const BesideFiles beside = findBesideFiles(source);
-  if (beside.cueSheet) {
+  if (beside.cueSheet && !metadata.cueSheet) {
     if (const auto text = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
       if (!text->empty()) metadata.cueSheet = textAsUtf8(*text);
     }
