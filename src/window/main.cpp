@@ -12,6 +12,7 @@
 
 #include "about/about_box.h"
 #include "app/command_line_files.h"
+#include "app/library_check.h"
 #include "app/session.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   const CommandLine commandLine = parseCommandLine(argc, argv);
   if (commandLine.exit) return commandLine.exitCode;
+  // No display and no instance: a check is the same in a script as beside a running window.
+  if (commandLine.check) return checkLibrary(commandLine.files, commandLine.quick);
   preferXWayland();
   // A second start hands its files to the running window: one window, one writer of the
   // settings file.
