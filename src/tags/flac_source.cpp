@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <set>
 #include <string_view>
 
@@ -110,6 +111,104 @@ void readCover(TagLib::List<TagLib::FLAC::Picture*> pictures, SourceMetadata& me
     metadata.cover = CoverArt{*kind, std::move(bytes)};
 }
 
+std::uint64_t be(std::string_view bytes, std::size_t at, std::size_t size) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < size; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
+  return value;
+}
+
+// The text of a fixed-size field, up to its first NUL.
+std::string fieldText(std::string_view bytes, std::size_t at, std::size_t size) {
+  const std::string_view field = bytes.substr(at, size);
+  return std::string(field.substr(0, field.find('\0')));
+}
+
+// The CUESHEET metadata block, which the tag library keeps to itself: found in the metadata
+// blocks after "fLaC" (and an ID3v2 tag some taggers put in front).
+std::optional<std::string> cueSheetBlock(const std::string& path) {
+  TagLib::FileStream stream(path.c_str(), true);
+  if (!stream.isOpen()) return std::nullopt;
+  TagLib::ByteVector start = stream.readBlock(10);
+  long at = 0;
+  if (start.startsWith("ID3") && start.size() == 10) {
+    const auto b = [&](int i) { return long(std::uint8_t(start[i]) & 0x7f); };
+    at = 10 + (b(6) << 21 | b(7) << 14 | b(8) << 7 | b(9)) + ((start[5] & 0x10) ? 10 : 0);
+    stream.seek(at);
+    start = stream.readBlock(4);
+  }
+  if (!start.startsWith("fLaC")) return std::nullopt;
+  at += 4;
+  constexpr int kCueSheetType = 5;
+  for (bool last = false; !last;) {
+    stream.seek(at);
+    const TagLib::ByteVector header = stream.readBlock(4);
+    if (header.size() < 4) return std::nullopt;
+    last = (std::uint8_t(header[0]) & 0x80) != 0;
+    const long size = long(be(std::string_view(header.data(), 4), 1, 3));
+    if ((std::uint8_t(header[0]) & 0x7f) == kCueSheetType) {
+      if (std::size_t(size) > kMaxBesideFileSize) return std::nullopt;
+      const TagLib::ByteVector block = stream.readBlock(std::size_t(size));
+      return std::string(block.data(), block.size());
+    }
+    at += 4 + size;
+  }
+  return std::nullopt;
+}
+
+// The block as the text that `metaflac --export-cuesheet-to` writes, so that it reads back
+// into the same block; empty when the block is cut short.
+std::string cueSheetText(std::string_view block, const std::string& fileName, unsigned rate) {
+  constexpr std::size_t kHead = 128 + 8 + 259 + 1, kTrack = 36, kIndex = 12;
+  if (block.size() < kHead) return {};
+  const std::string catalog = fieldText(block, 0, 128);
+  const std::uint64_t leadIn = be(block, 128, 8);
+  const bool cd = (std::uint8_t(block[136]) & 0x80) != 0;
+  const unsigned tracks = std::uint8_t(block[kHead - 1]);
+  // CD positions as minutes, seconds and frames of 1/75 s; others as sample numbers.
+  const auto position = [&](std::uint64_t samples) {
+    if (!cd || rate == 0) return std::to_string(samples);
+    const std::uint64_t frames = samples * 75 / rate;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned(frames / 75 / 60),
+                  unsigned(frames / 75 % 60), unsigned(frames % 75));
+    return std::string(text);
+  };
+  std::string text;
+  if (!catalog.empty()) text += "CATALOG " + catalog + "\n";
+  text += "FILE \"" + fileName + "\" FLAC\n";
+  std::size_t at = kHead;
+  std::string leadOut;
+  for (unsigned t = 0; t < tracks; ++t) {
+    if (block.size() - at < kTrack) return {};
+    const std::uint64_t offset = be(block, at, 8);
+    const unsigned number = std::uint8_t(block[at + 8]);
+    const std::string isrc = fieldText(block, at + 9, 12);
+    const auto flags = std::uint8_t(block[at + 21]);
+    const unsigned indexes = std::uint8_t(block[at + 35]);
+    at += kTrack;
+    if (t + 1 == tracks) {
+      leadOut =
+          "REM FLAC__lead-out " + std::to_string(number) + " " + std::to_string(offset) + "\n";
+      break;
+    }
+    char heading[32];
+    std::snprintf(heading, sizeof heading, "  TRACK %02u %s\n", number,
+                  (flags & 0x80) ? "DATA" : "AUDIO");
+    text += heading;
+    if (!isrc.empty()) text += "    ISRC " + isrc + "\n";
+    if (flags & 0x40) text += "    FLAGS PRE\n";
+    for (unsigned i = 0; i < indexes; ++i) {
+      if (block.size() - at < kIndex) return {};
+      char index[16];
+      std::snprintf(index, sizeof index, "    INDEX %02u ", unsigned(std::uint8_t(block[at + 8])));
+      text += index + position(offset + be(block, at, 8)) + "\n";
+      at += kIndex;
+    }
+  }
+  text += "REM FLAC__lead-in " + std::to_string(leadIn) + "\n";
+  return text + leadOut;
+}
+
 }  // namespace
 
 bool isFlacPath(const std::string& path) {
@@ -138,12 +237,20 @@ void readFlacMetadata(const std::string& path, SourceMetadata& metadata) {
   if (!isFlacPath(path)) return;
   TagLib::FileStream stream(path.c_str(), true);
   if (!stream.isOpen()) return;
-  TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+  TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), true);
   if (!file.isValid()) return;
   TagLib::Ogg::XiphComment* comment = file.hasXiphComment() ? file.xiphComment() : nullptr;
   if (comment) readComments(*comment, metadata);
   readCover(file.pictureList(), metadata);
   if (comment) readCover(comment->pictureList(), metadata);
+  if (!metadata.cueSheet) {
+    const unsigned rate = file.audioProperties() ? file.audioProperties()->sampleRate() : 0;
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (const auto block = cueSheetBlock(path)) {
+      std::string text = cueSheetText(*block, name, rate);
+      if (!text.empty()) metadata.cueSheet = std::move(text);
+    }
+  }
 }
 
 }  // namespace quillmere

@@ -23,7 +23,7 @@ std::optional<FlacAudio> readFlacAudio(const std::string& path);
 // For a FLAC file (and only then): its Vorbis comments as APEv2 items (the usual fields by the
 // usual names, TRACKNUMBER/TRACKTOTAL as "n/total", any other field by its own name), its
 // front cover (else a picture of no stated kind) and its embedded cue sheet (the CUESHEET
-// comment). Reads only.
+// comment, else the CUESHEET block as metaflac would export it). Reads only.
 void readFlacMetadata(const std::string& path, SourceMetadata& metadata);
 
 }  // namespace quillmere

@@ -55,10 +55,11 @@ class FlacSourceTest : public QObject {
   QString path(const QString& name) const { return dir_.filePath(name); }
 
   // A FLAC of the test WAV, or of sox's tone in `soxFormat` ("-b 8 -c 1").
-  bool makeFlac(const QString& flac, const QString& soxFormat = {}, int seed = 1) {
+  bool makeFlac(const QString& flac, const QString& soxFormat = {}, int seed = 1,
+                double seconds = 1.5) {
     const QString wav = flac + ".wav";
     const bool made = soxFormat.isEmpty()
-                          ? testing::WriteWav(bytes(wav), 1.5, seed)
+                          ? testing::WriteWav(bytes(wav), seconds, seed)
                           : run("sox", QStringList{"-n"} + soxFormat.split(' ') +
                                            QStringList{wav, "synth", "1", "sine", "500"})
                                 .has_value();
@@ -179,6 +180,37 @@ class FlacSourceTest : public QObject {
     // The audio is the FLAC's.
     QCOMPARE(int(DesktopShell().proveFlacCopy(bytes(flac), bytes(wv))),
              int(LosslessProof::Md5Equal));
+  }
+
+  // A CUESHEET block as metaflac imports a cue sheet: the text metaflac exports, with the
+  // file's own name. A CD's positions are in frames (a length of whole CD frames), others in
+  // samples.
+  void cueSheetBlock_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("CD") << 2.0 << QByteArray("INDEX 01 00:01:07\n");
+    QTest::newRow("not a CD") << 1.5 << QByteArray("INDEX 01 48216\n");
+  }
+  void cueSheetBlock() {
+    QFETCH(double, seconds);
+    QFETCH(QByteArray, index);
+    const QString folder = path(QString("block ") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString flac = folder + "/cd image.flac";
+    QVERIFY(makeFlac(flac, {}, 1, seconds));
+    QFile cue(folder + "/import.txt");
+    QVERIFY(cue.open(QIODevice::WriteOnly));
+    cue.write(
+        "CATALOG 1234567890123\nFILE \"x.wav\" WAVE\n  TRACK 01 AUDIO\n    ISRC "
+        "USRC17607839\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    FLAGS PRE\n    INDEX 00 "
+        "00:00:50\n    INDEX 01 00:01:07\n");
+    cue.close();
+    QVERIFY(run("metaflac", {"--import-cuesheet-from=" + cue.fileName(), flac}));
+    QByteArray exported = run("metaflac", {"--export-cuesheet-to=-", flac}).value_or("<failed>");
+    QVERIFY2(exported.contains(index), exported.constData());
+    exported.replace(QFile::encodeName(flac), "cd image.flac");
+    const SourceMetadata metadata = readSourceMetadata(bytes(flac));
+    QCOMPARE(QByteArray::fromStdString(metadata.cueSheet.value_or("")), exported);
   }
 
   // A FLAC without tags carries nothing; a cue sheet beside it still comes along.
