@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: The Quillmere developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One tool command run as a bare loop runs it: started with its input and output on /dev/null,
-// then waited for, with nothing else around it.
+// One tool command run as a bare loop runs it: started with its input and output on /dev/null
+// (a feeder's output piped into it), then waited for, with nothing else around it.
 #pragma once
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -16,21 +17,51 @@
 
 extern char** environ;
 
-// The command's wait status; -1 when it could not be started.
-inline int runBare(quillmere::ToolCommand command) {
+// Starts one program with the given standard input and output (-1: /dev/null); stderr goes to
+// /dev/null. False when it could not be started.
+inline bool spawnBare(const std::string& program, std::vector<std::string> args, int input,
+                      int output, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (input >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, input, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> words{command.program.data()};
-  for (std::string& word : command.args) words.push_back(word.data());
+  std::string name = program;
+  std::vector<char*> words{name.data()};
+  for (std::string& word : args) words.push_back(word.data());
   words.push_back(nullptr);
-  pid_t pid;
   const bool started =
-      posix_spawnp(&pid, command.program.c_str(), &actions, nullptr, words.data(), environ) == 0;
+      posix_spawnp(&pid, program.c_str(), &actions, nullptr, words.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
-  int status = -1;
+  return started;
+}
+
+// The command's wait status (a pipe's: the tool's, or the feeder's when that failed); -1 when
+// it could not be started. A feeder is piped into the tool as a shell would, without the shell.
+inline int runBare(quillmere::ToolCommand command) {
+  int pipe[2] = {-1, -1};
+  pid_t feeder = -1;
+  if (command.feeder) {
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return -1;
+    if (!spawnBare(command.feeder->program, command.feeder->args, -1, pipe[1], feeder)) {
+      feeder = -1;
+    }
+    ::close(pipe[1]);
+  }
+  pid_t pid;
+  const bool started = spawnBare(command.program, command.args, pipe[0], -1, pid);
+  if (pipe[0] >= 0) ::close(pipe[0]);
+  int status = -1, fed = 0;
   if (started) waitpid(pid, &status, 0);
+  if (feeder > 0) waitpid(feeder, &fed, 0);
+  if (command.feeder && (feeder < 0 || fed != 0)) return feeder < 0 ? -1 : fed;
   return status;
 }

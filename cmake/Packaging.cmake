@@ -55,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # loads, the libraries it opens when first needed (GIO for the trash, Qt's SVG image plugin
 # for SVG pictures) and the fonts it asks for are not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "wavpack, qt6-qpa-plugins, libglib2.0-0, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wavpack, flac, qt6-qpa-plugins, libglib2.0-0, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-image-formats-plugins, fonts-liberation2")
 # Directories 0755 and files 0644 whatever the build user's umask, as Debian's policy asks.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

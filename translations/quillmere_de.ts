@@ -696,6 +696,18 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
             <source>Try 'quillmere --help'.</source>
             <translation>Weitere Informationen mit „quillmere --help“.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Prüft die angegebenen .wv-Dateien und die in den angegebenen Ordnern, mit ihren .wvc-Dateien, durch vollständiges Dekodieren mit wvunpack (und die MD5, wo eine gespeichert ist), ohne Fenster und ohne eine Datei zu ändern. Gibt eine Zeile je Datei und eine Zusammenfassung aus; Exit-Status 0, wenn jede Datei in Ordnung ist, 1, wenn eine es nicht ist.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Mit --check: nur die Prüfsummen der Blöcke (wvunpack -vv), viel schneller.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick gehört zu --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ den Speicherort von wvunpack angeben</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Nur beim Typ MAIL möglich</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>in Ordnung</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>durch Signal %1 beendet</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>Exit-Status %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>beschädigt: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check braucht eine Datei oder einen Ordner.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>keine WavPack-Datei (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>nicht im PATH gefunden (Debians Paket wavpack installiert es)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>nicht geprüft: %1 lässt sich nicht starten: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Geprüft: %1, fehlgeschlagen: %2</translation>
         </message>
     </context>
 </TS>

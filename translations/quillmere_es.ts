@@ -696,6 +696,18 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
             <source>Try 'quillmere --help'.</source>
             <translation>Pruebe 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Comprueba los archivos .wv indicados y los de las carpetas indicadas, con sus archivos .wvc, mediante una decodificación completa con wvunpack (y el MD5 cuando está guardado), sin ventana y sin modificar ningún archivo. Muestra una línea por archivo y un resumen; sale con 0 si todos los archivos están bien y con 1 si alguno no lo está.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Con --check: solo las sumas de comprobación de los bloques (wvunpack -vv), mucho más rápido.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick va con --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ para indicar la ubicación de wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Solo para el tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>bien</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>terminado por la señal %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>estado de salida %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>dañado: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check necesita un archivo o una carpeta.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>no es un archivo WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>no se encuentra en el PATH (lo instala el paquete wavpack de Debian)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>no comprobado: no se puede iniciar %1: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Comprobados: %1, fallidos: %2</translation>
         </message>
     </context>
 </TS>

@@ -696,6 +696,18 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
             <source>Try 'quillmere --help'.</source>
             <translation>Essayez « quillmere --help ».</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Vérifie les fichiers .wv indiqués et ceux des dossiers indiqués, avec leurs fichiers .wvc, par un décodage complet avec wvunpack (et la somme MD5 lorsqu'elle est enregistrée), sans fenêtre et sans modifier aucun fichier. Affiche une ligne par fichier et un résumé ; code de sortie 0 si tous les fichiers sont intacts, 1 sinon.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Avec --check : seulement les sommes de contrôle des blocs (wvunpack -vv), bien plus rapide.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick s'emploie avec --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ pour indiquer l'emplacement de wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Uniquement pour le type MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>intact</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>tué par le signal %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>code de sortie %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>endommagé : %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check demande un fichier ou un dossier.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>pas un fichier WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>introuvable dans le PATH (le paquet wavpack de Debian l'installe)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>non vérifié : impossible de lancer %1 : %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Vérifiés : %1, en échec : %2</translation>
         </message>
     </context>
 </TS>

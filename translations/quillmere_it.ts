@@ -696,6 +696,18 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n'è uno.<
             <source>Try 'quillmere --help'.</source>
             <translation>Prova 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Verifica i file .wv indicati e quelli nelle cartelle indicate, con i loro file .wvc, con una decodifica completa tramite wvunpack (e l'MD5 dove è memorizzato), senza finestra e senza modificare alcun file. Stampa una riga per file e un riepilogo; esce con 0 se ogni file è integro, con 1 se qualcuno non lo è.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Con --check: solo i checksum dei blocchi (wvunpack -vv), molto più veloce.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick va usato con --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ per impostare la posizione di wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Solo per il tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>integro</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>terminato dal segnale %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>stato di uscita %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>danneggiato: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check richiede un file o una cartella.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>non è un file WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>non trovato nel PATH (lo installa il pacchetto wavpack di Debian)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>non verificato: impossibile avviare %1: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Verificati: %1, non riusciti: %2</translation>
         </message>
     </context>
 </TS>

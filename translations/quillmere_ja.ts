@@ -686,6 +686,18 @@ Files given here are handed to the running Quillmere, if there is one.</source>
             <source>Try 'quillmere --help'.</source>
             <translation>'quillmere --help' を参照してください。</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>指定した .wv ファイルと指定したフォルダー内の .wv ファイルを、その .wvc ファイルとともに wvunpack による完全なデコード（MD5 が保存されていればその照合も）で検査します。ウィンドウは開かず、ファイルは一切変更しません。ファイルごとに 1 行と概要を出力し、すべて正常なら 0、そうでないものがあれば 1 で終了します。</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>--check と併用: ブロックのチェックサムだけを検査します（wvunpack -vv）。はるかに高速です。</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick は --check と一緒に使います。</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1055,6 +1067,45 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>MAIL タイプでのみ使用できます</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>シグナル %1 で終了</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>終了ステータス %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>破損: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check にはファイルかフォルダーが必要です。</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>WavPack ファイル (.wv) ではありません</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>PATH に見つかりません（Debian の wavpack パッケージでインストールされます）</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>未検査: %1 を起動できません: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>検査: %1、失敗: %2</translation>
         </message>
     </context>
 </TS>

@@ -696,6 +696,18 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
             <source>Try 'quillmere --help'.</source>
             <translation>Probeer 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Controleert de opgegeven .wv-bestanden en die in de opgegeven mappen, met hun .wvc-bestanden, door ze volledig te decoderen met wvunpack (en de MD5 waar die is opgeslagen), zonder venster en zonder een bestand te wijzigen. Toont één regel per bestand en een samenvatting; eindigt met 0 als elk bestand in orde is, met 1 als dat voor een bestand niet zo is.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Met --check: alleen de controlesommen van de blokken (wvunpack -vv), veel sneller.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick hoort bij --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ om de locatie van wvunpack in te stellen</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Alleen bij type MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>in orde</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>beëindigd door signaal %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>afsluitstatus %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>beschadigd: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check heeft een bestand of map nodig.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>geen WavPack-bestand (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>niet gevonden in PATH (het Debian-pakket wavpack installeert het)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>niet gecontroleerd: %1 kan niet starten: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Gecontroleerd: %1, mislukt: %2</translation>
         </message>
     </context>
 </TS>

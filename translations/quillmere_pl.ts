@@ -706,6 +706,18 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
             <source>Try 'quillmere --help'.</source>
             <translation>Spróbuj 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Sprawdza podane pliki .wv oraz te w podanych folderach, wraz z ich plikami .wvc, przez pełne dekodowanie programem wvunpack (i sumę MD5, jeśli jest zapisana), bez okna i bez zmiany żadnego pliku. Wypisuje jeden wiersz na plik i podsumowanie; kończy z kodem 0, gdy każdy plik jest w porządku, i 1, gdy któryś nie jest.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Z --check: tylko sumy kontrolne bloków (wvunpack -vv), znacznie szybciej.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick działa tylko z --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1075,6 +1087,45 @@ aby wskazać położenie programu wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Tylko dla typu MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>w porządku</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>zabity sygnałem %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>kod wyjścia %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>uszkodzony: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check wymaga pliku lub folderu.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>to nie jest plik WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>nie znaleziono w PATH (instaluje go pakiet wavpack z Debiana)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>nie sprawdzono: nie można uruchomić %1: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Sprawdzono: %1, nieudane: %2</translation>
         </message>
     </context>
 </TS>

@@ -696,6 +696,18 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
             <source>Try 'quillmere --help'.</source>
             <translation>Tente 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Verifica os arquivos .wv indicados e os das pastas indicadas, com seus arquivos .wvc, por uma decodificação completa com o wvunpack (e o MD5 quando houver um guardado), sem janela e sem alterar nenhum arquivo. Mostra uma linha por arquivo e um resumo; sai com 0 quando todos os arquivos estão íntegros, 1 quando algum não está.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>Com --check: apenas as somas de verificação dos blocos (wvunpack -vv), muito mais rápido.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick acompanha --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1065,6 +1077,45 @@ para definir o local do wvunpack</translation>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Somente para o tipo MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>íntegro</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>encerrado pelo sinal %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>status de saída %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>danificado: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check precisa de um arquivo ou pasta.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>não é um arquivo WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>não encontrado no PATH (o pacote wavpack do Debian o instala)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>não verificado: não é possível iniciar %1: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Verificados: %1, com falha: %2</translation>
         </message>
     </context>
 </TS>

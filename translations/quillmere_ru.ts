@@ -706,6 +706,18 @@ Files given here are handed to the running Quillmere, if there is one.</source>
             <source>Try 'quillmere --help'.</source>
             <translation>Попробуйте 'quillmere --help'.</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>Проверяет указанные файлы .wv и файлы в указанных папках вместе с их файлами .wvc полным декодированием с помощью wvunpack (и по MD5, если она сохранена), без окна и не изменяя ни одного файла. Выводит по строке на файл и итог; код выхода 0, если все файлы целы, 1, если какой-то нет.</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>С --check: только контрольные суммы блоков (wvunpack -vv), гораздо быстрее.</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick используется вместе с --check.</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1075,6 +1087,45 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>Только для типа MAIL</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>цел</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>завершён сигналом %1</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>код выхода %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>повреждён: %1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check нужен файл или папка.</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>не файл WavPack (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>не найден в PATH (его устанавливает пакет Debian wavpack)</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>не проверен: не удаётся запустить %1: %2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>Проверено: %1, с ошибками: %2</translation>
         </message>
     </context>
 </TS>

@@ -686,6 +686,18 @@ Files given here are handed to the running Quillmere, if there is one.</source>
             <source>Try 'quillmere --help'.</source>
             <translation>请尝试 'quillmere --help'。</translation>
         </message>
+        <message>
+            <source>Checks the .wv files given and those in the folders given, with their .wvc files, by a full decode with wvunpack (and the MD5 where one is stored), without a window and without changing any file. Prints one line a file and a summary; exits 0 when every file is sound, 1 when any is not.</source>
+            <translation>检查给定的 .wv 文件以及给定文件夹中的 .wv 文件（连同其 .wvc 文件），方法是用 wvunpack 完整解码（如存有 MD5 则一并核对），不打开窗口，也不修改任何文件。每个文件输出一行，最后输出汇总；全部完好时退出码为 0，有任何文件损坏时为 1。</translation>
+        </message>
+        <message>
+            <source>With --check: only the checksums of the blocks (wvunpack -vv), much faster.</source>
+            <translation>与 --check 一起使用：只检查各块的校验和（wvunpack -vv），快得多。</translation>
+        </message>
+        <message>
+            <source>--quick goes with --check.</source>
+            <translation>--quick 需与 --check 一起使用。</translation>
+        </message>
     </context>
     <context>
         <name>quillmere::ConsoleView</name>
@@ -1055,6 +1067,45 @@ to set the location of wvunpack</source>
         <message>
             <source>Must be only on MAIL type</source>
             <translation>仅适用于 MAIL 类型</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillmere::LibraryCheck</name>
+        <message>
+            <source>sound</source>
+            <translation>完好</translation>
+        </message>
+        <message>
+            <source>killed by signal %1</source>
+            <translation>被信号 %1 终止</translation>
+        </message>
+        <message>
+            <source>exit status %1</source>
+            <translation>退出状态 %1</translation>
+        </message>
+        <message>
+            <source>damaged: %1</source>
+            <translation>已损坏：%1</translation>
+        </message>
+        <message>
+            <source>--check needs a file or folder.</source>
+            <translation>--check 需要一个文件或文件夹。</translation>
+        </message>
+        <message>
+            <source>not a WavPack file (.wv)</source>
+            <translation>不是 WavPack 文件 (.wv)</translation>
+        </message>
+        <message>
+            <source>not found on PATH (Debian's wavpack package installs it)</source>
+            <translation>在 PATH 中找不到（Debian 的 wavpack 软件包会安装它）</translation>
+        </message>
+        <message>
+            <source>not checked: cannot start %1: %2</source>
+            <translation>未检查：无法启动 %1：%2</translation>
+        </message>
+        <message>
+            <source>Checked: %1, failed: %2</source>
+            <translation>已检查：%1，失败：%2</translation>
         </message>
     </context>
 </TS>

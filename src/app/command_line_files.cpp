@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "app/translations.h"
 #include "version.h"
@@ -54,6 +55,8 @@ struct Parsed final {
   bool ok = false;
   bool help = false;
   bool version = false;
+  bool check = false;
+  bool quick = false;
   QString errorText;
   QString helpText;
 };
@@ -66,6 +69,19 @@ Parsed parse(const QStringList& arguments) {
       "Files given here are handed to the running Quillmere, if there is one."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption check(
+      "check", QCoreApplication::translate(
+                   "quillmere::CommandLine",
+                   "Checks the .wv files given and those in the folders given, with their .wvc "
+                   "files, by a full decode with wvunpack (and the MD5 where one is stored), "
+                   "without a window and without changing any file. Prints one line a file "
+                   "and a summary; exits 0 when every file is sound, 1 when any is not."));
+  const QCommandLineOption quick(
+      "quick", QCoreApplication::translate(
+                   "quillmere::CommandLine",
+                   "With --check: only the checksums of the blocks (wvunpack -vv), much faster."));
+  parser.addOption(check);
+  parser.addOption(quick);
   parser.addPositionalArgument(
       QCoreApplication::translate("quillmere::CommandLine", "files"),
       QCoreApplication::translate("quillmere::CommandLine", "Audio files or folders to convert."),
@@ -75,6 +91,13 @@ Parsed parse(const QStringList& arguments) {
   parsed.errorText = parser.errorText();
   parsed.help = parsed.ok && parser.isSet(help);
   parsed.version = parsed.ok && parser.isSet(version);
+  parsed.check = parsed.ok && parser.isSet(check);
+  parsed.quick = parsed.ok && parser.isSet(quick);
+  if (parsed.ok && parsed.quick && !parsed.check) {
+    parsed.ok = false;
+    parsed.errorText =
+        QCoreApplication::translate("quillmere::CommandLine", "--quick goes with --check.");
+  }
   if (parsed.help) parsed.helpText = parser.helpText();
   return parsed;
 }
@@ -101,12 +124,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
     parsed = parse(arguments);
   }
   CommandLine result;
+  // A check's bad use ends as its other ones do, with 2: scripts tell it from a damaged file.
+  bool checking = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    checking = checking || std::string_view(argv[i]) == "--check";
+  }
   if (!parsed.ok) {
     std::fprintf(stderr, "quillmere: %s\n%s\n", qPrintable(parsed.errorText),
                  qPrintable(QCoreApplication::translate("quillmere::CommandLine",
                                                         "Try 'quillmere --help'.")));
     result.exit = true;
-    result.exitCode = 1;
+    result.exitCode = checking ? 2 : 1;
     return result;
   }
   if (parsed.help) {
@@ -124,6 +152,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
     return result;
   }
 
+  result.check = parsed.check;
+  result.quick = parsed.quick;
   const std::string folder = currentFolder();
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {

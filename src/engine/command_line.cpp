@@ -39,6 +39,16 @@ ToolCommand encoderCommand(const Options& options, const std::string& source,
   return command;
 }
 
+ToolCommand flacEncoderCommand(const Options& options, const std::string& flacDecoder,
+                               const std::string& source, const std::string& target,
+                               EncoderExtras extras) {
+  ToolCommand command = encoderCommand(options, "-", target, extras);
+  // -s: no progress of the decoder's own among the encoder's, which the console reads; its
+  // errors still come. Not the encoder's -i, which would take a cut-off stream for a whole one.
+  command.feeder = FeederCommand{flacDecoder, {"-d", "-c", "-s", source}};
+  return command;
+}
+
 int encoderThreads(int cores, std::size_t concurrency, std::size_t filesLeft) {
   const std::size_t atOnce = std::max<std::size_t>(1, std::min(concurrency, filesLeft));
   return std::max(1, int(std::size_t(std::max(1, cores)) / atOnce));
@@ -85,12 +95,17 @@ std::string quoteWord(const std::string& word) {
 }  // namespace
 
 std::string shellQuoted(const ToolCommand& command) {
-  std::string line = quoteWord(command.program);
-  for (const std::string& arg : command.args) {
-    line += ' ';
-    line += quoteWord(arg);
-  }
-  return line;
+  const auto quoted = [](const std::string& program, const std::vector<std::string>& args) {
+    std::string line = quoteWord(program);
+    for (const std::string& arg : args) {
+      line += ' ';
+      line += quoteWord(arg);
+    }
+    return line;
+  };
+  const std::string tool = quoted(command.program, command.args);
+  if (!command.feeder) return tool;
+  return quoted(command.feeder->program, command.feeder->args) + " | " + tool;
 }
 
 bool helpListsOption(std::string_view help, std::string_view option) {

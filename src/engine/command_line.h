@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,20 @@
 
 namespace quillmere {
 
+// A program whose standard output is a tool's standard input.
+struct FeederCommand final {
+  std::string program;  // found as a tool's is
+  std::vector<std::string> args;
+
+  bool operator==(const FeederCommand&) const = default;
+};
+
 struct ToolCommand final {
   std::string program;            // as the user set it; a bare name is looked up on PATH
   std::vector<std::string> args;  // argv[1..]
+  // "feeder | program": the two are one tool to whoever runs them, with one process group, one
+  // output and one end, and no input of their own.
+  std::optional<FeederCommand> feeder = std::nullopt;
 
   bool operator==(const ToolCommand&) const = default;
 };
@@ -36,6 +48,13 @@ struct EncoderExtras final {
 ToolCommand encoderCommand(const Options& options, const std::string& source,
                            const std::string& target, EncoderExtras extras = {});
 
+// The encoder's command for a FLAC file, which it cannot read: Debian's `flac` decodes it to a
+// WAV stream that is piped into the encoder ("-" for its source). The stream carries only the
+// audio, so the metadata is carried apart, as for any source.
+ToolCommand flacEncoderCommand(const Options& options, const std::string& flacDecoder,
+                               const std::string& source, const std::string& target,
+                               EncoderExtras extras = {});
+
 // Threads for one file of an encoder that can use several: the cores that the files running at
 // once leave, so that a parallel batch passes one each and its last file gets them all.
 int encoderThreads(int cores, std::size_t concurrency, std::size_t filesLeft);
@@ -50,7 +69,8 @@ bool encodesLossless(const Options& options);
 ToolCommand decoderCommand(const Options& options, const std::string& source,
                            const std::string& target);
 
-// The command as one line that a POSIX shell reads back as the same argv (for titles).
+// The command as one line that a POSIX shell reads back as the same argv (for titles); a
+// feeder comes first, with a "|" after it.
 std::string shellQuoted(const ToolCommand& command);
 
 // Whether a tool's --help lists `option`: a line that starts with blanks and then the option,

@@ -13,6 +13,7 @@
 
 #include "engine/command_line.h"
 #include "engine/metadata.h"
+#include "engine/lossless_proof.h"
 #include "engine/reason.h"
 #include "engine/replay_gain.h"
 #include "engine/tool_end.h"
@@ -31,6 +32,7 @@ using FileId = std::uint64_t;
 struct Launch final {
   bool started = false;
   int error = 0;
+  bool feeder = false;  // it was the command's feeder that could not start
 };
 
 // What a file operation came to: done, or the system's errno for its failure.
@@ -126,6 +128,12 @@ class ShellServices {
   // rate, which group it into an album, and the gain stored. A shell without a tag library
   // reads nothing.
   virtual StoredGain storedGain(const std::string& /*wavPack*/) { return {}; }
+  // Whether the .wv just written from a FLAC holds its audio: the stored MD5 against the FLAC's
+  // own, or the lengths where there is no MD5 to compare. A shell that cannot read the two
+  // proves nothing.
+  virtual LosslessProof proveFlacCopy(const std::string& /*flac*/, const std::string& /*wavPack*/) {
+    return LosslessProof::Unreadable;
+  }
 };
 
 // Asking: its output exists, and it waits for the user's answer (answerOverwrite).

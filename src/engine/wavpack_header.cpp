@@ -8,6 +8,7 @@
 
 #include "engine/ascii_case.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,10 @@ constexpr std::uint8_t kIdOddSize = 0x40;
 constexpr std::uint8_t kIdLarge = 0x80;
 constexpr std::uint8_t kIdAltExtension = 0x28;
 constexpr std::uint8_t kIdNewConfigBlock = 0x2a;
+constexpr std::uint8_t kIdMd5Checksum = 0x26;
+constexpr std::size_t kMd5Size = 16;
+// A total of all ones: the writer did not know the length (it wrote to a pipe).
+constexpr std::uint32_t kUnknownTotal = 0xffffffff;
 // The library's extension array holds seven characters and the terminator.
 constexpr std::size_t kMaxExtension = 7;
 // The first byte of the "new config" data names the original container, in this order.
@@ -52,6 +57,7 @@ bool isPlainExtension(std::string_view text) {
 struct BlockMetadata {
   std::optional<std::string> altExtension;
   std::optional<std::size_t> fileFormat;
+  std::optional<std::string> md5;
 };
 
 // Reads the sub-blocks of one block as far as `bytes` holds them; a sub-block cut off by the
@@ -80,6 +86,9 @@ void readMetadata(std::string_view block, BlockMetadata& meta) {
         // Empty data means version 5 defaults: a WAV.
         meta.fileFormat = data.empty() ? 0 : std::uint8_t(data[0]);
         break;
+      case kIdMd5Checksum:
+        if (data.size() == kMd5Size) meta.md5 = hexText(data);
+        break;
       default:
         break;
     }
@@ -87,14 +96,19 @@ void readMetadata(std::string_view block, BlockMetadata& meta) {
   }
 }
 
+// Like the library, skip anything before the first block (a tag some programs put in front).
+std::size_t firstBlock(std::string_view head) {
+  std::size_t at = head.find("wvpk");
+  while (at != std::string_view::npos && !isBlockHeader(head, at)) at = head.find("wvpk", at + 1);
+  return at;
+}
+
 }  // namespace
 
 WavPackInfo readWavPackInfo(std::string_view head) {
   WavPackInfo info;
   BlockMetadata meta;
-  // Like the library, skip anything before the first block (a tag some programs put in front).
-  std::size_t at = head.find("wvpk");
-  while (at != std::string_view::npos && !isBlockHeader(head, at)) at = head.find("wvpk", at + 1);
+  std::size_t at = firstBlock(head);
   // Metadata-only blocks carry no samples; the first block with samples tells the mode.
   while (at != std::string_view::npos && isBlockHeader(head, at)) {
     const std::size_t blockSize = std::size_t(le32(head, at + 4)) + 8;
@@ -118,6 +132,45 @@ WavPackInfo readWavPackInfo(std::string_view head) {
     info.extension = std::string(kFileFormats[*meta.fileFormat]);
   }
   return info;
+}
+
+std::string hexText(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (char c : bytes) {
+    text += kDigits[std::uint8_t(c) >> 4];
+    text += kDigits[std::uint8_t(c) & 0xf];
+  }
+  return text;
+}
+
+WavPackAudio readWavPackAudio(const ReadAt& read) {
+  WavPackAudio audio;
+  const std::string head = read(0, kWavPackHeadSize);
+  const std::size_t first = firstBlock(head);
+  if (first == std::string_view::npos) return audio;
+  std::optional<std::uint64_t> total;
+  std::uint64_t end = 0;
+  BlockMetadata meta;
+  for (std::uint64_t at = first;;) {
+    const std::string header = read(at, kBlockHeaderSize);
+    if (!isBlockHeader(header, 0)) break;
+    const auto u8 = [&](std::size_t i) { return std::uint64_t(std::uint8_t(header[i])); };
+    const std::uint32_t blockSize = le32(header, 4) + 8;
+    const std::uint32_t samples = le32(header, 20);
+    if (at == first) {
+      // Five bytes of count: the low four, and a high byte worth 2^32 - 1 each.
+      const std::uint32_t low = le32(header, 12);
+      if (low != kUnknownTotal) total = low + (u8(11) << 32) - u8(11);
+    }
+    if (samples != 0) end = std::max(end, le32(header, 16) + (u8(10) << 32) + samples);
+    // The audio blocks are left unread: a block without samples is a few words of metadata.
+    if (samples == 0 || at == first) readMetadata(read(at, blockSize), meta);
+    at += blockSize;
+  }
+  audio.samples = total ? *total : end;
+  audio.md5 = std::move(meta.md5);
+  return audio;
 }
 
 }  // namespace quillmere

@@ -43,6 +43,7 @@ class DesktopShell final : public QObject, public ShellServices {
   TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override;
   CueSheetRestore restoreCueSheet(const std::string& wavPack, const std::string& restored) override;
   StoredGain storedGain(const std::string& wavPack) override;
+  LosslessProof proveFlacCopy(const std::string& flac, const std::string& wavPack) override;
 
   // Whether `program`'s help lists `option`: runs it with --help and waits up to 5 s. For any
   // thread.

@@ -233,4 +233,28 @@ std::optional<std::string> ProgramLookup::find(const std::string& program) {
   return resolved;
 }
 
+WavPackAudio wavPackAudio(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat info {};
+  WavPackAudio audio;
+  // Never a FIFO or a device: a read there could block, or never end.
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    audio = readWavPackAudio([fd](std::uint64_t offset, std::size_t size) {
+      std::string bytes(size, '\0');
+      std::size_t done = 0;
+      while (done < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+      }
+      bytes.resize(done);
+      return bytes;
+    });
+  }
+  ::close(fd);
+  return audio;
+}
+
 }  // namespace quillmere

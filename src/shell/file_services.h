@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "engine/wavpack_header.h"
 
 namespace quillmere {
 
@@ -49,6 +50,10 @@ std::vector<std::string> leftovers(const std::string& target);
 // The real path of the path's folder (links, "." and ".." resolved) plus its name; the path as
 // given when the folder is not there.
 std::string fileKey(const std::string& path);
+
+// The .wv's length and stored MD5 (see readWavPackAudio), read from the file; nothing of an
+// unreadable one.
+WavPackAudio wavPackAudio(const std::string& path);
 
 // Where `program` is run from: a path with '/' as given when it is present; a bare name from
 // the first absolute PATH entry that holds it as an executable file. The current directory is

@@ -16,6 +16,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "shell/file_services.h"
@@ -27,6 +28,48 @@ namespace {
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
+}
+
+// The program's file, or the errno for why it cannot be started.
+std::optional<std::string> resolveTool(const std::string& program, int& error) {
+  // Tools are started from the event loop's thread only, so one lookup serves them all.
+  static ProgramLookup lookup;
+  const bool bareName = program.find('/') == std::string::npos;
+  auto resolved = lookup.find(program);
+  if (!resolved) {
+    error = ENOENT;
+    return std::nullopt;
+  }
+  // A bare name is only ever found as an executable file; a given path may not be one.
+  if (!bareName && ::access(resolved->c_str(), X_OK) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  return resolved;
+}
+
+std::vector<std::string> argvOf(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  return words;
+}
+
+// A waitid() answer as the end it tells of; a failed wait as an unknown end.
+ToolEnd endOf(int done, const siginfo_t& info) {
+  if (done == 0 && info.si_code == CLD_EXITED) return ToolEnd::exit(info.si_status);
+  if (done == 0 && (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)) {
+    return ToolEnd::signal(info.si_status);
+  }
+  return ToolEnd::exit(255);
+}
+
+// A pidfd for the process, with its notifier; neither when the kernel has no pidfds.
+int watchExit(pid_t pid, QObject* owner, QSocketNotifier*& notifier) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) return -1;
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
+  return fd;
 }
 
 // Stopped tools whose group is still to be killed after the process object has gone (it goes
@@ -80,15 +123,18 @@ ToolProcess::~ToolProcess() {
 }
 
 Launch ToolProcess::start(const ToolCommand& command) {
-  // Tools are started from the event loop's thread only, so one lookup serves them all.
-  static ProgramLookup lookup;
-  const bool bareName = command.program.find('/') == std::string::npos;
-  const auto resolved = lookup.find(command.program);
-  // A bare name is only ever found as an executable file; a given path may not be one.
-  if (!resolved) return {false, ENOENT};
-  if (!bareName && ::access(resolved->c_str(), X_OK) != 0) return {false, errno};
+  Launch refused;
+  const auto resolved = resolveTool(command.program, refused.error);
+  if (!resolved) return refused;
+  std::optional<std::string> feeder;
+  if (command.feeder) {
+    feeder = resolveTool(command.feeder->program, refused.error);
+    refused.feeder = true;
+    if (!feeder) return refused;
+  }
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
+  // A feeder whose tool has gone sees EPIPE too, and fails.
   ::signal(SIGPIPE, SIG_IGN);
 
   int in[2], out[2];
@@ -99,15 +145,24 @@ Launch ToolProcess::start(const ToolCommand& command) {
     ::close(in[1]);
     return {false, error};
   }
-  input_ = in[1];
+  // A feeder reads nothing: what the user types into the console must not reach a decoder,
+  // and the tool's input is the feeder's stream.
+  int nothing = -1;
+  if (command.feeder && (nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0) {
+    const int error = errno;
+    for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+    return {false, error, true};
+  }
+  piped_ = command.feeder.has_value();
+  // Piped, the input pipe is the feeder's stream, blocking as a shell's pipe is.
+  input_ = piped_ ? -1 : in[1];
   output_ = out[0];
-  ::fcntl(input_, F_SETFL, O_NONBLOCK);
+  if (!piped_) ::fcntl(input_, F_SETFL, O_NONBLOCK);
   ::fcntl(output_, F_SETFL, O_NONBLOCK);
 
   SpawnRequest request;
   request.path = *resolved;
-  request.words.push_back(command.program);
-  request.words.insert(request.words.end(), command.args.begin(), command.args.end());
+  request.words = argvOf(command.program, command.args);
   request.input = in[0];
   request.output = out[1];
   // The spawn runs here, on the event loop's thread: the next file of a batch starts as soon
@@ -116,13 +171,41 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // program, so a program the system refuses is known here, as a missing one is. The caller
   // hears of the process on the next turn of the event loop, as it would of anything else the
   // tool does.
-  pid_t pid = -1;
-  const int error = spawnTool(request, pid);
+  Spawned spawn;
+  const int error = spawnTool(request, spawn.pid);
   closeFd(in[0]);
+  int feederError = 0;
+  if (piped_) {
+    // The tool first: it leads the group that the feeder joins, so the group's number is the
+    // tool's pid, as for a tool on its own.
+    if (error == 0) {
+      SpawnRequest feeding;
+      feeding.path = *feeder;
+      feeding.words = argvOf(command.feeder->program, command.feeder->args);
+      feeding.input = nothing;
+      feeding.output = in[1];
+      feeding.errors = out[1];
+      feeding.group = spawn.pid;
+      feederError = spawnTool(feeding, spawn.feederPid);
+    }
+    // From here the feeder holds the stream's only writing end: the tool sees its end when
+    // the feeder goes, whatever ends it.
+    closeFd(in[1]);
+    closeFd(nothing);
+  }
   closeFd(out[1]);
   if (error != 0) {
     closeAll();
     return {false, error};
+  }
+  if (feederError != 0) {
+    // The tool has nothing to read: it goes with its group, and the launch did not happen.
+    ::kill(-spawn.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(spawn.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    closeAll();
+    return {false, feederError, true};
   }
   // Watched from here on: what the tool writes meanwhile waits in the pipe, and the spawn
   // does not wait for the notifier's set-up.
@@ -137,18 +220,21 @@ Launch ToolProcess::start(const ToolCommand& command) {
   pauseOutput();
   starting_ = true;
   QMetaObject::invokeMethod(
-      this, [this, pid] { spawned(pid); }, Qt::QueuedConnection);
+      this, [this, spawn = std::move(spawn)] { spawned(spawn); }, Qt::QueuedConnection);
   return {true, 0};
 }
 
-void ToolProcess::spawned(pid_t pid) {
+void ToolProcess::spawned(const Spawned& spawn) {
   starting_ = false;
-  pid_ = pid;
-  exitFd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (exitFd_ >= 0) {
-    ::fcntl(exitFd_, F_SETFD, FD_CLOEXEC);
-    exitNotifier_ = new QSocketNotifier(exitFd_, QSocketNotifier::Read, this);
-    connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reap);
+  pid_ = spawn.pid;
+  exitFd_ = watchExit(pid_, this, exitNotifier_);
+  if (exitNotifier_) connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reap);
+  if (piped_) {
+    feederPid_ = spawn.feederPid;
+    feederExitFd_ = watchExit(feederPid_, this, feederNotifier_);
+    if (feederNotifier_) {
+      connect(feederNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reapFeeder);
+    }
   }
   emit started();
   if (exitFd_ < 0 && outputEnded_) {
@@ -223,14 +309,23 @@ void ToolProcess::drainOutput() {
 
 void ToolProcess::reap() {
   if (pid_ <= 0) return;
-  // After a stop, the tool's end is read but the tool is left unreaped until its group's kill.
+  // Without pidfds the end of the output is the only sign: both are gone or going.
+  if (feederPid_ > 0 && feederExitFd_ < 0) reapFeeder();
+  // After a stop, the tool's end is read but the tool is left unreaped until its group's kill;
+  // so it is while its feeder runs, which a stop must still reach through the group.
   const bool killDue = killTimer_.isActive();
+  const bool feederRuns = feederPid_ > 0;
   siginfo_t info{};
-  const int flags = WEXITED | (exitFd_ >= 0 ? WNOHANG : 0) | (killDue ? WNOWAIT : 0);
+  const int flags = WEXITED | (exitFd_ >= 0 ? WNOHANG : 0) | (killDue || feederRuns ? WNOWAIT : 0);
   int done = 0;
   while ((done = ::waitid(P_PID, id_t(pid_), &info, flags)) < 0 && errno == EINTR) {
   }
   if (done == 0 && info.si_pid == 0) return;  // woken before the end
+  if (feederRuns) {
+    programEnded_ = true;  // reapFeeder() comes back here
+    if (exitNotifier_) exitNotifier_->setEnabled(false);
+    return;
+  }
   const pid_t leader = pid_;
   pid_ = -1;
   if (killDue && done == 0) {
@@ -238,17 +333,28 @@ void ToolProcess::reap() {
     killGroupLater(leader, int(killDeadline_.remainingTime()));
   }
   if (output_ >= 0) drainOutput();
-  ToolEnd end = ToolEnd::exit(255);
-  if (done == 0 && info.si_code == CLD_EXITED) end = ToolEnd::exit(info.si_status);
-  if (done == 0 && (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)) {
-    end = ToolEnd::signal(info.si_status);
-  }
+  ToolEnd end = endOf(done, info);
+  if (feederEnd_ && !feederEnd_->ok() && end.kind == ToolEnd::Kind::Exited) end = *feederEnd_;
   closeFd(input_);
   // The handlers start the batch's next file: the rest of the clean-up (two notifiers and two
   // descriptors) waits until they have, unless one of them deleted this process object.
   const QPointer<ToolProcess> alive(this);
   emit finished(end);
   if (alive) closeAll();
+}
+
+void ToolProcess::reapFeeder() {
+  if (feederPid_ <= 0) return;
+  siginfo_t info{};
+  const int flags = WEXITED | (feederExitFd_ >= 0 ? WNOHANG : 0);
+  int done = 0;
+  while ((done = ::waitid(P_PID, id_t(feederPid_), &info, flags)) < 0 && errno == EINTR) {
+  }
+  if (done == 0 && info.si_pid == 0) return;
+  feederPid_ = -1;
+  feederEnd_ = endOf(done, info);
+  if (feederNotifier_) feederNotifier_->setEnabled(false);
+  if (programEnded_) reap();
 }
 
 void ToolProcess::writeInput(const QByteArray& bytes) {
@@ -286,9 +392,12 @@ void ToolProcess::closeAll() {
   outputNotifier_ = nullptr;
   delete exitNotifier_;
   exitNotifier_ = nullptr;
+  delete feederNotifier_;
+  feederNotifier_ = nullptr;
   closeFd(input_);
   closeFd(output_);
   closeFd(exitFd_);
+  closeFd(feederExitFd_);
 }
 
 }  // namespace quillmere

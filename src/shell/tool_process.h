@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <optional>
 
 #include "engine/command_line.h"
 #include "engine/services.h"
@@ -31,12 +32,21 @@ class ToolProcess final : public QObject {
   // stdout and stderr share one, so their order is kept. Returns once the program is loaded,
   // before started(): a program that is missing, not executable or refused by the system is
   // the answer's errno, and nothing of it is signalled.
+  //
+  // With a feeder, the feeder's stdout is the program's stdin, and its stderr joins the
+  // output; the feeder joins the program's process group, so that a stop or a kill of the group
+  // reaches both. The run has no input then (the stream is the program's), and it ends once
+  // both have: with the feeder's end when the feeder failed, since a decoder that broke off
+  // makes the encoder fail too, or even succeed on what it got; with the program's when that
+  // was killed, or when the feeder did not fail.
   Launch start(const ToolCommand& command);
 
   // Starting or running: input can be written and a stop is carried out.
   bool isRunning() const { return pid_ > 0 || starting_; }
   // -1 until the process exists.
   pid_t pid() const { return pid_; }
+  // The feeder's process, -1 until it exists and once it has been reaped.
+  pid_t feederPid() const { return feederPid_; }
 
   // Sends text to the tool's standard input.
   void writeInput(const QByteArray& bytes);
@@ -61,12 +71,16 @@ class ToolProcess final : public QObject {
   void finished(const quillmere::ToolEnd& end);
 
  private:
-  void spawned(pid_t pid);
+  struct Spawned final {
+    pid_t pid = -1, feederPid = -1;
+  };
+  void spawned(const Spawned& spawn);
   void readOutput();
   void pauseOutput();
   void timerEvent(QTimerEvent* event) override;
   void drainOutput();
   void reap();
+  void reapFeeder();
   void closeAll();
 
   pid_t pid_ = -1;
@@ -78,6 +92,14 @@ class ToolProcess final : public QObject {
   int exitFd_ = -1;  // pidfd: readable once the process has ended
   QSocketNotifier* outputNotifier_ = nullptr;
   QSocketNotifier* exitNotifier_ = nullptr;
+  // A piped run's feeder, reaped on its own; the program, its group's leader, is left unreaped
+  // until the feeder has gone, so that the group's number stays theirs for a stop.
+  bool piped_ = false;
+  pid_t feederPid_ = -1;
+  int feederExitFd_ = -1;
+  QSocketNotifier* feederNotifier_ = nullptr;
+  std::optional<ToolEnd> feederEnd_;
+  bool programEnded_ = false;  // seen, and waiting for the feeder
   QBasicTimer pauseTimer_;
   // A stop's kill of the group, while it is still due.
   QBasicTimer killTimer_;

@@ -29,6 +29,8 @@ struct Child final {
   char* const* argv = nullptr;
   int input = -1;
   int output = -1;
+  int errors = -1;
+  pid_t group = 0;
   sigset_t caught{};  // the signals that have a handler of Quillmere's
   int error = 0;
 };
@@ -94,8 +96,10 @@ __attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument
   // A descriptor among 0, 1 and 2 (Quillmere was started with one of them closed) would be
   // overwritten by the copy of the other one: it is moved above them first.
   int input = child.input, output = child.output;
+  int errors = child.errors >= 0 ? child.errors : child.output;
   if (input <= STDERR_FILENO) input = ::fcntl(input, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   if (output <= STDERR_FILENO) output = ::fcntl(output, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (errors <= STDERR_FILENO) errors = ::fcntl(errors, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   // Lowered only, never raised: a Quillmere the user started lower still has lower tools.
   // The raw calls: the kernel's getpriority answers 20 - nice, never an error-like -1.
   // Failures are let be; a tool at the user's own priority is still a working tool.
@@ -109,9 +113,9 @@ __attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument
   }
   sigset_t none;
   sigemptyset(&none);
-  if (input >= 0 && output >= 0 && ::setpgid(0, 0) == 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
-      ::dup2(output, STDOUT_FILENO) >= 0 && ::dup2(output, STDERR_FILENO) >= 0 &&
-      ::sigprocmask(SIG_SETMASK, &none, nullptr) == 0) {
+  if (input >= 0 && output >= 0 && errors >= 0 && ::setpgid(0, child.group) == 0 &&
+      ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
+      ::dup2(errors, STDERR_FILENO) >= 0 && ::sigprocmask(SIG_SETMASK, &none, nullptr) == 0) {
     ::execve(child.path, child.argv, environ);
   }
   child.error = errno != 0 ? errno : ENOEXEC;
@@ -132,6 +136,8 @@ int spawnTool(SpawnRequest& request, pid_t& pid) {
   child.argv = argv.data();
   child.input = request.input;
   child.output = request.output;
+  child.errors = request.errors;
+  child.group = request.group;
   child.caught = caughtSignals();
 
   // Kept for the next tool: a stack mapped and unmapped for every child, as posix_spawn does,

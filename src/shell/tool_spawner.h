@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts a tool's process the way posix_spawn does (a child that shares Quillmere's memory
-// until it has loaded the program, so nothing is copied), in a process group of its own, with
-// the given descriptors for its standard input and output, at a lower CPU and I/O priority.
+// until it has loaded the program, so nothing is copied), in a process group of its own or the
+// one it is told to join, with the given descriptors for its standard input and output, at a
+// lower CPU and I/O priority.
 #pragma once
 
 #include <sys/types.h>
@@ -20,6 +21,8 @@ struct SpawnRequest {
   // and closes them once this returns, the child having its copies.
   int input = -1;
   int output = -1;
+  int errors = -1;  // its stderr apart from its stdout; -1: the output
+  pid_t group = 0;  // the process group it joins; 0: one of its own, which it leads
 };
 
 // 0 with the new process in `pid`, or the error that kept it from starting (the child that

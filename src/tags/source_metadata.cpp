@@ -19,6 +19,7 @@
 #include "engine/paths.h"
 #include "tags/beside_files.h"
 #include "tags/dsf_file.h"
+#include "tags/flac_source.h"
 #include "tags/item_names.h"
 #include "tags/text_encoding.h"
 
@@ -159,6 +160,7 @@ void readTags(const std::string& source, Fields& fields, SourceMetadata& metadat
 
 SourceMetadata readSourceMetadata(const std::string& source) {
   SourceMetadata metadata;
+  readFlacMetadata(source, metadata);  // a FLAC's own tags, cover and cue sheet
   Fields fields;
   readTags(source, fields, metadata);
   for (const ItemName& name : kItemNames) {
@@ -168,7 +170,7 @@ SourceMetadata readSourceMetadata(const std::string& source) {
     }
   }
   const BesideFiles beside = findBesideFiles(source);
-  if (beside.cueSheet) {
+  if (beside.cueSheet && !metadata.cueSheet) {
     if (const auto bytes = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
       DecodedText cue = decodeText(*bytes, localeFallbackEncoding());
       if (cue.text.find('\0') != std::string::npos) {

@@ -10,10 +10,11 @@
 
 namespace quillmere {
 
-// Tags from a WAV's RIFF INFO chunk and its "id3 "/"ID3 " chunk, an AIFF's ID3 chunk or a DSF's
-// ID3v2 tag; the "<base name>.cue" beside the source; the front cover embedded in those tags,
-// else a cover.*, folder.* or front.* picture in the source's folder. Reads only: the source is
-// never opened for writing. Whatever cannot be read is simply not there.
+// Tags from a WAV's RIFF INFO chunk and its "id3 "/"ID3 " chunk, an AIFF's ID3 chunk, a DSF's
+// ID3v2 tag or a FLAC's Vorbis comments (with its pictures and embedded cue sheet); the "<base
+// name>.cue" beside the source; the front cover embedded in those tags, else a cover.*, folder.* or
+// front.* picture in the source's folder. Reads only: the source is never opened for writing.
+// Whatever cannot be read is simply not there.
 SourceMetadata readSourceMetadata(const std::string& source);
 
 }  // namespace quillmere

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/command_line_files.h"
+#include "app/library_check.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
 #include "settings/settings_store.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   const CommandLine commandLine = parseCommandLine(argc, argv);
   if (commandLine.exit) return commandLine.exitCode;
+  // No display and no instance: a check is the same in a script as beside a running window.
+  if (commandLine.check) return checkLibrary(commandLine.files, commandLine.quick);
   preferXWayland();
   // A second start hands its files to the running window: one window, one writer of the
   // settings file.

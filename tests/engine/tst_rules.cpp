@@ -290,6 +290,29 @@ class RulesTest : public QObject {
              QString("wavpack -h '/m/it'\\''s here.wav' -o /m/t.wv ''"));
   }
 
+  // A FLAC goes through its decoder into the encoder's standard input: the encoder's switches
+  // as for any source, "-" for the source, and the decoder silent but for its errors.
+  void flacIsPipedIntoTheEncoder() {
+    Options options;
+    options.mode = "-hh";
+    options.restoreFile = true;
+    options.extraProcessing = 2;
+    EncoderExtras extras;
+    extras.verify = true;
+    extras.threads = 2;
+    const std::string source = "/m/it's a song.flac";
+    const ToolCommand command = flacEncoderCommand(options, "flac", source, "/m/t.wv", extras);
+    QCOMPARE(Q(command.program), QString("wavpack"));
+    QCOMPARE(Q(command.args), (QStringList{"-hh", "-c", "-v", "-m", "-x2", "--threads=2", "-y", "-",
+                                           "-o", "/m/t.wv"}));
+    QVERIFY(command.feeder);
+    QCOMPARE(Q(command.feeder->program), QString("flac"));
+    QCOMPARE(Q(command.feeder->args), (QStringList{"-d", "-c", "-s", Q(source)}));
+    QCOMPARE(Q(shellQuoted(command)),
+             QString("flac -d -c -s '/m/it'\\''s a song.flac' | wavpack -hh -c -v -m -x2 "
+                     "--threads=2 -y - -o /m/t.wv"));
+  }
+
   void helpListsOption_data() {
     QTest::addColumn<QByteArray>("help");
     QTest::addColumn<bool>("listed");

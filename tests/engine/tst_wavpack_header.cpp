@@ -82,6 +82,14 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The file's length and MD5 as the walk over its bytes finds them.
+WavPackAudio audioOf(const QByteArray& file) {
+  return readWavPackAudio([&file](std::uint64_t offset, std::size_t size) {
+    if (offset >= std::uint64_t(file.size())) return std::string();
+    return file.mid(qsizetype(offset), qsizetype(size)).toStdString();
+  });
+}
+
 WavPackInfo infoOf(const QByteArray& head) {
   return readWavPackInfo(std::string_view(head.constData(), std::size_t(head.size())));
 }
@@ -165,6 +173,73 @@ class WavPackHeaderTest : public QObject {
     QVERIFY(QDir().mkpath(out));
     QVERIFY(run("wvunpack", {"-q", "-y", wv, "-o", out + "/"}));
     QCOMPARE(QDir(out).entryList(QDir::Files), QStringList{stem + "." + extension});
+  }
+
+  // The length and the stored MD5 against the decoder's own machine-readable summary (-f:
+  // rate;bits;...;samples;md5;...), for files with and without an MD5, several blocks to a
+  // frame, a correction file, a stream piped in, and a large tag after the last block.
+  void storedAudio_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("md5");
+    QTest::newRow("md5") << "stereo" << QStringList{"-m"} << true;
+    QTest::newRow("no md5") << "stereo" << QStringList{} << false;
+    QTest::newRow("six channels, high") << "six" << QStringList{"-hh", "-m"} << true;
+    QTest::newRow("hybrid with correction file")
+        << "stereo" << QStringList{"-b256", "-c", "-m"} << true;
+    QTest::newRow("piped in") << "pipe" << QStringList{"-m"} << true;
+    QTest::newRow("a cover tag after the blocks") << "tag" << QStringList{"-m"} << true;
+  }
+  void storedAudio() {
+    QFETCH(QString, shape);
+    QFETCH(QStringList, options);
+    QFETCH(bool, md5);
+    const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
+    const QString wav = path(tag + ".wav"), wv = path(tag + ".wv");
+    if (shape == "six") {
+      QVERIFY(run("sox",
+                  {"-n", "-c", "6", "-r", "48000", "-b", "24", wav, "synth", "2", "sine", "300"}));
+    } else {
+      QVERIFY(testing::WriteWav(wav.toStdString(), 2.5, 3));
+    }
+    QStringList args = QStringList{"-q", "-y"} + options;
+    if (shape == "tag") {
+      QVERIFY(writeFile(path("cover.jpg"), "\xff\xd8\xff" + QByteArray(300000, 'c')));
+      args << "--write-binary-tag"
+           << "Cover Art (Front)=@" + path("cover.jpg");
+    }
+    if (shape == "pipe") {
+      QProcess sh;
+      sh.start("/bin/sh",
+               {"-c", "cat \"$0\" | wavpack " + args.join(' ') + " - -o \"$1\"", wav, wv});
+      QVERIFY(sh.waitForFinished(60000) && sh.exitCode() == 0);
+    } else {
+      QVERIFY(run("wavpack", args + QStringList{wav, "-o", wv}));
+    }
+    QByteArray summary;
+    QVERIFY(run("wvunpack", {"-f", wv}, &summary));
+    const QList<QByteArray> fields = summary.trimmed().split(';');
+    QVERIFY(fields.size() > 6);
+    const WavPackAudio audio = audioOf(testing::FileBytes(wv));
+    QVERIFY(audio.samples);
+    QCOMPARE(*audio.samples, fields[5].toULongLong());
+    QCOMPARE(audio.md5.has_value(), md5);
+    QCOMPARE(QByteArray::fromStdString(audio.md5.value_or("")), fields[6]);
+  }
+
+  // Cut short or not WavPack at all: what is there is told, nothing is made up.
+  void storedAudioOfBrokenFiles() {
+    const QString wav = path("broken-audio.wav"), wv = path("broken-audio.wv");
+    QVERIFY(testing::WriteWav(wav.toStdString(), 2));
+    QVERIFY(run("wavpack", {"-q", "-y", "-m", wav, "-o", wv}));
+    const QByteArray whole = testing::FileBytes(wv);
+    QVERIFY(audioOf(whole).md5);
+    // Without its last block the MD5 is gone; the first block still tells the length.
+    const WavPackAudio cut = audioOf(whole.left(whole.size() - 40));
+    QVERIFY(!cut.md5);
+    QCOMPARE(cut.samples, audioOf(whole).samples);
+    QCOMPARE(audioOf(QByteArray()), WavPackAudio{});
+    QCOMPARE(audioOf(testing::FileBytes(wav)), WavPackAudio{});
   }
 
   void damagedInput_data() {

@@ -41,7 +41,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: Depends: $depends"
-for dep in libqt6widgets6 libqt6svg6 libglib2.0-0 libc6 wavpack qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6svg6 libglib2.0-0 libc6 wavpack flac qt6-qpa-plugins; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep"
 done
 [[ "$depends" != *libasan* ]] || fail "the package was built with a sanitizer"

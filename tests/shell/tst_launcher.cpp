@@ -54,8 +54,10 @@ struct Run {
   QPointer<ProcessRun> run;  // until the shell lets it go, after its end
   QByteArray output;
 
-  explicit Run(std::vector<std::string> args, const QString& program = kStandin) {
-    run = static_cast<ProcessRun*>(shell.launch({bytes(program), std::move(args)}, launch));
+  explicit Run(std::vector<std::string> args, const QString& program = kStandin)
+      : Run(ToolCommand{bytes(program), std::move(args)}) {}
+  explicit Run(const ToolCommand& command) {
+    run = static_cast<ProcessRun*>(shell.launch(command, launch));
     if (!run) return;
     QObject::connect(run, &ToolRun::outputRead, &shell,
                      [this](const QByteArray& b) { output += b; });
@@ -164,6 +166,32 @@ bool processGone(pid_t pid) {
   const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
   const qsizetype close = stat.lastIndexOf(')');
   return close > 0 && stat.mid(close + 2, 1) == "Z";
+}
+
+// Runs a tool to its end; its exit status, -1 when it did not end normally.
+int runTool(const QString& program, const QStringList& args, QByteArray* out = nullptr) {
+  QProcess tool;
+  tool.setStandardErrorFile(QProcess::nullDevice());
+  tool.start(program, args);
+  if (!tool.waitForFinished(kToolMs) || tool.exitStatus() != QProcess::NormalExit) return -1;
+  if (out) *out = tool.readAllStandardOutput();
+  return tool.exitCode();
+}
+
+// A FLAC of `seconds` of the test WAV, made by the reference encoder; the WAV beside it.
+bool makeFlac(const QString& flac, double seconds) {
+  const QString wav = flac.left(flac.lastIndexOf('.')) + ".wav";
+  return testing::WriteWav(bytes(wav), seconds) &&
+         runTool("flac", {"-s", "-f", "-0", wav, "-o", flac}) == 0;
+}
+
+// The process group of a running process, from its stat line; -1 when it is gone.
+pid_t groupOf(pid_t pid) {
+  const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+  const qsizetype close = stat.lastIndexOf(')');
+  if (close < 0) return -1;
+  const QList<QByteArray> fields = stat.mid(close + 2).split(' ');  // state, ppid, pgrp, ...
+  return fields.size() > 2 ? fields[2].toInt() : -1;
 }
 
 bool hasArg(const ToolCommand& command, const std::string& arg) {
@@ -483,6 +511,128 @@ class LauncherTest : public QObject {
     QVERIFY(quitter.waitForFinished(-1));
     QCOMPARE(quitter.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(wv));
+    touch(go);
+    QTRY_VERIFY_WITH_TIMEOUT(verifies(wv), kToolMs);
+  }
+
+  // The FLAC decoder piped into the encoder is one run: one output, one end, and the .wv
+  // holds the FLAC's audio and its MD5. What is typed into its console reaches neither tool.
+  void flacPipedIntoTheEncoder() {
+    const QString here = folder("piped");
+    const QString flac = here + "/it's a song.flac", wv = here + "/out.wv";
+    QVERIFY(makeFlac(flac, 2));
+    Options options;
+    EncoderExtras extras;
+    extras.verify = true;
+    const ToolCommand command = flacEncoderCommand(options, "flac", bytes(flac), bytes(wv), extras);
+    Run run(command);
+    QVERIFY(run.launch.started);
+    QVERIFY(!run.run->isInputOpen());
+    run.run->writeInput("yes\n-\n");
+    run.run->closeInput();
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(0));
+    QVERIFY2(run.output.contains("created (and verified)"), run.output.constData());
+
+    QByteArray flacMd5, wvInfo;
+    QCOMPARE(runTool("metaflac", {"--show-md5sum", flac}, &flacMd5), 0);
+    QCOMPARE(runTool("wvunpack", {"-f", wv}, &wvInfo), 0);
+    QCOMPARE(wvInfo.split(';').value(6), flacMd5.trimmed());
+    QCOMPARE(runTool("wvunpack", {"-q", "-y", wv, "-o", here + "/restored.wav"}), 0);
+    QByteArray decoded;
+    QCOMPARE(runTool("flac", {"-d", "-c", "-s", flac}, &decoded), 0);
+    QVERIFY(!decoded.isEmpty());
+    QVERIFY(FileBytes(here + "/restored.wav") == decoded);
+  }
+
+  // The run fails when its feeder does, even when the encoder took what it got for a whole
+  // file; a feeder that cannot start is refused as a tool is.
+  void failingFeeder_data() {
+    QTest::addColumn<QString>("feeder");
+    QTest::addColumn<QStringList>("feederArgs");  // @: the test's folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("said");  // in the run's output
+    // Both tools give up: the decoder at the cut, the encoder short of samples.
+    QTest::newRow("truncated FLAC")
+        << "flac" << QStringList{"-d", "-c", "-s", "@/cut.flac"} << 1 << "ERROR during decoding";
+    // A whole stream, then a failure: the encoder alone would call that a success.
+    QTest::newRow("fails after a whole stream")
+        << "/bin/sh" << QStringList{"-c", "cat \"$0\"; echo broken >&2; exit 3", "@/cut.wav"} << 3
+        << "broken";
+    QTest::newRow("decoder not started")
+        << "@/plain" << QStringList{} << -1 << "Cannot start @/plain: Permission denied";
+  }
+  void failingFeeder() {
+    QFETCH(QString, feeder);
+    QFETCH(QStringList, feederArgs);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    const QString here = folder("feeder " + QString(QTest::currentDataTag()));
+    feeder.replace("@", here);
+    said.replace("@", here);
+    feederArgs.replaceInStrings("@", here);
+    QVERIFY(makeFlac(here + "/cut.flac", 3));
+    QFile cut(here + "/cut.flac");
+    QVERIFY(cut.resize(cut.size() / 2));
+    QFile plain(here + "/plain");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString wv = here + "/out.wv";
+    ToolCommand command = encoderCommand(Options{}, "-", bytes(wv));
+    command.feeder = FeederCommand{bytes(feeder), Run::toBytes(feederArgs)};
+    Run run(command);
+    if (code < 0) {
+      QVERIFY(!run.launch.started);
+      QVERIFY(run.launch.feeder);
+      QCOMPARE(notStartedText(feeder, run.launch), said);
+      return;
+    }
+    QVERIFY(run.launch.started);
+    QVERIFY(run.wait());
+    QCOMPARE(*run.end, ToolEnd::exit(code));
+    QVERIFY2(run.output.contains(said.toUtf8()), run.output.constData());
+  }
+
+  // Stop reaches both tools through their one group; the feeder is in the encoder's group,
+  // and both are gone at the run's end. The encoder removes its partial output itself.
+  void stopEndsTheDecoderAndTheEncoder() {
+    const QString here = folder("stop piped");
+    const QString flac = here + "/long.flac", wv = here + "/long.wv";
+    QVERIFY(makeFlac(flac, 60));
+    Options options;
+    options.mode = "-hhx6";  // slow: the decoder waits on a full pipe meanwhile
+    Run run(flacEncoderCommand(options, "flac", bytes(flac), bytes(wv)));
+    QVERIFY(run.launch.started);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(wv).size() > 0, kToolMs);
+    ToolProcess* process = run.process();
+    QVERIFY(process);
+    const pid_t encoder = process->pid(), decoder = process->feederPid();
+    QVERIFY(encoder > 0 && decoder > 0);
+    QCOMPARE(groupOf(decoder), encoder);
+    QCOMPARE(groupOf(encoder), encoder);
+    run.run->stop();
+    QVERIFY(run.wait());
+    // The decoder dies of the interrupt, the encoder catches it and gives up.
+    QCOMPARE(*run.end, ToolEnd::signal(SIGINT));
+    QVERIFY(processGone(decoder));
+    QVERIFY(!QFileInfo::exists(wv));
+    // The encoder, the group's leader, is reaped once the group's kill is done.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(encoder, 0) != 0 && errno == ESRCH, kToolMs);
+  }
+
+  // Quitting leaves both running, still piped: the .wv is finished and sound.
+  void quittingLeavesThePipeRunning() {
+    const QString here = folder("quit piped");
+    const QString flac = here + "/a.flac", wv = here + "/a.wv", go = here + "/release";
+    QVERIFY(makeFlac(flac, 5));
+    QProcess quitter;
+    quitter.start(LAUNCH_AND_QUIT,
+                  {"50", "--feed", kStandin, "--wait-for", go, "--exec", "flac", "-d", "-c", "-s",
+                   flac, "--", "wavpack", "-h", "-m", "-", "-o", wv});
+    QVERIFY(quitter.waitForFinished(-1));
+    QCOMPARE(quitter.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quitter.exitCode(), 0);  // 3: the tools had ended before the quit
+    QVERIFY(!QFileInfo::exists(wv) || !verifies(wv));
     touch(go);
     QTRY_VERIFY_WITH_TIMEOUT(verifies(wv), kToolMs);
   }
