@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
         return;
       }
-      std::string why;
-      quillmere::ToolRun* run = shell.launch(commands[next++], why);
+      quillmere::Launch launch;
+      quillmere::ToolRun* run = shell.launch(commands[next++], launch);
       if (!run) {
         failed = true;
         QCoreApplication::quit();

@@ -30,8 +30,7 @@ std::optional<Reason> FileJob::makeTemporaries(const std::string& target,
   // What an earlier run left half-written for this target is of no use to anyone.
   for (const std::string& leftover : shell_.leftovers(target)) shell_.removeFile(leftover);
   int notMade = 0;
-  const std::string temporary =
-      shell_.createTemporary(temporaryPrefix(target), extension, notMade);
+  const std::string temporary = shell_.createTemporary(temporaryPrefix(target), extension, notMade);
   if (temporary.empty()) {
     Reason reason = Reason::of(Reason::Kind::NotWritable);
     reason.path = folderPart(target);

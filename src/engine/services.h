@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/command_line.h"
-#include "engine/metadata.h"
 #include "engine/lossless_proof.h"
+#include "engine/metadata.h"
 #include "engine/reason.h"
 #include "engine/replay_gain.h"
 #include "engine/tool_end.h"

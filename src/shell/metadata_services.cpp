@@ -3,9 +3,9 @@
 
 // The desktop shell's tag services: the tag library's work for the batch, which has none of it.
 #include "shell/desktop_shell.h"
-#include "tags/replay_gain_tags.h"
 #include "shell/file_services.h"
 #include "tags/flac_source.h"
+#include "tags/replay_gain_tags.h"
 #include "tags/wavpack_tags.h"
 
 namespace quillmere {
@@ -22,6 +22,8 @@ CueSheetRestore DesktopShell::restoreCueSheet(const std::string& wavPack,
 
 StoredGain DesktopShell::storedGain(const std::string& wavPack) {
   return readStoredGain(wavPack);
+}
+
 // Two headers and the .wv's block headers: quick enough for the event loop.
 LosslessProof DesktopShell::proveFlacCopy(const std::string& flac, const std::string& wavPack) {
   return proveLossless(readFlacAudio(flac), wavPackAudio(wavPack));

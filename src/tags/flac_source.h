@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/lossless_proof.h"
-#include "tags/metadata.h"
+#include "engine/metadata.h"
 
 namespace quillmere {
 
