@@ -60,7 +60,12 @@ titled_quillmere() { visible '^Quillmere$' | wc -l; }
 batch_window() { visible '^Quillmere – ' | head -n 1; }
 has_window() { [ -n "$(visible "$1")" ]; }
 no_batch_window() { ! has_window '^Quillmere – '; }
-verifies() { for f in "$@"; do wvunpack -q -v "$f" || return 1; done; }
+# Every file is there and decodes to what it says it holds. A batch moves an output to its name
+# only once it is whole, so the cheap look comes first: polling decodes each file once.
+verifies() {
+  for f in "$@"; do [ -s "$f" ] || return 1; done
+  for f in "$@"; do wvunpack -q -v "$f" || return 1; done
+}
 tools_running() { ps --ppid "$app" -o comm= | grep -c '^wavpack$'; }
 at_least_tools_running() { [ "$(tools_running)" -ge "$1" ]; }
 # A batch's tools are held (stopped) as they come, until at least the given number are held at
