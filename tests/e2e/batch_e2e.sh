@@ -328,8 +328,9 @@ state_cell() { a11y "$app" cell Files State "$1"; }
 clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 states=()
 for row in 0 1 2; do
-  cell=$(state_cell $row 2>"$work/a11y.err") ||
-    fail "the batch window has no row $row: $(cat "$work/a11y.err")"
+  wait_for 10 state_cell $row ||
+    fail "the batch window has no row $row: $(state_cell $row 2>&1 >/dev/null)"
+  cell=$(state_cell $row)
   if [ $row -eq 0 ]; then
     read -r x y width height <<<"${cell%%$'\t'*}"
     xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1 key ctrl+c

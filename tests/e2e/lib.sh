@@ -33,8 +33,15 @@ settled_shot() {  # geometry, PNG file
 # The X window that has the keyboard is the given one.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# The number of mapped windows of a process (its windows, menus and boxes).
-windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+# The number of mapped windows of a process: its windows, menus and boxes, not its tooltips,
+# which come and go with where the pointer rests.
+windows_of() {  # pid
+  local count=0 window
+  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP || count=$((count + 1))
+  done
+  echo "$count"
+}
 
 # A real XDND drag from a drag_source (tools/drag_source, started by the caller with its output
 # in OUT) onto the point X Y of the screen. The pointer comes onto the source's window, presses,
