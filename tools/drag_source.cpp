@@ -3,8 +3,11 @@
 
 // A window that starts a real drag of file URIs when it is pressed, as a file manager does:
 //   drag_source X Y FILE...
-// It shows a 100 by 100 window at (X, Y); a left press there drags the files (text/uri-list),
-// and the program prints "dropped" or "refused" when the drag ends, and exits a little later.
+// It shows a 100 by 100 window at (X, Y); a left press there drags the files (text/uri-list).
+// It prints "accepted" once a target under the pointer has said it takes the files (a test
+// releases the button only then), and "dropped" or "refused" when the drag ends. Its window
+// goes at once, so the next drag's source is alone on the screen; the program stays until the
+// target has said it is finished with the data, as a file manager does, then exits.
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
@@ -15,6 +18,11 @@
 #include <cstdio>
 
 namespace {
+
+void say(const char* what) {
+  std::printf("%s\n", what);
+  std::fflush(stdout);
+}
 
 class Source final : public QWidget {
  public:
@@ -38,11 +46,21 @@ class Source final : public QWidget {
     mime->setData(QStringLiteral("text/uri-list"), list);
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
+    connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+      if (action == Qt::CopyAction) say("accepted");
+    });
+    // The platform's drag owns the object after the drop and deletes it when the target's
+    // "finished" comes, that is once the target has taken the data.
+    connect(drag, &QObject::destroyed, qApp, &QApplication::quit);
     const Qt::DropAction done = drag->exec(Qt::CopyAction);
-    std::printf("%s\n", done == Qt::CopyAction ? "dropped" : "refused");
-    std::fflush(stdout);
-    // The target asks for the data after the drop: stay to answer, as a file manager does.
-    QTimer::singleShot(3000, qApp, &QApplication::quit);
+    hide();
+    say(done == Qt::CopyAction ? "dropped" : "refused");
+    if (done != Qt::CopyAction) {
+      QApplication::quit();
+      return;
+    }
+    // A target that never says it is finished is not waited for without end.
+    QTimer::singleShot(10000, qApp, &QApplication::quit);
   }
 
  private:

@@ -17,10 +17,12 @@ work=$(mktemp -d)
 # The batch's question waits for the user: its window's title says so.
 asks() { [ -n "$(xdotool search --onlyvisible --name '^Quillmere – Waiting for your answer$' 2>/dev/null)" ]; }
 app=
+accessibility_pids=()
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$app" ] && release_tools && kill "$app" 2>/dev/null
   kill $(jobs -p) 2>/dev/null || true
   wait 2>/dev/null || true
+  kill "${accessibility_pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,12 +47,12 @@ windows_box() {
   done
   echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
 }
-shot() {  # name, then the windows to show
+shot() {  # name, then the windows to show, once what they show has painted
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"
   local name=$1
   shift
-  import -window root -crop "$(windows_box "$@")" +repage "$shots/$name.png"
+  settled_shot "$(windows_box "$@")" "$shots/$name.png"
 }
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 # Windows titled exactly "Quillmere": the drop window and any notice box.
@@ -58,11 +60,38 @@ titled_quillmere() { visible '^Quillmere$' | wc -l; }
 batch_window() { visible '^Quillmere – ' | head -n 1; }
 has_window() { [ -n "$(visible "$1")" ]; }
 no_batch_window() { ! has_window '^Quillmere – '; }
-verifies() { for f in "$@"; do wvunpack -q -v "$f" || return 1; done; }
+# Every file is there and decodes to what it says it holds. A batch moves an output to its name
+# only once it is whole, so the cheap look comes first: polling decodes each file once.
+verifies() {
+  for f in "$@"; do [ -s "$f" ] || return 1; done
+  for f in "$@"; do wvunpack -q -v "$f" || return 1; done
+}
 tools_running() { ps --ppid "$app" -o comm= | grep -c '^wavpack$'; }
 at_least_tools_running() { [ "$(tools_running)" -ge "$1" ]; }
+# A batch's tools are held (stopped) as they come, until at least the given number are held at
+# once: a held tool cannot end, nor can its batch, so what must happen while a batch runs is
+# seen on a machine of any speed. release_tools lets them go on.
+tool_pids() { ps --ppid "$app" -o pid=,comm= | awk '$2 == "wavpack" { print $1 }'; }
+held_tools() { ps --ppid "$app" -o stat=,comm= | awk '$2 == "wavpack" && $1 ~ /^T/' | wc -l; }
+hold_tools() {  # how many
+  local pids
+  pids=$(tool_pids)
+  [ -z "$pids" ] || kill -STOP $pids 2>/dev/null || true
+  [ "$(held_tools)" -ge "$1" ]
+}
+release_tools() {
+  local pids
+  pids=$(tool_pids)
+  [ -z "$pids" ] || kill -CONT $pids 2>/dev/null || true
+}
 clipboard() { "$clipboard_text" 2>/dev/null; }
 no_temporaries() { [ -z "$(find "$@" -name '.*.qm-*')" ]; }
+# The user comes to the batch window that asks: its question's Yes button takes the keyboard.
+come_to_question() {  # the batch window
+  xdotool windowfocus --sync "$1"
+  wait_for 20 a11y_focus_is "$app" "push button:Yes" ||
+    fail "the question's Yes button does not have the keyboard: $(a11y "$app" focused 2>&1)"
+}
 # Answers the batch's question with one of its buttons once the batch window has come forward
 # with it: Yes has the focus, and No, Yes to All and No to All follow.
 answer() {  # yes, no, yes-all or no-all
@@ -73,8 +102,7 @@ answer() {  # yes, no, yes-all or no-all
   # to the window.
   wait_for 20 asks || fail "the batch did not ask its question"
   [ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
-  xdotool windowfocus --sync "$batch"
-  sleep 0.5
+  come_to_question "$batch"
   case $1 in
     yes) xdotool key space ;;
     no) xdotool key Tab space ;;
@@ -88,6 +116,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/hom
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$work/app" "$work/music" "$work/out"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The batch window's rows and buttons are read as a screen reader reads them.
+accessibility_bus "$work/session" || fail "no accessibility bus"
 # A portable copy (its Quillmere.ini beside it, see write_ini) keeps its settings beside
 # itself: give it a folder of its own.
 cp "$quillmere" "$work/app/quillmere"
@@ -117,34 +147,14 @@ stop() {
 }
 
 drags=0
-drag_pid=
-# A real XDND drag of the files from another program onto the drop window. The source stays a
-# little after the drop, as a file manager does: the next drag waits for it to go.
+# A real XDND drag of the files from another program onto the drop window. The source stays
+# after the drop until the target has the data, as a file manager does; its window goes at
+# once, so the next drag does not wait for it.
 drag() {
-  [ -z "$drag_pid" ] || wait "$drag_pid" || true
   drags=$((drags + 1))
-  local out=$work/drag$drags.out
+  local out=$work/drag$drags.out why
   "$drag_source" 1000 20 "$@" >"$out" 2>"$work/drag.err" &
-  drag_pid=$!
-  wait_for 20 xdotool search --onlyvisible --name '^drag source$' ||
-    fail "the drag source did not open"
-  local source
-  source=$(visible '^drag source$' | head -n 1)
-  over_source() {
-    xdotool mousemove 1040 60 mousemove 1050 70
-    xdotool getmouselocation --shell | grep -qx "WINDOW=$source"
-  }
-  wait_for 20 over_source || fail "the pointer did not reach the drag source"
-  xdotool mousedown 1
-  for step in 1 2 3 4 5 6 7 8; do
-    sleep 0.1
-    xdotool mousemove $((1050 + (drop_x - 1050) * step / 8)) $((70 + (drop_y - 70) * step / 8))
-  done
-  # The target must have seen the pointer before the release.
-  sleep 0.4
-  xdotool mouseup 1
-  wait_for 20 grep -q . "$out" || fail "the drag did not end"
-  grep -q dropped "$out" || fail "the drop was refused: $(cat "$out")"
+  why=$(xdnd_drag $! "$out" "$drop_x" "$drop_y") || fail "$why"
 }
 
 # --- Files from the command line: the started program converts a file and a folder's files.
@@ -166,14 +176,21 @@ cores=$(getconf _NPROCESSORS_ONLN)
 ((cores > 2)) && cores=2
 many=()
 for i in $(seq -w 1 20); do
-  "$make_wav" "$work/music/many$i.wav" 3
+  "$make_wav" "$work/music/many$i.wav" 0.5
   many+=("$work/music/many$i.wav")
 done
 drag "${many[@]}"
-wait_for 60 at_least_tools_running "$cores" || fail "never $cores tools at once with Parallel=1"
+wait_for 60 hold_tools "$cores" || fail "never $cores tools at once with Parallel=1"
 wait_for 20 has_window '^Quillmere – ' || fail "no batch window while the batch runs"
-sleep 0.5  # the rows and bars follow within a refresh
-shot batch-running "$(batch_window)" "$drop_window"
+# The rows and bars follow within a refresh.
+wait_for 20 a11y "$app" cell Files State 0 || fail "the batch window shows no rows"
+# Its time left goes on changing: taken as it is.
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  import -window root -crop "$(windows_box "$(batch_window)" "$drop_window")" +repage \
+    "$shots/batch-running.png"
+fi
+release_tools
 wait_for 300 verifies "${many[@]/%.wav/.wv}" || fail "not all 20 files were converted"
 wait_for 30 no_batch_window || fail "the batch window stayed open after a batch that succeeded"
 echo "e2e: 20 dropped files converted, $cores at once, and each verifies"
@@ -183,14 +200,13 @@ echo "e2e: 20 dropped files converted, $cores at once, and each verifies"
 # and asks; No keeps it.
 mkdir -p "$work/music/in"
 ln -s in "$work/music/alias"
-"$make_wav" "$work/music/in/x.wav" 3
-sox -n -r 44100 -c 2 -b 16 "$work/music/in/x.aif" synth 3 sine 330
+"$make_wav" "$work/music/in/x.wav" 1
+sox -n -r 44100 -c 2 -b 16 "$work/music/in/x.aif" synth 1 sine 330
 drag "$work/music/in/x.wav" "$work/music/alias/x.aif"
 # The second asks once the first has written x.wv.
 wait_for 60 verifies "$work/music/in/x.wv" || fail "in/x.wav was not converted"
 wait_for 60 bash -c "[ \$(ps --ppid $app -o comm= | grep -c '^wavpack\$') -eq 0 ]" ||
   fail "a tool still runs"
-sleep 1  # the question shows with the next refresh
 answer no
 wait_for 60 has_window '^Quillmere – Ended$' || fail "the batch with the alias did not end"
 verifies "$work/music/in/x.wv" || fail "x.wv from two spellings of one target does not verify"
@@ -217,18 +233,19 @@ wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | w
 echo "e2e: a restore onto the source's correction file name was refused, both files kept"
 
 # --- A second start while a batch runs hands its file over and ends; the file joins the
-# queue after the running batch.
+# queue after the running batch, which is held until the second start has ended.
 slow=()
-for i in 1 2 3 4 5 6; do
-  "$make_wav" "$work/music/slow$i.wav" 6
+for i in 1 2 3; do
+  "$make_wav" "$work/music/slow$i.wav" 0.5
   slow+=("$work/music/slow$i.wav")
 done
 "$make_wav" "$work/music/b.wav" 1
 drag "${slow[@]}"
-wait_for 60 at_least_tools_running 1 || fail "the slow batch did not start"
+wait_for 60 hold_tools 1 || fail "the slow batch did not start"
 (cd "$work/music" && timeout 60 "$work/app/quillmere" b.wav >"$work/second.log" 2>&1) ||
   fail "the second start did not end with 0 (status $?): $(cat "$work/second.log")"
-at_least_tools_running 1 || fail "the slow batch ended before the second start: make it longer"
+at_least_tools_running 1 || fail "the slow batch ended before the second start"
+release_tools
 [ "$(titled_quillmere)" -eq 1 ] || fail "more than one drop window: $(visible '^Quillmere$')"
 wait_for 300 verifies "$work/music/b.wv" || fail "the handed-over file was not converted"
 verifies "${slow[@]/%.wav/.wv}" || fail "the running batch did not finish"
@@ -255,8 +272,7 @@ xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
   fail "the batch window asks to take the keyboard when it opens"
 wait_for 20 asks || fail "the batch did not ask its question"
 [ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
-xdotool windowfocus --sync "$batch"
-sleep 0.5  # the question shows with the next refresh
+come_to_question "$batch"
 shot batch-question "$batch" "$drop_window"
 # The question's Yes button has the focus.
 xdotool key space
@@ -274,7 +290,6 @@ wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | w
   fail "no notice after the failed file"
 batch=$(batch_window)
 notice=$(visible '^Quillmere$' | grep -vx "$drop_window" | head -n 1)
-sleep 0.5
 shot batch-failed "$batch" "$notice" "$drop_window"
 verifies "$work/out/good1.wv" "$work/out/good2.wv" || fail "the good files were not converted"
 [ ! -e "$work/out/x.wv" ] || fail "the failed file left an output"
@@ -305,25 +320,24 @@ kill "$reference"
 wait "$reference" || true
 wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 2 ]" ||
   fail "the reference box did not close"
-# The list copies its current cell: click each row's state (from the top until the first row is
-# hit), then walk down.
+# The list copies its current cell: click the first row's state, where the list says that cell
+# is (its place follows the font), then walk down. The clipboard is read once it holds what
+# the list says the current cell holds.
 xdotool windowfocus --sync "$batch"
-eval "$(xdotool getwindowgeometry --shell "$batch")"
+state_cell() { a11y "$app" cell Files State "$1"; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 states=()
-# The state column's place follows the font: try a few places across the list.
-for dx in 420 320 520 260; do
-  for ((dy = 30; dy < 260; dy += 4)); do
-    xdotool mousemove $((X + dx)) $((Y + dy)) click 1 key ctrl+c
-    text=$(clipboard)
-    if [[ $text =~ ^(Failed|Done|Waiting|Converting|Stopped|Skipped) ]]; then
-      states+=("$text")
-      break 2
-    fi
-  done
-done
-[ ${#states[@]} -eq 1 ] || fail "no row of the batch window could be read"
-for _ in 1 2; do
-  xdotool key Down ctrl+c
+for row in 0 1 2; do
+  wait_for 10 state_cell $row ||
+    fail "the batch window has no row $row: $(state_cell $row 2>&1 >/dev/null)"
+  cell=$(state_cell $row)
+  if [ $row -eq 0 ]; then
+    read -r x y width height <<<"${cell%%$'\t'*}"
+    xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1 key ctrl+c
+  else
+    xdotool key Down ctrl+c
+  fi
+  wait_for 10 clipboard_holds "${cell#*$'\t'}"
   states+=("$(clipboard)")
 done
 [ "${states[0]}" = "Failed: $words" ] || fail "x.wav's row says '${states[0]}', not the encoder's words"

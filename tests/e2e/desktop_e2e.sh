@@ -12,8 +12,10 @@ quillmere=$1 drag_source=$2 make_wav=$3 make_metafile=$4 shots=${5:-}
 work=$(mktemp -d)
 # The batch's question waits for the user: its window's title says so.
 asks() { [ -n "$(xdotool search --onlyvisible --name '^Quillmere – Waiting for your answer$' 2>/dev/null)" ]; }
+accessibility_pids=()
 cleanup() {
   kill $(jobs -p) 2>/dev/null || true
+  kill "${accessibility_pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,10 +28,10 @@ fail() {
 }
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-shot() {  # name, geometry
+shot() {  # name, geometry: once what it shows has painted
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"
-  import -window root -crop "$2" +repage "$shots/$1.png"
+  settled_shot "$2" "$shots/$1.png"
 }
 
 # A portable copy (a Quillmere.ini beside it) keeps its settings beside itself: give it a
@@ -38,32 +40,22 @@ mkdir -p "$work/app" "$work/music"
 cp "$quillmere" "$work/app/quillmere"
 : >"$work/app/Quillmere.ini"
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The question's buttons are read as a screen reader reads them.
+accessibility_bus "$work/session" || fail "no accessibility bus"
 "$make_wav" "$work/music/drop me.wav" 1
 
 "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
 app=$!
-wait_for 10 xdotool search --name '^Quillmere$' || fail "the window did not open"
-sleep 0.5
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open"
 shot window 200x200+164+75
 
 # A real XDND drag from another program onto the window.
 drag_onto_window() {
+  local why
   "$drag_source" 500 300 "$1" >"$work/drag.out" 2>"$work/drag.err" &
-  drag=$!
-  wait_for 10 xdotool search --name '^drag source$' || fail "the drag source did not open"
-  sleep 0.3
-  xdotool mousemove 550 350
-  sleep 0.2
-  xdotool mousedown 1
-  for xy in "520 330" "450 290" "380 240" "300 200" "270 180" "263 174"; do
-    sleep 0.1
-    xdotool mousemove $xy
-  done
-  sleep 0.4
-  xdotool mouseup 1
-  wait_for 10 grep -q . "$work/drag.out" || fail "the drag did not end"
-  grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
-  wait $drag || true
+  why=$(xdnd_drag $! "$work/drag.out" 263 174) || fail "$why"
 }
 drag_onto_window "$work/music/drop me.wav"
 wait_for 20 test -s "$work/music/drop me.wv" || fail "the dropped file was not converted"
@@ -84,55 +76,59 @@ xprop -id "$batch" _NET_WM_USER_TIME | grep -q '= 0$' ||
 wait_for 10 asks || fail "the batch did not ask its question"
 [ "$(xdotool getwindowfocus 2>/dev/null)" != "$batch" ] || fail "the question took the keyboard"
 xdotool windowfocus --sync "$batch"
-sleep 0.5
+wait_for 10 a11y_focus_is "$app" "push button:Yes" ||
+  fail "the question's Yes button does not have the keyboard: $(a11y "$app" focused 2>&1)"
 eval "$(xdotool getwindowgeometry --shell "$batch")"
 [ "$Y" -ge 234 ] || fail "the batch window covers the drop window (at $X,$Y)"
 shot question "${WIDTH}x${HEIGHT}+${X}+${Y}"
 xdotool key Tab space
 wait_for 10 xdotool search --onlyvisible --name '^Quillmere – Ended' || fail "the batch did not end"
-sleep 0.5
 shot failed 800x600+0+0
 [ "$(xdotool search --onlyvisible --name '^Quillmere$' | wc -l)" -eq 1 ] ||
   fail "a notice came after No, which kept the file"
 xdotool windowclose "$batch" 2>/dev/null || true
-sleep 0.5
 [ "$(md5sum <"$work/music/drop me.wv")" = "$before" ] || fail "the refused overwrite changed the file"
 [ -f "$work/music/drop me.wav" ] || fail "the source is gone"
 echo "e2e: the overwrite question reached the batch window and a no kept everything"
 
-# The menu opens where the right button is released.
+# The menu opens where the right button is released. A menu and its submenu are windows of
+# their own: the keys go to them once they are there.
+windows=$(windows_of "$app")
+menus_open() { [ "$(windows_of "$app")" -eq $((windows + $1)) ]; }
 xdotool mousemove 263 174 click 3
-sleep 0.6
+wait_for 10 menus_open 1 || fail "the menu did not open"
 xdotool key Down Down Right  # "Lossless Modes" (after "Add Files..."): its submenu opens
-sleep 0.8
+wait_for 10 menus_open 2 || fail "the submenu did not open"
 shot menu 420x300+164+75
 xdotool key Escape
-sleep 0.2
+wait_for 10 menus_open 1 || fail "Escape did not close the submenu"
 xdotool key Escape
-sleep 0.3
+wait_for 10 menus_open 0 || fail "Escape did not close the menu"
 
 # "About" shows the about box; its default button closes it.
 xdotool mousemove 263 174 click 3
-sleep 0.6
+wait_for 10 menus_open 1 || fail "the menu did not open again"
 xdotool key Up Up Return  # from the bottom: "Exit", then "About"
-wait_for 10 xdotool search --name '^About Quillmere$' || fail "the about box did not open"
-sleep 0.5
+wait_for 10 xdotool search --onlyvisible --name '^About Quillmere$' || fail "the about box did not open"
+about=$(xdotool search --onlyvisible --name '^About Quillmere$' | head -n 1)
 if [ -n "$shots" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name '^About Quillmere$')")"
+  eval "$(xdotool getwindowgeometry --shell "$about")"
   shot about "${WIDTH}x${HEIGHT}+${X}+${Y}"
 fi
+wait_for 10 has_focus "$about" || fail "the about box does not have the keyboard"
 xdotool key Return
 wait_for 10 bash -c "! xdotool search --onlyvisible --name '^About Quillmere$'" ||
   fail "the about box did not close"
 
 # Dragging with the left button moves the window by as much as the pointer.
+drop_window=$(xdotool search --onlyvisible --name '^Quillmere$' | head -n 1)
 xdotool mousemove 230 140 mousedown 1
 for xy in "240 150" "260 170" "280 190"; do
-  sleep 0.1
   xdotool mousemove $xy
 done
 xdotool mouseup 1
-sleep 0.3
+at_moved_place() { xdotool getwindowgeometry "$drop_window" | grep -q 'Position: 254,165 '; }
+wait_for 10 at_moved_place || fail "the window did not move with the pointer: $(xdotool getwindowgeometry "$drop_window")"
 
 # A double-click ends the program, which saves its settings.
 xdotool mousemove 300 220 click --repeat 2 --delay 80 1
@@ -147,8 +143,7 @@ echo "e2e: moved, quit by double-click, settings saved"
 printf '[Options]\nImage=%s\n' "$work/music/sample.emf" >"$ini"
 "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
 app=$!
-wait_for 10 xdotool search --name '^Quillmere$' || fail "the window did not open again"
-sleep 0.5
+wait_for 10 xdotool search --onlyvisible --name '^Quillmere$' || fail "the window did not open again"
 shot window-emf 200x200+164+75
 # The end of a desktop session (SIGTERM) ends it as a close does: the settings are saved.
 rm -f "$ini"

@@ -132,9 +132,9 @@ mount -o remount,bind,ro "$prefix/bin"
 touch "$prefix/bin/probe" 2>/dev/null && { echo "install: bin is still writable" >&2; exit 1; }
 "$prefix/bin/quillmere" >"$work/app.log" 2>&1 &
 app=\$!
-for i in \$(seq 100); do xdotool search --name '^Quillmere\$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool search --name '^Quillmere\$' >/dev/null || { echo "install: no window" >&2; exit 1; }
-sleep 0.5
+# The clicks go to the window once it is mapped.
+for i in \$(seq 100); do xdotool search --onlyvisible --name '^Quillmere\$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Quillmere\$' >/dev/null || { echo "install: no window" >&2; exit 1; }
 xdotool mousemove 263 174 click --repeat 2 --delay 80 1
 for i in \$(seq 100); do kill -0 \$app 2>/dev/null || break; sleep 0.1; done
 if kill -0 \$app 2>/dev/null; then

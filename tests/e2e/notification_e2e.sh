@@ -20,27 +20,13 @@ fail() {
   echo "notification: $*" >&2
   exit 1
 }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 # A bus of our own that activates nothing: a server runs only when this script starts one.
-cat >"$work/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$work/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-start_bus() {
-  local info
-  info=$(dbus-daemon --config-file="$work/bus.conf" --print-address=1 --print-pid=1 --fork)
-  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$info")
-  pids+=("$(sed -n 2p <<<"$info")")
-}
-start_bus
+info=$(start_session_bus "$work")
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$info")
+pids+=("$(sed -n 2p <<<"$info")")
 
 # No server on the bus: the call's error comes back to no one, the program goes on.
 timeout 60 "$notify" 2 0 || fail "no server: the sender did not end well"

@@ -107,17 +107,17 @@ onto_source() {
 wait_for 10 onto_source || fail "the pointer did not reach the drag source"
 tx=$((X + WIDTH / 2)) ty=$((Y + HEIGHT / 2))
 pointer mousedown 1
-for step in 1 2 3 4 5 6; do
-  sleep 0.15
-  pointer mousemove $((SRC_X + 50 + (tx - SRC_X - 50) * step / 6)) \
-    $((SRC_Y + 50 + (ty - SRC_Y - 50) * step / 6))
-done
-# During the drag XWayland may report the pointer elsewhere (the drag's own window), so a
-# short settle instead: the release must come after the target has seen the pointer.
-sleep 0.5
+# During the drag XWayland may report the pointer elsewhere (the drag's own window), so the
+# source says when the target has accepted the drag: the release comes after that. Each move
+# is a new position for the target to answer.
+over_target() {
+  pointer mousemove "$tx" "$ty" mousemove $((tx + 1)) "$ty"
+  grep -qx accepted "$work/drag.out"
+}
+wait_for 10 over_target || fail "the window did not accept the drag: $(cat "$work/drag.out")"
 pointer mouseup 1
-wait_for 10 grep -q . "$work/drag.out" || fail "the drag did not end"
-grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
+wait_for 10 grep -qxE 'dropped|refused' "$work/drag.out" || fail "the drag did not end"
+grep -qx dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
 wait_for 30 test -s "$work/music/drop me.wv" || fail "the dropped file was not converted"
 echo "wayland: a drag from another X program converted the file"
 echo "1 passed, 0 failed"

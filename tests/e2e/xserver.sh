@@ -10,7 +10,7 @@
 # over whenever its last client leaves, and a test's program that connects while a probe such
 # as xdotool has just left can be turned away ("could not connect to display"). The command
 # starts once a client has been let in. The server is waited for when the command ends, so
-# the next test never starts beside it (xvfb-run only sends it SIGTERM). Only this run's
+# that none outlives its test (xvfb-run only sends it SIGTERM). Only this run's
 # cookie opens it. When the command fails, what became of the server is told with its log and
 # the X sockets that were listening.
 set -euo pipefail

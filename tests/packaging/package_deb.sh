@@ -18,7 +18,9 @@ for tool in lintian dpkg-deb dpkg-shlibdeps file man; do
   fi
 done
 
-deb=$("$source_dir/scripts/package" "$build" | tail -n 1)
+# The Release build at the lowest CPU and I/O priority: the other tests run beside it, and it
+# takes only what they leave.
+deb=$(nice -n 19 ionice -c 2 -n 7 "$source_dir/scripts/package" "$build" | tail -n 1)
 [ -f "$deb" ] || fail "no package built"
 echo "package: built $(basename "$deb")"
 

@@ -683,7 +683,10 @@ class LauncherTest : public QObject {
     const QString wav = here + "/long.wav", wv = here + "/long.wv";
     QVERIFY(testing::WriteWav(bytes(wav), 60));
     RealBatch rig;
-    rig.options.mode = "-hhx6";  // slow: a minute of sound takes long to encode
+    // Slow, a minute of sound takes long to encode, in blocks that are each quick: WavPack
+    // looks for the interrupt between blocks and must end within the stop's grace on a busy
+    // machine too.
+    rig.options.mode = "-hhx3";
     rig.batch.drop({bytes(wav)});
     // Under way, under the batch's temporary name.
     const auto written = [&wv] {

@@ -727,7 +727,8 @@ class WindowTest : public QObject {
                                      "3.wav: The tool failed: exit status 1"));
     // Closed by the user, the batch window is kept for its notice, and comes back with its rows.
     w->batchWindow()->close();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w->batchWindow());
     QTest::mouseClick(second->findChild<QPushButton*>("detailsButton"), Qt::LeftButton);
     QTRY_VERIFY(w->batchWindow()->isVisible());
