@@ -716,21 +716,21 @@ class LauncherTest : public QObject {
   void replacedSourceStays() {
     const QString here = folder("replaced");
     const QString wav = here + "/take.wav", wv = here + "/take.wv";
-    QVERIFY(testing::WriteWav(bytes(wav), 60));
+    QVERIFY(testing::WriteWav(bytes(wav), 3));
     QVERIFY(testing::WriteWav(bytes(here + "/new take.wav"), 1));
     const QByteArray newTake = FileBytes(here + "/new take.wav");
     RealBatch rig;
-    rig.options.mode = "-hhx6";  // slow: a minute of sound takes long to encode
     rig.options.deleteSource = true;
     rig.batch.drop({bytes(wav)});
-    const auto written = [&wv] {
-      const auto found = leftovers(bytes(wv));
-      return !found.empty() && QFileInfo(QString::fromStdString(found.front())).size() > 0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(written(), kToolMs);
+    // The encoder is held while the new take is saved over its source, so that the save comes
+    // while it runs however fast the machine is.
+    pid_t encoder = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((encoder = RealBatch::processWriting(bytes(wav))) != 0, kToolMs);
+    QCOMPARE(::kill(encoder, SIGSTOP), 0);
     QCOMPARE(::rename(QFile::encodeName(here + "/new take.wav").constData(),
                       QFile::encodeName(wav).constData()),
              0);
+    QCOMPARE(::kill(encoder, SIGCONT), 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.view.ends.size(), std::size_t{1}, kToolMs);
     QCOMPARE(rig.states(),
              QStringList{"take.wav: done: The source changed while it was being converted: it "
