@@ -720,6 +720,7 @@ class LauncherTest : public QObject {
     QVERIFY(testing::WriteWav(bytes(here + "/new take.wav"), 1));
     const QByteArray newTake = FileBytes(here + "/new take.wav");
     RealBatch rig;
+    rig.options.mode = "-hhx6";  // slow enough to be seen running, then held
     rig.options.deleteSource = true;
     rig.batch.drop({bytes(wav)});
     // The encoder is held while the new take is saved over its source, so that the save comes
