@@ -525,6 +525,10 @@ class WindowTest : public QObject {
     QCOMPARE(ends_[0].done, 1);
     QVERIFY(QFileInfo(path("sfx/a.wv")).size() > 0);
     QVERIFY(options().selfExtracting);
+    // Said, not silently dropped: the end's words name it.
+    QVERIFY(ends_[0].withoutSelfExtraction);
+    QVERIFY(ReasonText::summary(ends_[0]).contains(
+        "Made without self-extraction: this encoder does not offer it"));
   }
 
   void stayOnTopTwice() {
