@@ -633,41 +633,44 @@ std::optional<BatchFile> Batch::file(FileId id) const {
   return found->second->file();
 }
 
+void countInSummary(BatchSummary& summary, const std::string& source, const FileStatus& status,
+                    bool encoded) {
+  switch (status.state) {
+    case FileState::Done:
+      ++summary.done;
+      // Told at the end as well as in the row: the user believes the source gone, or the
+      // restore lossless.
+      for (const Reason& reason : status.reasons) summary.notAsAsked.push_back({source, reason});
+      if (status.lossy && status.reasons.empty()) {
+        summary.notAsAsked.push_back({source, Reason::of(Reason::Kind::Lossy)});
+      }
+      break;
+    case FileState::Failed:
+      ++summary.failed;
+      summary.encoded = encoded;
+      summary.failures.push_back(source);
+      summary.failureReasons.push_back(status.reasons.empty() ? Reason::of(Reason::Kind::ToolFailed)
+                                                              : status.reasons.front());
+      break;
+    case FileState::Stopped:
+      ++summary.stopped;
+      break;
+    case FileState::Skipped:
+      ++summary.skipped;
+      break;
+    case FileState::Waiting:
+    case FileState::Converting:
+    case FileState::Asking:
+      break;
+  }
+}
+
 void Batch::endBatch() {
   BatchSummary summary;
   for (FileId id : batchFiles_) {
     const Entry& entry = *entries_.at(id);
-    switch (entry.status.state) {
-      case FileState::Done:
-        ++summary.done;
-        // Told at the end as well as in the row: the user believes the source gone, or the
-        // restore lossless.
-        for (const Reason& reason : entry.status.reasons) {
-          summary.notAsAsked.push_back({entry.source.path(), reason});
-        }
-        if (entry.status.lossy && entry.status.reasons.empty()) {
-          summary.notAsAsked.push_back({entry.source.path(), Reason::of(Reason::Kind::Lossy)});
-        }
-        break;
-      case FileState::Failed:
-        ++summary.failed;
-        summary.encoded = entry.conversion == Conversion::Encode;
-        summary.failures.push_back(entry.source.path());
-        summary.failureReasons.push_back(entry.status.reasons.empty()
-                                             ? Reason::of(Reason::Kind::ToolFailed)
-                                             : entry.status.reasons.front());
-        break;
-      case FileState::Stopped:
-        ++summary.stopped;
-        break;
-      case FileState::Skipped:
-        ++summary.skipped;
-        break;
-      case FileState::Waiting:
-      case FileState::Converting:
-      case FileState::Asking:
-        break;
-    }
+    countInSummary(summary, entry.source.path(), entry.status,
+                   entry.conversion == Conversion::Encode);
   }
   summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long

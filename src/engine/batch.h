@@ -33,6 +33,10 @@
 
 namespace quillmere {
 
+// A file's part in the notice at a batch's end, by its state; `encoded` its kind.
+void countInSummary(BatchSummary& summary, const std::string& source, const FileStatus& status,
+                    bool encoded);
+
 class Batch final : public QObject, public ToolInput {
   Q_OBJECT
  public:
