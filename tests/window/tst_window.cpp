@@ -333,7 +333,8 @@ class WindowTest : public QObject {
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(checked(), (QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
-                                     "sourceFolderAction", "stayOnTopAction", "storeMd5Action"}));
+                                     "replayGainOffAction", "sourceFolderAction", "stayOnTopAction",
+                                     "storeMd5Action"}));
     QVERIFY(!item("cancelAction")->isVisible());
     QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
     QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
@@ -795,9 +796,9 @@ class WindowTest : public QObject {
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(),
-             (QStringList{"defaultImageAction", "disableJointStereoAction", "extra3Action",
-                          "lossy448Action", "minimizeAction", "sourceFolderAction"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
+                                     "extra3Action", "lossy448Action", "minimizeAction",
+                                     "replayGainOffAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
