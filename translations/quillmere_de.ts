@@ -1044,6 +1044,18 @@ den Speicherort von wvunpack angeben</translation>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Titel und Album</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

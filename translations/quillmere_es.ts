@@ -1044,6 +1044,18 @@ para indicar la ubicación de wvunpack</translation>
         <source>Show Details</source>
         <translation>Mostrar detalles</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Pista y álbum</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

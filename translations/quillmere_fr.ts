@@ -1044,6 +1044,18 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <source>Show Details</source>
         <translation>Afficher les détails</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Piste et album</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

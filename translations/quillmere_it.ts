@@ -1044,6 +1044,18 @@ per impostare la posizione di wvunpack</translation>
         <source>Show Details</source>
         <translation>Mostra dettagli</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Traccia e album</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

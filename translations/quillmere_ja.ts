@@ -1034,6 +1034,18 @@ to set the location of wvunpack</source>
         <source>Show Details</source>
         <translation>詳細を表示</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>トラックとアルバム</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

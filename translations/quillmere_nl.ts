@@ -1044,6 +1044,18 @@ om de locatie van wvunpack in te stellen</translation>
         <source>Show Details</source>
         <translation>Details tonen</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Nummer en album</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

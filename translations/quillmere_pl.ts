@@ -1054,6 +1054,18 @@ aby wskazać położenie programu wvunpack</translation>
         <source>Show Details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Utwór</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Utwór i album</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -1044,6 +1044,18 @@ para definir o local do wvunpack</translation>
         <source>Show Details</source>
         <translation>Mostrar detalhes</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Faixa e álbum</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

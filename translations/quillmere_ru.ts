@@ -1054,6 +1054,18 @@ to set the location of wvunpack</source>
         <source>Show Details</source>
         <translation>Показать подробности</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Трек</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>Трек и альбом</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -1034,6 +1034,18 @@ to set the location of wvunpack</source>
         <source>Show Details</source>
         <translation>显示详细信息</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>音轨</translation>
+    </message>
+    <message>
+        <source>Track and Album</source>
+        <translation>音轨和专辑</translation>
+    </message>
+    <message>
+        <source>ReplayGain</source>
+        <translation>ReplayGain</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Picture</name>

@@ -4,12 +4,14 @@
 #include "engine/batch.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
 #include "engine/command_line.h"
 #include "engine/file_job.h"
 #include "engine/paths.h"
+#include "engine/replay_gain.h"
 #include "engine/tool_output.h"
 
 namespace quillmere {
@@ -199,6 +201,8 @@ void Batch::schedulePass() {
         emit busy();
       }
     }
+    // Before new files start: a ready album takes a free slot first.
+    startGains(current);
     bool waiting = false;
     if (!cancelled_) {
       while (current.next < current.files.size() &&
@@ -218,8 +222,10 @@ void Batch::schedulePass() {
         if (start == Start::Held || running_ >= limit) break;
       }
     }
+    // A file that settled in this pass may have been the last one an album waited for.
+    startGains(current);
     // An answer given meanwhile may have made a file wait again: the next pass looks.
-    if (running_ > 0 || asking_ > 0 || waiting || scheduleAgain_) return;
+    if (running_ > 0 || asking_ > 0 || gaining_ > 0 || waiting || scheduleAgain_) return;
     drops_.pop_front();
     cancelled_ = false;
   }
@@ -449,15 +455,28 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
     }
   }
-  if (!failure) failure = job.moveIntoPlace();
   if (failure) {
-    failure->outputRemoved = job.removeTemporaries();
-    settle(entry, failure->kind == Reason::Kind::Stopped ? FileState::Stopped : FileState::Failed,
-           {*failure});
-    schedule();
+    failFile(entry, *failure);
+  } else if (wantsGain(entry)) {
+    waitForGain(entry);
+  } else {
+    completeFile(entry);
+  }
+  schedule();
+}
+
+void Batch::failFile(Entry& entry, Reason failure) {
+  failure.outputRemoved = entry.job->removeTemporaries();
+  settle(entry, failure.kind == Reason::Kind::Stopped ? FileState::Stopped : FileState::Failed,
+         {std::move(failure)});
+}
+
+void Batch::completeFile(Entry& entry) {
+  FileJob& job = *entry.job;
+  if (std::optional<Reason> failure = job.moveIntoPlace()) {
+    failFile(entry, *failure);
     return;
   }
-
   std::vector<Reason> reasons = std::move(job.notes);
   entry.status.lossy = job.lossy;
   // After Cancel the file just converted keeps its source, as does a lossy restore: the
@@ -473,7 +492,6 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   entry.status.written = job.written();
   entry.status.elapsedMs = job.clock.isValid() ? job.clock.elapsed() : 0;
   settle(entry, FileState::Done, std::move(reasons));
-  schedule();
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
@@ -590,6 +608,7 @@ void Batch::stop(FileId id) {
   if (found == entries_.end()) return;
   Entry& entry = *found->second;
   if (entry.status.state == FileState::Converting) {
+    if (stopGain(entry)) return;
     entry.job->stopRequested = true;
     if (entry.job->run) entry.job->run->stop();
   } else if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
@@ -614,41 +633,44 @@ std::optional<BatchFile> Batch::file(FileId id) const {
   return found->second->file();
 }
 
+void countInSummary(BatchSummary& summary, const std::string& source, const FileStatus& status,
+                    bool encoded) {
+  switch (status.state) {
+    case FileState::Done:
+      ++summary.done;
+      // Told at the end as well as in the row: the user believes the source gone, or the
+      // restore lossless.
+      for (const Reason& reason : status.reasons) summary.notAsAsked.push_back({source, reason});
+      if (status.lossy && status.reasons.empty()) {
+        summary.notAsAsked.push_back({source, Reason::of(Reason::Kind::Lossy)});
+      }
+      break;
+    case FileState::Failed:
+      ++summary.failed;
+      summary.encoded = encoded;
+      summary.failures.push_back(source);
+      summary.failureReasons.push_back(status.reasons.empty() ? Reason::of(Reason::Kind::ToolFailed)
+                                                              : status.reasons.front());
+      break;
+    case FileState::Stopped:
+      ++summary.stopped;
+      break;
+    case FileState::Skipped:
+      ++summary.skipped;
+      break;
+    case FileState::Waiting:
+    case FileState::Converting:
+    case FileState::Asking:
+      break;
+  }
+}
+
 void Batch::endBatch() {
   BatchSummary summary;
   for (FileId id : batchFiles_) {
     const Entry& entry = *entries_.at(id);
-    switch (entry.status.state) {
-      case FileState::Done:
-        ++summary.done;
-        // Told at the end as well as in the row: the user believes the source gone, or the
-        // restore lossless.
-        for (const Reason& reason : entry.status.reasons) {
-          summary.notAsAsked.push_back({entry.source.path(), reason});
-        }
-        if (entry.status.lossy && entry.status.reasons.empty()) {
-          summary.notAsAsked.push_back({entry.source.path(), Reason::of(Reason::Kind::Lossy)});
-        }
-        break;
-      case FileState::Failed:
-        ++summary.failed;
-        summary.encoded = entry.conversion == Conversion::Encode;
-        summary.failures.push_back(entry.source.path());
-        summary.failureReasons.push_back(entry.status.reasons.empty()
-                                             ? Reason::of(Reason::Kind::ToolFailed)
-                                             : entry.status.reasons.front());
-        break;
-      case FileState::Stopped:
-        ++summary.stopped;
-        break;
-      case FileState::Skipped:
-        ++summary.skipped;
-        break;
-      case FileState::Waiting:
-      case FileState::Converting:
-      case FileState::Asking:
-        break;
-    }
+    countInSummary(summary, entry.source.path(), entry.status,
+                   entry.conversion == Conversion::Encode);
   }
   summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
@@ -659,6 +681,185 @@ void Batch::endBatch() {
   overwriteAll_.reset();
   emit idle();
   emit ended(summary);
+}
+
+// The ReplayGain stage: an album's gain can only be measured once every one of its tracks
+// exists, so a finished file gives up its slot and waits for the rest of its output folder's
+// files of the drop; one ReplayGainStep per album then writes into their temporaries, before
+// anything takes its final name or goes to the trash.
+
+struct Batch::GainRun final {
+  std::unique_ptr<ReplayGainStep> step;
+  std::vector<FileId> ids;               // in the group's order
+  std::map<std::string, FileId> byPath;  // by temporary
+  bool started = false;
+  bool stopped = false;  // one of its files was stopped: the whole album is
+};
+
+// A self-extracting output is a program, not a .wv to tag.
+bool Batch::wantsGain(const Entry& entry) const {
+  const FileJob& job = *entry.job;
+  return entry.conversion == Conversion::Encode && options_.replayGain != ReplayGain::Off &&
+         !job.selfExtracting && !job.stopRequested;
+}
+
+void Batch::waitForGain(Entry& entry) {
+  FileJob& job = *entry.job;
+  job.setStage(FileJob::Stage::Gaining);
+  // Its temporary takes the target's name later: another file of that target still waits.
+  busyTargets_.insert(job.targetKey);
+  ++gaining_;
+  ++gainWaiting_;
+}
+
+// Where a file's output goes: a file that has not started yet goes where the options say now.
+std::string Batch::outputFolder(const Entry& entry) const {
+  if (!entry.target.empty()) return folderPart(entry.target.path());
+  if (options_.outputDir.empty()) return folderPart(entry.source.path());
+  return entry.subfolder ? options_.outputDir + "/" + *entry.subfolder : options_.outputDir;
+}
+
+void Batch::startGains(const Drop& drop) {
+  if (gainWaiting_ > 0) {
+    std::map<std::string, std::vector<Entry*>> waiting;
+    std::set<std::string> unfinished;
+    for (FileId id : drop.files) {
+      Entry& entry = *entries_.at(id);
+      const FileState state = entry.status.state;
+      if (state == FileState::Converting && entry.job->stage() == FileJob::Stage::Gaining) {
+        if (!gainOf_.count(id)) waiting[outputFolder(entry)].push_back(&entry);
+      } else if (state == FileState::Waiting || state == FileState::Asking ||
+                 state == FileState::Converting) {
+        unfinished.insert(outputFolder(entry));
+      }
+    }
+    for (const auto& [folder, files] : waiting) {
+      if (!unfinished.count(folder)) groupGains(files);
+    }
+  }
+  // Each album's run takes one slot, as a file's tool does.
+  std::vector<GainRun*> queued;
+  for (const auto& run : gainRuns_) {
+    if (!run->started) queued.push_back(run.get());
+  }
+  for (GainRun* run : queued) {
+    if (running_ >= concurrency()) break;
+    startGain(*run);
+  }
+}
+
+// Grouped by what the temporaries hold: the tags just carried from the sources.
+void Batch::groupGains(const std::vector<Entry*>& files) {
+  gainWaiting_ -= files.size();
+  if (options_.replayGain == ReplayGain::Off) {
+    // Switched off since these files finished: they are done without.
+    for (Entry* entry : files) {
+      busyTargets_.erase(busyTargets_.find(entry->job->targetKey));
+      --gaining_;
+      completeFile(*entry);
+    }
+    return;
+  }
+  std::vector<GainFile> measured;
+  std::map<std::string, FileId> byPath;
+  for (Entry* entry : files) {
+    const std::string& temporary = entry->job->temporary();
+    const StoredGain stored = shell_.storedGain(temporary);
+    measured.push_back({temporary, stored.album, stored.sampleRate});
+    byPath[temporary] = entry->id;
+  }
+  for (GainGroup& group : gainGroups(measured, options_.replayGain)) {
+    auto run = std::make_unique<GainRun>();
+    for (const std::string& path : group.paths) {
+      const FileId id = byPath.at(path);
+      run->ids.push_back(id);
+      run->byPath[path] = id;
+      gainOf_[id] = run.get();
+    }
+    run->step = std::make_unique<ReplayGainStep>(options_, shell_, std::move(group), true);
+    gainRuns_.push_back(std::move(run));
+  }
+}
+
+void Batch::startGain(GainRun& run) {
+  run.started = true;
+  ++running_;
+  if (run.stopped) {
+    gainEnded(run, {});
+    return;
+  }
+  // Each tool of the step is published for the files it works on, as a file's own tool is.
+  connect(run.step.get(), &ReplayGainStep::toolStarted, this,
+          [this, &run](ToolRun* tool, const ToolCommand& command,
+                       const std::vector<std::string>& paths) {
+            std::vector<FileId> ids;
+            for (const std::string& path : paths) ids.push_back(run.byPath.at(path));
+            for (FileId id : ids) emit toolStarted(id, command);
+            connect(tool, &ToolRun::outputRead, this, [this, ids](const QByteArray& bytes) {
+              for (FileId id : ids) emit toolOutput(id, bytes);
+            });
+            connect(tool, &ToolRun::finished, this, [this, ids](const ToolEnd& end) {
+              for (FileId id : ids) emit toolEnded(id, end);
+            });
+          });
+  connect(run.step.get(), &ReplayGainStep::finished, this,
+          [this, &run](const std::vector<GainOutcome>& outcomes) { gainEnded(run, outcomes); });
+  run.step->start();
+}
+
+// What the step read back goes into each file's record; a file whose check after the write
+// failed fails as a whole, its source kept. A stopped album keeps none of its outputs: their
+// gain may be half-written and was never checked.
+void Batch::gainEnded(GainRun& run, const std::vector<GainOutcome>& outcomes) {
+  --running_;
+  std::map<std::string, const GainOutcome*> byPath;
+  for (const GainOutcome& outcome : outcomes) byPath[outcome.path] = &outcome;
+  for (FileId id : run.ids) {
+    gainOf_.erase(id);
+    Entry& entry = *entries_.at(id);
+    FileJob& job = *entry.job;
+    busyTargets_.erase(busyTargets_.find(job.targetKey));
+    --gaining_;
+    const auto found = byPath.find(job.temporary());
+    if (run.stopped || found == byPath.end()) {
+      failFile(entry, Reason::of(Reason::Kind::Stopped));
+    } else if (found->second->failure) {
+      failFile(entry, *found->second->failure);
+    } else {
+      entry.status.replayGain = found->second->gain;
+      job.notes.insert(job.notes.end(), found->second->notes.begin(), found->second->notes.end());
+      completeFile(entry);
+    }
+  }
+  const auto at = std::find_if(gainRuns_.begin(), gainRuns_.end(),
+                               [&run](const auto& held) { return held.get() == &run; });
+  // The step goes once it has returned from its signal.
+  if (at->get()->step) at->get()->step.release()->deleteLater();
+  gainRuns_.erase(at);
+  schedule();
+}
+
+bool Batch::stopGain(Entry& entry) {
+  FileJob& job = *entry.job;
+  if (job.stage() != FileJob::Stage::Gaining) return false;
+  job.stopRequested = true;
+  const auto found = gainOf_.find(entry.id);
+  if (found == gainOf_.end()) {
+    busyTargets_.erase(busyTargets_.find(job.targetKey));
+    --gaining_;
+    --gainWaiting_;
+    failFile(entry, Reason::of(Reason::Kind::Stopped));
+    schedule();
+    return true;
+  }
+  GainRun& run = *found->second;
+  run.stopped = true;
+  if (!run.started) {
+    startGain(run);
+  } else {
+    run.step->stop();
+  }
+  return true;
 }
 
 }  // namespace quillmere

@@ -24,12 +24,18 @@
 
 #include "engine/formats.h"
 #include "engine/options.h"
+#include "engine/reason.h"
+#include "engine/replay_gain_step.h"
 #include "engine/services.h"
 #include "engine/shared_path.h"
 #include "engine/tool_output.h"
 #include "engine/tool_run.h"
 
 namespace quillmere {
+
+// A file's part in the notice at a batch's end, by its state; `encoded` its kind.
+void countInSummary(BatchSummary& summary, const std::string& source, const FileStatus& status,
+                    bool encoded);
 
 class Batch final : public QObject, public ToolInput {
   Q_OBJECT
@@ -141,6 +147,22 @@ class Batch final : public QObject, public ToolInput {
   std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
   std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);
+  // The outputs take their names, the source goes as asked, and the file is done.
+  void completeFile(Entry& entry);
+  // Its temporaries go and it settles as `failure` says.
+  void failFile(Entry& entry, Reason failure);
+
+  // ReplayGain: a finished file waits until its output folder's files of
+  // this drop have all finished or ended, and is then measured with its album.
+  struct GainRun;
+  bool wantsGain(const Entry& entry) const;
+  void waitForGain(Entry& entry);
+  void startGains(const Drop& drop);
+  void groupGains(const std::vector<Entry*>& files);
+  void startGain(GainRun& run);
+  void gainEnded(GainRun& run, const std::vector<GainOutcome>& outcomes);
+  bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
+  std::string outputFolder(const Entry& entry) const;
   bool goesToTrash(const Entry& entry) const;
   std::size_t filesLeft(std::size_t enough) const;
   void leaveAsking(Entry& entry);
@@ -170,6 +192,10 @@ class Batch final : public QObject, public ToolInput {
       false;  // a file of this batch was made without the -e asked for  // a file waits for the
               // encoder to say whether it has --threads
   FileId nextId_ = 1;
+  std::deque<std::unique_ptr<GainRun>> gainRuns_;  // queued or running, in the order grouped
+  std::map<FileId, GainRun*> gainOf_;              // the files of gainRuns_
+  std::size_t gaining_ = 0;                        // files in FileJob::Stage::Gaining
+  std::size_t gainWaiting_ = 0;                    // ... of them not yet grouped
 };
 
 }  // namespace quillmere

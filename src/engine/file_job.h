@@ -31,6 +31,7 @@ class FileJob final {
     Asking,        // an output exists: it waits for the user's answer
     Converting,    // its tool runs
     CheckingTags,  // its tagged .wv is read back before its source may go
+    Gaining,       // finished and checked, its ReplayGain is measured with the rest of its album
   };
 
   explicit FileJob(ShellServices& shell) : shell_(shell) {}

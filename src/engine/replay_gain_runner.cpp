@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/batch.h"
 #include "engine/formats.h"
 #include "engine/paths.h"
 
@@ -131,31 +132,7 @@ void ReplayGainRunner::stopRemaining() {
 void ReplayGainRunner::end() {
   BatchSummary summary;
   summary.encoded = false;
-  for (const BatchFile& file : files_) {
-    switch (file.state) {
-      case FileState::Done:
-        ++summary.done;
-        for (const Reason& reason : file.reasons)
-          summary.notAsAsked.push_back({file.source, reason});
-        break;
-      case FileState::Failed:
-        ++summary.failed;
-        summary.failures.push_back(file.source);
-        summary.failureReasons.push_back(file.reasons.empty() ? Reason::of(Reason::Kind::ToolFailed)
-                                                              : file.reasons.front());
-        break;
-      case FileState::Stopped:
-        ++summary.stopped;
-        break;
-      case FileState::Skipped:
-        ++summary.skipped;
-        break;
-      case FileState::Waiting:
-      case FileState::Converting:
-      case FileState::Asking:
-        break;
-    }
-  }
+  for (const BatchFile& file : files_) countInSummary(summary, file.source, file, false);
   running_ = false;
   groups_.clear();
   emit ended(summary);

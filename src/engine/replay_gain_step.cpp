@@ -33,12 +33,13 @@ void ReplayGainStep::start() {
     readBack(ToolEnd::exit(127), &launch, command.program);
     return;
   }
+  // Told first, so that a listener's own end of this run comes before the next tool's start.
+  run_ = run;
+  emit toolStarted(run, command, group_.paths);
   connect(run, &ToolRun::outputRead, this, [this](const QByteArray& bytes) {
     report_.feed(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   });
   connect(run, &ToolRun::finished, this, &ReplayGainStep::measured);
-  run_ = run;
-  emit toolStarted(run, command, group_.paths);
 }
 
 void ReplayGainStep::stop() {
@@ -130,9 +131,9 @@ void ReplayGainStep::checkNext() {
     Launch launch;
     ToolRun* run = shell_.launch(command, launch);
     if (run) {
-      connect(run, &ToolRun::finished, this, &ReplayGainStep::checked);
       run_ = run;
       emit toolStarted(run, command, {outcome.path});
+      connect(run, &ToolRun::finished, this, &ReplayGainStep::checked);
       return;
     }
     // Unchecked after a write is not trusted.

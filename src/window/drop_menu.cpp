@@ -41,6 +41,14 @@ constexpr ModeItem kExtraItems[] = {
 };
 static_assert(std::size(kExtraItems) == kMaxExtraProcessing + 1);
 
+// In the order of ReplayGain's values.
+constexpr ModeItem kReplayGainItems[] = {
+    {"replayGainOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
+    {"replayGainTrackAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Track")},
+    {"replayGainAlbumAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Track and Album")},
+};
+static_assert(std::size(kReplayGainItems) == std::size_t(ReplayGain::TrackAndAlbum) + 1);
+
 // The items' words keep the drop window's context, where their translations are.
 QString menuText(const char* text) {
   return QCoreApplication::translate("quillmere::MainWindow", text);
@@ -127,6 +135,19 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
     });
     extraItems_.push_back(item);
   }
+  QMenu* gain = addSubmenu(options, "replayGainMenu",
+                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "ReplayGain")));
+  auto* gains = new QActionGroup(this);
+  for (std::size_t value = 0; value < std::size(kReplayGainItems); ++value) {
+    QAction* item = asRadio(gain->addAction(menuText(kReplayGainItems[value].caption)), gains);
+    item->setObjectName(QString::fromLatin1(kReplayGainItems[value].name));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, value] {
+      options_.replayGain = ReplayGain(value);
+      syncMarks();
+    });
+    replayGainItems_.push_back(item);
+  }
   QMenu* mode =
       addSubmenu(options, "modeMenu", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Mode")));
   addToggle(mode, "stayOnTopAction",
@@ -212,6 +233,9 @@ void DropMenu::syncMarks() {
   for (const auto& [item, field] : toggles_) item->setChecked(options_.*field);
   for (std::size_t level = 0; level < extraItems_.size(); ++level) {
     extraItems_[level]->setChecked(options_.extraProcessing == int(level));
+  }
+  for (std::size_t value = 0; value < replayGainItems_.size(); ++value) {
+    replayGainItems_[value]->setChecked(options_.replayGain == ReplayGain(value));
   }
   sourceFolderItem_->setChecked(options_.outputDir.empty());
   defaultPictureItem_->setChecked(options_.image.empty());

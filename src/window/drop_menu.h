@@ -53,7 +53,8 @@ class DropMenu final : public QMenu {
   QAction* defaultPictureItem_ = nullptr;
   std::vector<QAction*> modeItems_;  // in the mode table's order
   std::vector<std::pair<QAction*, bool Options::*>> toggles_;
-  std::vector<QAction*> extraItems_;  // extra processing levels from 0
+  std::vector<QAction*> extraItems_;       // extra processing levels from 0
+  std::vector<QAction*> replayGainItems_;  // in the order of ReplayGain's values
 };
 
 }  // namespace quillmere

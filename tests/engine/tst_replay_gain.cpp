@@ -11,6 +11,7 @@
 #include "engine/replay_gain_step.h"
 #include "model/reason_text.h"
 #include "recording_fakes.h"
+#include "wvgain_output.h"
 
 using namespace quillmere;
 using namespace quillmere::testing;
@@ -42,36 +43,6 @@ QStringList linesOf(const std::vector<GainGroup>& groups) {
     lines << line;
   }
   return lines;
-}
-
-// wvgain's output as it writes it: each file's progress over one line, then its values.
-QByteArray measuring(const QByteArray& path, const QByteArray& gain, const QByteArray& peak) {
-  return "\n" + path + ":\nanalyzing " + path +
-         ",   5% done...\b\b\b\b\b\b\b\b\b\b\b\b 50% done...\b\b\b\b\b\b\b\b\b\b\b\b100% done..."
-         "\rreplaygain_track_gain = " +
-         gain + " dB                                \n\rreplaygain_track_peak = " + peak +
-         "                                \n";
-}
-QByteArray albumResults(const QByteArray& gain, const QByteArray& peak) {
-  return "\n\ralbum results:                                \n\rreplaygain_album_gain = " + gain +
-         " dB                                \n\rreplaygain_album_peak = " + peak +
-         "                                \n";
-}
-QByteArray appended(const QByteArray& path, int count) {
-  return "\n" + path + ":\n\r" + QByteArray::number(count) +
-         " ReplayGain values appended                                \n";
-}
-const QByteArray kBanner =
-    "\n WVGAIN  ReplayGain Scanner/Tagger for WavPack  linux-gnu Version 5.6.0\n"
-    " Copyright (c) 2005 - 2022 David Bryant.  All Rights Reserved.\n\n";
-
-StoredGain holding(double trackGain, double trackPeak, std::optional<double> albumGain = {},
-                   std::optional<double> albumPeak = {}) {
-  StoredGain stored;
-  stored.readable = true;
-  stored.sampleRate = 44100;
-  stored.gain = {trackGain, trackPeak, albumGain, albumPeak};
-  return stored;
 }
 
 // "/m/a.wv: -8.77 0.500031 | -8.77 0.500031: <notes> ! <failure>" for each outcome.

@@ -452,8 +452,8 @@ class TranslationsTest : public QObject {
     if (QLocale::system().name() != "C") {
       // Captions that are names or numbers (256 kbps, the extra processing levels) read the
       // same in every language.
-      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",
-                             "512 kbps", "1",        "2",        "3"};
+      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",  "512 kbps",
+                             "1",        "2",        "3",        "ReplayGain"};
       QStringList alike = same;
       // French writes these menu words as English does.
       if (QLocale::system().language() == QLocale::French)

@@ -49,6 +49,21 @@ bool write(const QString& path, const QByteArray& data) {
   return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+// A tone made by sox; with `album`, the WAV's INFO list names it, as a tagger would.
+bool soxTone(const QString& path, int rate, const char* volume, const std::string& album = {}) {
+  QProcess sox;
+  sox.start("sox", {"-n", "-r", QString::number(rate), "-c", "2", "-b", "16", path, "synth", "1",
+                    "sine", "440", "vol", volume});
+  if (!sox.waitForFinished(kToolMs) || sox.exitCode() != 0) return false;
+  if (album.empty()) return true;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  QByteArray wav = file.readAll() + QByteArray::fromStdString(testing::InfoList({{"IPRD", album}}));
+  const quint32 size = quint32(wav.size() - 8);
+  for (int i = 0; i < 4; ++i) wav[4 + i] = char((size >> (8 * i)) & 0xFF);
+  return file.seek(0) && file.write(wav) == wav.size();
+}
+
 }  // namespace
 
 class MusicBatchTest : public QObject {
@@ -219,6 +234,44 @@ class MusicBatchTest : public QObject {
 
   // Where the encoder's help lists --threads, a file of a batch that runs one at a time gets
   // every core; where it does not, no such switch is passed.
+  // Track and album gain by the real wvgain through the whole program: an album is the files of
+  // a folder sharing an Album tag, never across sample rates; the folder alone where none has
+  // one. The values are read back from the files, and the rows show them.
+  void replayGainForTwoAlbums() {
+    QVERIFY(QDir().mkpath(path("gain/tagged")) && QDir().mkpath(path("gain/plain")));
+    QVERIFY(soxTone(path("gain/tagged/1.wav"), 44100, "0.5", "Live"));
+    QVERIFY(soxTone(path("gain/tagged/2.wav"), 44100, "0.1", "Live"));
+    QVERIFY(soxTone(path("gain/tagged/3.wav"), 48000, "0.3", "Live"));
+    QVERIFY(soxTone(path("gain/plain/4.wav"), 44100, "0.8"));
+    QVERIFY(soxTone(path("gain/plain/5.wav"), 44100, "0.2"));
+    open("ReplayGain=2");
+    convert({path("gain/tagged/1.wav"), path("gain/tagged/2.wav"), path("gain/tagged/3.wav"),
+             path("gain/plain/4.wav"), path("gain/plain/5.wav")});
+    QCOMPARE(ends_.back().done, 5);
+    QVERIFY(ends_.back().notAsAsked.empty());
+    const auto item = [](const QString& wv, const char* name) {
+      return decoderSays({"-q", "-x", name, wv});
+    };
+    const QString one = path("gain/tagged/1.wv"), two = path("gain/tagged/2.wv");
+    const QString three = path("gain/tagged/3.wv");
+    const QString four = path("gain/plain/4.wv"), five = path("gain/plain/5.wv");
+    for (const QString& wv : {one, two, three, four, five}) {
+      QVERIFY2(item(wv, "replaygain_track_gain").endsWith(" dB"), qPrintable(wv));
+      QVERIFY2(!item(wv, "replaygain_album_gain").isEmpty(), qPrintable(wv));
+    }
+    QVERIFY(item(one, "replaygain_track_gain") != item(two, "replaygain_track_gain"));
+    QCOMPARE(item(one, "replaygain_album_gain"), item(two, "replaygain_album_gain"));
+    QCOMPARE(item(four, "replaygain_album_gain"), item(five, "replaygain_album_gain"));
+    // Of another rate: an album of its own, whose gain is its track's.
+    QCOMPARE(item(three, "replaygain_album_gain"), item(three, "replaygain_track_gain"));
+    QVERIFY(item(three, "replaygain_album_gain") != item(one, "replaygain_album_gain"));
+    QCOMPARE(results_.size(), 5);
+    for (const QString& result : results_) {
+      QVERIFY2(result.contains(" dB, peak ") && result.contains("album "), qPrintable(result));
+    }
+    QVERIFY(QFile::exists(path("gain/tagged/1.wav")));  // no Delete Source: kept
+  }
+
   void threadsWhereTheEncoderHasThem_data() {
     QTest::addColumn<QString>("help");
     QTest::addColumn<bool>("passed");

@@ -333,7 +333,8 @@ class WindowTest : public QObject {
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(checked(), (QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
-                                     "sourceFolderAction", "stayOnTopAction", "storeMd5Action"}));
+                                     "replayGainOffAction", "sourceFolderAction", "stayOnTopAction",
+                                     "storeMd5Action"}));
     QVERIFY(!item("cancelAction")->isVisible());
     QCOMPARE(label("captionLabel")->text(), QString("Drop Files Here"));
     QCOMPARE(label("footerLabel")->text(), QString("WavPack"));
@@ -380,6 +381,10 @@ class WindowTest : public QObject {
                        "- - extra4Action \"4 (very slow)\" radio",
                        "- - extra5Action \"5 (very slow)\" radio",
                        "- - extra6Action \"6 (very slow)\" radio",
+                       "- replayGainMenu \"ReplayGain\" submenu",
+                       "- - replayGainOffAction \"Off\" radio",
+                       "- - replayGainTrackAction \"Track\" radio",
+                       "- - replayGainAlbumAction \"Track and Album\" radio",
                        "- modeMenu \"Mode\" submenu",
                        "- - stayOnTopAction \"Stay On Top\" check",
                        "- - minimizeAction \"Minimize DOS Window\" check",
@@ -403,8 +408,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("checked");
-    const QStringList base{"defaultImageAction", "extraOffAction", "sourceFolderAction",
-                           "stayOnTopAction", "storeMd5Action"};
+    const QStringList base{"defaultImageAction", "extraOffAction",  "replayGainOffAction",
+                           "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
     auto with = [&](QStringList extra) {
       extra += base;
       extra.sort();
@@ -443,20 +448,34 @@ class WindowTest : public QObject {
         << with({"highModeAction"});
     QTest::newRow("stored folder unchecks default")
         << "OutputDir=/tmp/out" << QStringList{} << "-h"
-        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction", "stayOnTopAction",
-                       "storeMd5Action"};
+        << QStringList{"defaultImageAction",  "extraOffAction",  "highModeAction",
+                       "replayGainOffAction", "stayOnTopAction", "storeMd5Action"};
     QTest::newRow("MD5 off, extra 4")
         << "" << QStringList{"storeMd5Action", "extra4Action"} << "-h"
-        << QStringList{"defaultImageAction", "extra4Action", "highModeAction", "sourceFolderAction",
-                       "stayOnTopAction"};
+        << QStringList{"defaultImageAction",  "extra4Action",       "highModeAction",
+                       "replayGainOffAction", "sourceFolderAction", "stayOnTopAction"};
     QTest::newRow("stored MD5=0 Extra=6 then Off")
         << "MD5=0\nExtra=6" << QStringList{"extraOffAction"} << "-h"
-        << QStringList{"defaultImageAction", "extraOffAction", "highModeAction",
-                       "sourceFolderAction", "stayOnTopAction"};
+        << QStringList{"defaultImageAction",  "extraOffAction",     "highModeAction",
+                       "replayGainOffAction", "sourceFolderAction", "stayOnTopAction"};
     QTest::newRow("stored Extra=6")
         << "Extra=6" << QStringList{} << "-h"
-        << QStringList{"defaultImageAction", "extra6Action",    "highModeAction",
-                       "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
+        << QStringList{"defaultImageAction",  "extra6Action",       "highModeAction",
+                       "replayGainOffAction", "sourceFolderAction", "stayOnTopAction",
+                       "storeMd5Action"};
+    auto withGain = [](QStringList names) {
+      names += QStringList{"defaultImageAction", "extraOffAction",  "highModeAction",
+                           "sourceFolderAction", "stayOnTopAction", "storeMd5Action"};
+      names.sort();
+      return names;
+    };
+    QTest::newRow("ReplayGain Track, then Track and Album")
+        << "" << QStringList{"replayGainTrackAction", "replayGainAlbumAction"} << "-h"
+        << withGain({"replayGainAlbumAction"});
+    QTest::newRow("stored ReplayGain=1, then Off")
+        << "ReplayGain=1" << QStringList{"replayGainOffAction"} << "-h" << with({"highModeAction"});
+    QTest::newRow("stored ReplayGain=2")
+        << "ReplayGain=2" << QStringList{} << "-h" << withGain({"replayGainAlbumAction"});
   }
   void menuCommands() {
     QFETCH(QString, settings);
@@ -478,6 +497,9 @@ class WindowTest : public QObject {
     const int extra = options().extraProcessing;
     const QString level = extra == 0 ? "extraOffAction" : QString("extra%1Action").arg(extra);
     QVERIFY(item(level.toLatin1().constData())->isChecked());
+    const char* const gains[] = {"replayGainOffAction", "replayGainTrackAction",
+                                 "replayGainAlbumAction"};
+    QVERIFY(item(gains[int(options().replayGain)])->isChecked());
   }
 
   // An ordinary switch whatever the encoder: the item flips the option and its mark, and a
@@ -779,9 +801,9 @@ class WindowTest : public QObject {
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QCOMPARE(checked(),
-             (QStringList{"defaultImageAction", "disableJointStereoAction", "extra3Action",
-                          "lossy448Action", "minimizeAction", "sourceFolderAction"}));
+    QCOMPARE(checked(), (QStringList{"defaultImageAction", "disableJointStereoAction",
+                                     "extra3Action", "lossy448Action", "minimizeAction",
+                                     "replayGainOffAction", "sourceFolderAction"}));
   }
 
   void keptOnScreen_data() {
