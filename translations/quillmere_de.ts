@@ -673,6 +673,13 @@ Die Datei bleibt an ihrem Ort.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ den Speicherort von wvunpack angeben</translation>
         <translation>Zusätzliche Verarbeitung</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Details anzeigen</translation>
+        <source>Show Batch Window</source>
+        <translation>Stapelfenster anzeigen</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,13 @@ El archivo se dejó donde está.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ para indicar la ubicación de wvunpack</translation>
         <translation>Procesamiento adicional</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Mostrar detalles</translation>
+        <source>Show Batch Window</source>
+        <translation>Mostrar ventana del lote</translation>
     </message>
 </context>
 <context>

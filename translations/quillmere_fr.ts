@@ -673,6 +673,13 @@ Le fichier est resté à sa place.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Afficher les détails</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <translation>Traitement supplémentaire</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Afficher les détails</translation>
+        <source>Show Batch Window</source>
+        <translation>Afficher la fenêtre du lot</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,13 @@ Il file è stato lasciato dov&apos;è.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ per impostare la posizione di wvunpack</translation>
         <translation>Elaborazione aggiuntiva</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Mostra dettagli</translation>
+        <source>Show Batch Window</source>
+        <translation>Mostra finestra del lotto</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,13 @@ The file was left where it is.</source>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>詳細を表示</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1031,8 +1038,8 @@ to set the location of wvunpack</source>
         <translation>追加処理</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>詳細を表示</translation>
+        <source>Show Batch Window</source>
+        <translation>一括処理ウィンドウを表示</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,13 @@ Het bestand is gebleven waar het is.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Details tonen</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ om de locatie van wvunpack in te stellen</translation>
         <translation>Extra verwerking</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Details tonen</translation>
+        <source>Show Batch Window</source>
+        <translation>Reeksvenster tonen</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,13 @@ Plik pozostał na miejscu.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Pokaż szczegóły</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1051,8 +1058,8 @@ aby wskazać położenie programu wvunpack</translation>
         <translation>Dodatkowe przetwarzanie</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Pokaż szczegóły</translation>
+        <source>Show Batch Window</source>
+        <translation>Pokaż okno partii</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,13 @@ O arquivo foi deixado onde está.</translation>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalhes</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1041,8 +1048,8 @@ para definir o local do wvunpack</translation>
         <translation>Processamento extra</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Mostrar detalhes</translation>
+        <source>Show Batch Window</source>
+        <translation>Mostrar janela do lote</translation>
     </message>
 </context>
 <context>

@@ -683,6 +683,13 @@ The file was left where it is.</source>
     </message>
 </context>
 <context>
+    <name>quillmere::BatchWindowHost</name>
+    <message>
+        <source>Show Details</source>
+        <translation>Показать подробности</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::CommandLine</name>
     <message>
         <source>Compresses WAV files with wavpack and restores .wv files with wvunpack.
@@ -1051,8 +1058,8 @@ to set the location of wvunpack</source>
         <translation>Дополнительная обработка</translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Показать подробности</translation>
+        <source>Show Batch Window</source>
+        <translation>Показать окно пакета</translation>
     </message>
 </context>
 <context>
