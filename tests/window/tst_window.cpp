@@ -734,7 +734,10 @@ class WindowTest : public QObject {
     QCOMPARE(batchWindow()->rowCount(), 3);
     QVERIFY(!batchWindow()->frameGeometry().intersects(w->frameGeometry()));
     QTRY_VERIFY(!notices().contains(second));
-    // With two buttons it still closes with Escape, as a box with one does.
+    // With two buttons it still closes with Escape, as a box with one does. The key goes to the
+    // active window: the batch window, just shown, would take it for its own Escape.
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
     QTest::keyClick(first, Qt::Key_Escape);
     QTRY_VERIFY(notices().isEmpty());
   }
