@@ -28,6 +28,8 @@
 #include "settings/settings_error.h"
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
+#include "window/batch_window.h"
+#include "window/batch_window_host.h"
 #include "window/main_window.h"
 
 namespace quillmere {
@@ -41,8 +43,6 @@ void onTerminationSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
-// A batch that took this long is worth a desktop notification when nobody is watching.
-constexpr qint64 kNotifyAfterMs = 10000;
 // A session's end waits this long at most for stopped tools to end and their temporaries to go.
 constexpr int kStopToolsMs = 5000;
 
@@ -85,16 +85,29 @@ Application::Application(Parts parts, QObject* parent)
   window_ = std::make_unique<MainWindow>(*session_, *dialogs_);
   connect(window_.get(), &MainWindow::aboutRequested, this, &Application::showAbout);
   connect(window_.get(), &MainWindow::quitRequested, this, &Application::quit);
-  connect(window_.get(), &MainWindow::batchFinished, this, &Application::batchEnded);
+  batchWindows_ = std::make_unique<BatchWindowHost>(*session_, *window_);
+  connect(window_.get(), &MainWindow::batchLikely, batchWindows_.get(), &BatchWindowHost::prepare);
+  connect(window_.get(), &MainWindow::showBatchRequested, batchWindows_.get(),
+          &BatchWindowHost::show);
+  connect(batchWindows_.get(), &BatchWindowHost::reachableChanged, window_.get(),
+          &MainWindow::setBatchReachable);
+  connect(batchWindows_.get(), &BatchWindowHost::batchFinished, this,
+          [this](const BatchSummary& summary, qint64, bool seen) { batchEnded(summary, seen); });
   if (instance_) {
     connect(instance_, &SingleInstance::filesReceived, this, &Application::handOver);
   }
 }
 
-// The windows go before the session whose parts they show.
+// The windows go before the session whose parts they show; the batch window before the drop
+// window it stays with.
 Application::~Application() {
   delete about_;
+  batchWindows_.reset();
   window_.reset();
+}
+
+BatchWindow* Application::batchWindow() const {
+  return batchWindows_->batchWindow();
 }
 
 void Application::start(const std::vector<std::string>& files) {
@@ -132,9 +145,10 @@ void Application::showAbout() {
   about_->activateWindow();
 }
 
-void Application::batchEnded(const BatchSummary& summary, qint64 elapsedMs, bool active) {
+void Application::batchEnded(const BatchSummary& summary, bool seen) {
   if (ending_ == Ending::No) {
-    if (elapsedMs > kNotifyAfterMs && !active) {
+    // Whatever the batch's length: a user who cannot see its window learns how it went.
+    if (!seen) {
       const BatchDoneTexts texts =
           batchDoneTexts(summary.done, summary.failed, GainText::of(session_->model().gains()));
       notify_(texts.summary, texts.body, summary.failed != 0, {});
@@ -154,7 +168,8 @@ void Application::quit() {
   // No new file starts; the running ones finish their files on their own.
   batch.cancel();
   notStarted_ = session_->model().totals().stopped - atQuit_.stopped;
-  window_->storePositions();
+  window_->storePosition();
+  batchWindows_->storePosition();
   closeWindows();
   // A start from now on opens a window of its own: this one has none to show.
   if (instance_) instance_->stopListening();
@@ -181,7 +196,8 @@ void Application::terminate() {
   boxOpen_ = false;
   telling_ = false;
   if (!saved) {
-    window_->storePositions();
+    window_->storePosition();
+    batchWindows_->storePosition();
     try {
       session_->save();
     } catch (const SettingsError& error) {
@@ -204,6 +220,7 @@ void Application::terminate() {
 }
 
 void Application::closeWindows() {
+  batchWindows_->closeForGood();
   window_->closeForGood();
   if (about_) about_->hide();
   // Questions, file dialogs and boxes still open are answered as if cancelled.

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's composition root: the one running instance, the session, the dialogs, the drop
-// window, the about box, the desktop notification, and the ways the program ends (a quit, with
-// its save; a session's SIGTERM). Not a widget: the windows are its views. Errors are caught
-// where they are raised (see guarded()): Qt lets no exception pass through its event loop.
+// window, the batch window's life, the about box, the desktop notification, and the ways the
+// program ends (a quit, with its save; a session's SIGTERM). Not a widget: the windows are its
+// views. Errors are caught where they are raised (see guarded()): Qt lets no exception pass through
+// its event loop.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,8 @@ class QSocketNotifier;
 namespace quillmere {
 
 class AboutBox;
+class BatchWindow;
+class BatchWindowHost;
 class MainWindow;
 class Session;
 class SingleInstance;
@@ -55,6 +58,9 @@ class Application final : public QObject {
 
   Session& session() { return *session_; }
   MainWindow& window() { return *window_; }
+  // The batch window while there is one: made when a batch is likely, let go after it.
+  BatchWindow* batchWindow() const;
+  BatchWindowHost& batchWindows() { return *batchWindows_; }
   Dialogs& dialogs() { return *dialogs_; }
   // The about box once it has been asked for: one box from then to the end.
   AboutBox* aboutBox() const { return about_; }
@@ -75,7 +81,7 @@ class Application final : public QObject {
 
  private:
   void handOver(const std::vector<std::string>& files);
-  void batchEnded(const BatchSummary& summary, qint64 elapsedMs, bool active);
+  void batchEnded(const BatchSummary& summary, bool seen);
   void closeWindows();
   void finishWhenDone();
   void tellAfterClosing(const BatchSummary& summary);
@@ -84,6 +90,7 @@ class Application final : public QObject {
   Dialogs* dialogs_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<BatchWindowHost> batchWindows_;
   SingleInstance* instance_;
   Notify notify_;
   AboutBox* about_ = nullptr;  // owned

@@ -80,6 +80,11 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
                            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Cancel")),
                            MenuCommand::Cancel);
   cancelItem_->setVisible(false);
+  showBatchItem_ =
+      addCommand(this, "showBatchWindowAction",
+                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Show Batch Window")),
+                 MenuCommand::ShowBatchWindow);
+  showBatchItem_->setVisible(false);
   addCommand(this, "addFilesAction",
              menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Files...")),
              MenuCommand::AddFiles);
@@ -243,6 +248,10 @@ void DropMenu::syncMarks() {
 
 void DropMenu::setBusy(bool busy) {
   cancelItem_->setVisible(busy);
+}
+
+void DropMenu::setBatchReachable(bool reachable) {
+  showBatchItem_->setVisible(reachable);
 }
 
 }  // namespace quillmere

@@ -18,6 +18,7 @@ namespace quillmere {
 
 enum class MenuCommand {
   Cancel,
+  ShowBatchWindow,
   AddFiles,
   SetOutputFolder,
   SetEncoder,
@@ -37,6 +38,8 @@ class DropMenu final : public QMenu {
   void syncMarks();
   // Cancel is offered while a batch runs.
   void setBusy(bool busy);
+  // "Show Batch Window" is offered while the batch window can be shown.
+  void setBatchReachable(bool reachable);
 
  signals:
   void commandChosen(quillmere::MenuCommand command);
@@ -49,6 +52,7 @@ class DropMenu final : public QMenu {
 
   Options& options_;
   QAction* cancelItem_ = nullptr;
+  QAction* showBatchItem_ = nullptr;
   QAction* sourceFolderItem_ = nullptr;
   QAction* defaultPictureItem_ = nullptr;
   std::vector<QAction*> modeItems_;  // in the mode table's order

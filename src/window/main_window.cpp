@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,10 +20,8 @@
 #include "engine/formats.h"
 #include "model/batch_model.h"
 #include "model/gain_text.h"
-#include "model/reason_text.h"
 #include "picture/picture_file.h"
 #include "picture/program_icon.h"
-#include "window/batch_window.h"
 #include "window/drop_menu.h"
 #include "window/file_drop_receiver.h"
 #include "window/message_boxes.h"
@@ -66,7 +63,7 @@ MainWindow::MainWindow(Session& session, Dialogs& dialogs, QWidget* parent)
   connect(dropReceiver_, &FileDropReceiver::dropped, this, &MainWindow::convert);
   // A drag that enters is hundreds of milliseconds ahead of its drop: time to make the batch
   // window, after the drag's own exchange, so that the drop only has to show it.
-  connect(dropReceiver_, &FileDropReceiver::dragEntered, this, &MainWindow::makeBatchWindow,
+  connect(dropReceiver_, &FileDropReceiver::dragEntered, this, &MainWindow::batchLikely,
           Qt::QueuedConnection);
   followBatch();
   // After the event loop the program closes its windows on its way out; that close is no
@@ -81,8 +78,8 @@ QMenu* MainWindow::menu() const {
   return menu_;
 }
 
-// The batch tells; this window and the batch window show it. Rows, totals, questions and
-// consoles reach the batch window through the session's model and consoles.
+// The batch tells; this window shows whether it runs. The batch window has a life of its own
+// (see BatchWindowHost).
 void MainWindow::followBatch() {
   const Batch& batch = session_.batch();
   connect(&batch, &Batch::started, this, &MainWindow::batchStarted);
@@ -136,6 +133,11 @@ void MainWindow::buildLook() {
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setInterval(400);
   connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
+  clickTimer_ = new QTimer(this);
+  clickTimer_->setSingleShot(true);
+  connect(clickTimer_, &QTimer::timeout, this, [this] {
+    if (batchReachable_ && !quitAsked_) emit showBatchRequested();
+  });
 }
 
 void MainWindow::applyStartUp() {
@@ -169,41 +171,14 @@ void MainWindow::closeForGood() {
   quitAsked_ = true;
   questions_.clear();
   drops_.clear();
-  if (notice_) notice_->close();
-  if (batchWindow_) {
-    batchWindow_->removeEventFilter(this);
-    batchWindow_->hide();
-  }
   hide();
 }
 
-namespace {
-
-bool placesKnown() {
-  // A native Wayland client is never told where its windows are: what Qt reports there is 0, 0.
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
-
-void MainWindow::storePositions() {
+void MainWindow::storePosition() {
   WindowPosition& position = session_.position();
   if (placesKnown()) {
     position.left = x();
     position.top = y();
-  }
-  storeBatchPosition();
-}
-
-void MainWindow::storeBatchPosition() {
-  if (!batchWindow_ || !batchWindow_->hasBeenShown()) return;
-  WindowPosition& position = session_.position();
-  // The frame's place and the inside's size, as move() and resize() take them back.
-  position.batchWidth = batchWindow_->width();
-  position.batchHeight = batchWindow_->height();
-  if (placesKnown()) {
-    position.batchLeft = batchWindow_->x();
-    position.batchTop = batchWindow_->y();
   }
 }
 
@@ -222,7 +197,7 @@ void MainWindow::showPicture(const QImage& picture) {
 
 void MainWindow::convert(const std::vector<std::string>& files) {
   if (quitAsked_) return;
-  makeBatchWindow();
+  emit batchLikely();
   drops_.push_back(files);
   // Handled once the drag-and-drop exchange is over, so that the dragging program is never
   // held up behind a message box.
@@ -308,117 +283,22 @@ void MainWindow::showToolMissing(Conversion conversion) {
   ask(notice, [](Answer) {});
 }
 
-// Only a batch needs the batch window: it is made when a batch is likely (a drag entered, files
-// came to convert), and let go when its batch is over and it is out of sight, so that neither
-// the start nor an idle program pays for it.
-BatchWindow* MainWindow::makeBatchWindow() {
-  if (batchWindow_) return batchWindow_;
-  batchWindow_ = new BatchWindow(session_.model(), session_.consoles(), this);
-  batchWindow_->setWindowFlag(Qt::Window);
-  batchWindow_->installEventFilter(this);
-  connect(batchWindow_, &BatchWindow::stopRequested, this,
-          [this](FileId id) { session_.batch().stop(id); });
-  connect(batchWindow_, &BatchWindow::stopAllRequested, this,
-          [this] { session_.batch().stopAll(); });
-  connect(
-      batchWindow_, &BatchWindow::overwriteAnswered, this,
-      [this](FileId id, OverwriteAnswer answer) { session_.batch().answerOverwrite(id, answer); });
-  QTimer::singleShot(0, batchWindow_, &BatchWindow::prepare);
-  return batchWindow_;
-}
-
-void MainWindow::letGoBatchWindowLater() {
-  QTimer::singleShot(0, this, [this] {
-    if (!batchWindow_ || batchWindow_->isVisible() || !session_.model().hasEnded() || notice_) {
-      return;
-    }
-    storeBatchPosition();  // the next batch's window opens where this one was left
-    delete std::exchange(batchWindow_, nullptr);
-    session_.model().release();
-  });
-}
-
-void MainWindow::batchStarted(bool minimized) {
-  batchStartMs_ = QDateTime::currentMSecsSinceEpoch();
-  // An earlier notice's details are gone with its batch: it keeps only its OK.
-  if (notice_) {
-    if (auto* details = notice_->findChild<QWidget*>(QStringLiteral("detailsButton"))) {
-      details->hide();
-    }
-    notice_ = nullptr;
-  }
+void MainWindow::batchStarted() {
   panel_->setToolTip({});  // the last batch's sum is shown until the next one starts
-  makeBatchWindow();
-  if (!batchWindow_->isVisible()) {
-    if (batchWindow_->hasBeenShown()) {
-      // Where the user left it in this run: the window keeps its own place while hidden.
-    } else if (const WindowPosition& stored = session_.position(); stored.batchWidth > 0) {
-      // Also where a window of this run was let go: its place was kept for it.
-      const QRect place(stored.batchLeft, stored.batchTop, stored.batchWidth, stored.batchHeight);
-      batchWindow_->resize(place.size());
-      batchWindow_->move(keptOnScreen(place, screenAreas()));
-    } else {
-      placeBatchWindow();
-    }
-  }
-  batchWindow_->open(minimized);
 }
 
-// Beside the drop window: below it where there is room, else above, to the right or to the
-// left; never over it when the screen has room, so that more files can be dropped meanwhile.
-void MainWindow::placeBatchWindow() {
-  batchWindow_->move(beside(frameGeometry(),
-                            batchWindow_->frameGeometry().size().expandedTo(batchWindow_->size())));
+void MainWindow::batchEnded() {
+  if (!quitAsked_) panel_->setToolTip(GainText::of(session_.model().gains()));
 }
 
-// The user asked for it: it comes up with the keyboard.
-void MainWindow::showEndedBatch() {
-  if (!batchWindow_) return;
-  batchWindow_->setWindowState(batchWindow_->windowState() & ~Qt::WindowMinimized);
-  batchWindow_->show();
-  batchWindow_->raise();
-  batchWindow_->activateWindow();
-}
-
-void MainWindow::batchEnded(const BatchSummary& summary) {
-  const bool active = QApplication::activeWindow() != nullptr;
-  // After a quit the files finished without their windows: the program says what became of
-  // them in its own way.
-  if (quitAsked_) {
-    emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
-    return;
-  }
-  // The batch window first: the notice goes beside it, once it knows whether it stays.
-  makeBatchWindow()->batchEnded(summary);
-  letGoBatchWindowLater();
-  // One notice for the whole batch, after it: failures never held it up.
-  const QString text = ReasonText::summary(summary);
-  if (!text.isEmpty()) {
-    // Beside the batch window, never over its list; while the notice is open, the batch
-    // window keeps the rows it can show.
-    const QPointer<MainWindow> self(this);
-    notice_ = openNotice(
-        text, tr("Show Details"),
-        [self] {
-          if (self) self->showEndedBatch();
-        },
-        [self](QSize size) {
-          if (!self) return QPoint();
-          const bool batchShown = self->batchWindow_ && self->batchWindow_->isVisible();
-          return beside(batchShown ? self->batchWindow_->frameGeometry() : self->frameGeometry(),
-                        size);
-        });
-    connect(notice_, &QObject::destroyed, this, &MainWindow::letGoBatchWindowLater);
-  }
-  panel_->setToolTip(GainText::of(session_.model().gains()));
-  emit batchFinished(summary, QDateTime::currentMSecsSinceEpoch() - batchStartMs_, active);
+void MainWindow::setBatchReachable(bool reachable) {
+  batchReachable_ = reachable;
+  menu_->setBatchReachable(reachable);
 }
 
 // --- mouse, keys and timer ---
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // An ended batch's window that the user closes has nothing more to show.
-  if (watched == batchWindow_ && event->type() == QEvent::Hide) letGoBatchWindowLater();
   if (watched != panel_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -428,11 +308,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       mouseMoved(static_cast<QMouseEvent*>(event));
       return true;
     case QEvent::MouseButtonDblClick:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) quitProgram();
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        clickTimer_->stop();
+        quitProgram();
+      }
       return true;
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::RightButton) menu_->popup(mouse->globalPosition().toPoint());
+      mouseReleased(mouse);
       return true;
     }
     default:
@@ -451,6 +334,17 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::mousePressed(QMouseEvent* event) {
   pressedAt_ = event->position().toPoint();
+  dragged_ = false;
+}
+
+void MainWindow::mouseReleased(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    menu_->popup(event->globalPosition().toPoint());
+  } else if (event->button() == Qt::LeftButton && !dragged_ && batchReachable_) {
+    // A click, not the end of a move: the batch window comes back, as the menu's item does;
+    // once it is plain that the click is no double-click's first, which quits.
+    clickTimer_->start(QApplication::doubleClickInterval());
+  }
 }
 
 void MainWindow::mouseMoved(QMouseEvent* event) {
@@ -460,7 +354,10 @@ void MainWindow::mouseMoved(QMouseEvent* event) {
     if (windowHandle()) windowHandle()->startSystemMove();
     return;
   }
-  move(pos() + event->position().toPoint() - pressedAt_);
+  const QPoint by = event->position().toPoint() - pressedAt_;
+  if (by.isNull()) return;
+  dragged_ = true;
+  move(pos() + by);
 }
 
 void MainWindow::blink() {
@@ -485,6 +382,9 @@ void MainWindow::run(MenuCommand command) {
       return choosePicture();
     case MenuCommand::DefaultImage:
       return useDefaultPicture();
+    case MenuCommand::ShowBatchWindow:
+      emit showBatchRequested();
+      return;
     case MenuCommand::About:
       emit aboutRequested();
       return;

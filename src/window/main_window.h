@@ -6,7 +6,6 @@
 // events into calls and shows what the batch reports; it holds no conversion logic of its own.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -25,7 +24,6 @@ class QTimer;
 
 namespace quillmere {
 
-class BatchWindow;
 class DropMenu;
 class FileDropReceiver;
 class Session;
@@ -40,27 +38,29 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   QMenu* menu() const;
-  // The batch window while there is one: made when a batch is likely, let go after it.
-  BatchWindow* batchWindow() const { return batchWindow_; }
   // Converts `files` as one drop, from the event loop (also for the command line and for files
   // handed over by a second start), once the Delete Source question has been answered. Drops
   // wait behind an open question, in the order they came.
   void convert(const std::vector<std::string>& files);
 
-  // Puts the windows' places into the session's settings. Where the platform cannot tell where
-  // a window is (native Wayland), the stored place is left as it was.
-  void storePositions();
-  // The program is ending: the drop window, the batch window, the notice and any question go,
-  // and nothing opens again; a batch still running goes on without them.
+  // Puts the drop window's place into the session's settings. Where the platform cannot tell
+  // where a window is (native Wayland), the stored place is left as it was.
+  void storePosition();
+  // The program is ending: the drop window and any question go, and nothing opens again; a
+  // batch still running goes on without them.
   void closeForGood();
+  // Whether the batch window can be shown (a batch runs, or one ended unseen): the menu then
+  // offers it, and a click on the window shows it.
+  void setBatchReachable(bool reachable);
 
  signals:
   // Exit, a double-click or a close request: the program is ending. Emitted once.
   void quitRequested();
   void aboutRequested();
-  // A batch ended after `elapsedMs`, while `active` tells whether one of the program's windows
-  // had the focus.
-  void batchFinished(const quillmere::BatchSummary& summary, qint64 elapsedMs, bool active);
+  // A batch is likely (a drag entered, files came to convert): its window can be made ahead.
+  void batchLikely();
+  // "Show Batch Window", or a click on the window while the batch window can be shown.
+  void showBatchRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,16 +72,11 @@ class MainWindow final : public QWidget {
   void followBatch();
   void setBusy();
   void setIdle();
-  void batchStarted(bool minimized);
-  void batchEnded(const BatchSummary& summary);
+  void batchStarted();
+  void batchEnded();
   void showToolMissing(Conversion conversion);
   void applyStartUp();
   void applyStayOnTop(bool onTop);
-  void placeBatchWindow();
-  void showEndedBatch();
-  BatchWindow* makeBatchWindow();
-  void letGoBatchWindowLater();
-  void storeBatchPosition();
   void showPicture(const QImage& picture);
   void quitProgram();
 
@@ -92,6 +87,7 @@ class MainWindow final : public QWidget {
 
   void mousePressed(QMouseEvent* event);
   void mouseMoved(QMouseEvent* event);
+  void mouseReleased(QMouseEvent* event);
   void blink();
 
   void run(MenuCommand command);
@@ -112,11 +108,8 @@ class MainWindow final : public QWidget {
   QLabel* footer_ = nullptr;
   FileDropReceiver* dropReceiver_ = nullptr;
   QTimer* blinkTimer_ = nullptr;
+  QTimer* clickTimer_ = nullptr;  // a click that may still become a double-click
   DropMenu* menu_ = nullptr;
-  BatchWindow* batchWindow_ = nullptr;
-  // The last batch's notice while it is open and can show that batch.
-  QPointer<QWidget> notice_;
-  qint64 batchStartMs_ = 0;
 
   struct Asked final {
     Question question;
@@ -127,7 +120,9 @@ class MainWindow final : public QWidget {
   std::deque<std::vector<std::string>> drops_;  // waiting to be handed to the batch
 
   QPoint pressedAt_;
-  bool quitAsked_ = false;  // quitRequested was emitted, or the event loop has ended
+  bool dragged_ = false;         // the window moved since the button went down
+  bool batchReachable_ = false;  // see setBatchReachable()
+  bool quitAsked_ = false;       // quitRequested was emitted, or the event loop has ended
 };
 
 }  // namespace quillmere

@@ -60,6 +60,15 @@ titled_quillmere() { visible '^Quillmere$' | wc -l; }
 batch_window() { visible '^Quillmere – ' | head -n 1; }
 has_window() { [ -n "$(visible "$1")" ]; }
 no_batch_window() { ! has_window '^Quillmere – '; }
+# The batch window beside the drop window, never under it, and wholly on the 1280x1024 screen.
+beside_and_fitted() {
+  local X Y WIDTH HEIGHT bx by bw bh
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  bx=$X by=$Y bw=$WIDTH bh=$HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$drop_window")"
+  ((bx >= 0 && by >= 0 && bx + bw <= 1280 && by + bh <= 1024)) || return 1
+  ((bx >= X + WIDTH || bx + bw <= X || by >= Y + HEIGHT || by + bh <= Y))
+}
 # Every file is there and decodes to what it says it holds. A batch moves an output to its name
 # only once it is whole, so the cheap look comes first: polling decodes each file once.
 verifies() {
@@ -190,6 +199,7 @@ if [ -n "$shots" ]; then
   import -window root -crop "$(windows_box "$(batch_window)" "$drop_window")" +repage \
     "$shots/batch-running.png"
 fi
+beside_and_fitted "$(batch_window)" || fail "the batch window is under the drop window or off the screen"
 release_tools
 wait_for 300 verifies "${many[@]/%.wav/.wv}" || fail "not all 20 files were converted"
 wait_for 30 no_batch_window || fail "the batch window stayed open after a batch that succeeded"
@@ -216,20 +226,18 @@ no_temporaries "$work/music" || fail "temporary files were left: $(find "$work/m
 echo "e2e: in/x.wav and alias/x.aif wrote one x.wv, one after the other; No kept it"
 
 # --- A .wv made from an AIFF named s.wvc restores to s.wvc, its own correction file's name:
-# refused, and told in the notice.
+# refused, and told in the batch window; no box repeats it while that window is on screen.
+xdotool windowfocus --sync "$(batch_window)" key Escape
+wait_for 20 no_batch_window || fail "Escape did not close the ended batch's window"
 mkdir -p "$work/music/c"
 cp "$work/music/in/x.aif" "$work/music/c/s.wvc"
 wavpack -q -y "$work/music/c/s.wvc" -o "$work/music/c/s.wv"
 before=$(md5sum "$work/music/c/s.wv" "$work/music/c/s.wvc")
 drag "$work/music/c/s.wv"
-wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 2 ]" ||
-  fail "no notice after the refused restore"
-notice=$(visible '^Quillmere$' | grep -vx "$drop_window" | head -n 1)
+wait_for 60 has_window '^Quillmere – Ended$' || fail "the refused restore's batch did not end"
 [ "$(md5sum "$work/music/c/s.wv" "$work/music/c/s.wvc")" = "$before" ] ||
   fail "the refused restore changed its source or the correction file's name"
-xdotool windowfocus --sync "$notice" key Return
-wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 1 ]" ||
-  fail "the notice did not close"
+[ "$(titled_quillmere)" -eq 1 ] || fail "a notice repeated what the batch window shows"
 echo "e2e: a restore onto the source's correction file name was refused, both files kept"
 
 # --- A second start while a batch runs hands its file over and ends; the file joins the
@@ -279,6 +287,12 @@ xdotool key space
 wait_for 30 verifies "$work/out/q.wv" || fail "Yes did not overwrite the file"
 wait_for 30 no_batch_window || fail "the batch window stayed open after the overwrite"
 echo "e2e: the Yes button in the batch window answered the overwrite question"
+
+# The batch window opens minimized from here on: the end of a batch whose window is not on
+# screen is told in a notice.
+stop
+write_ini "OutputDir=$work/out" "Minimize=1"
+start
 
 # --- A failed file: the batch goes on, its window stays open and says so, one notice follows.
 head -c 4096 /dev/urandom >"$work/music/x.wav"
@@ -365,6 +379,9 @@ xdotool windowfocus --sync "$notice" key Return
 wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmere\$' | wc -l) -eq 1 ]" ||
   fail "the notice did not close"
 echo "e2e: a dropped folder tree kept its structure in the output folder, without hidden files"
+stop
+write_ini "OutputDir=$work/out"
+start
 
 # --- Five files whose outputs exist: one answer for all of them, and no tool ever asks.
 five=()

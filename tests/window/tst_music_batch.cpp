@@ -13,6 +13,7 @@
 
 #include "app/session.h"
 #include "app/translations.h"
+#include "engine/batch.h"
 #include "model/batch_model.h"
 #include "shell/desktop_notification.h"
 #include "support/fake_dialogs.h"
@@ -85,7 +86,7 @@ class MusicBatchTest : public QObject {
     session_ = std::make_unique<Session>(bytes(ini.fileName()));
     session_->load();
     window_ = std::make_unique<MainWindow>(*session_, dialogs_);
-    connect(window_.get(), &MainWindow::batchFinished, this, [this](const BatchSummary& summary) {
+    connect(&session_->batch(), &Batch::ended, this, [this](const BatchSummary& summary) {
       // Taken at the end: a batch that went well lets its rows go soon after.
       results_.clear();
       for (int row = 0; row < model().rowCount(); ++row) {

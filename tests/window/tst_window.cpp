@@ -32,6 +32,7 @@
 #include "support/wav_writer.h"
 #include "window/application.h"
 #include "window/batch_window.h"
+#include "window/batch_window_host.h"
 #include "window/file_drop_receiver.h"
 #include "window/main_window.h"
 #include "window/window_placement.h"
@@ -180,7 +181,7 @@ class WindowTest : public QObject {
     app_ = std::make_unique<Application>(std::move(parts));
     session_ = &app_->session();
     window_ = &app_->window();
-    connect(window_, &MainWindow::batchFinished, this,
+    connect(&app_->batchWindows(), &BatchWindowHost::batchFinished, this,
             [this](const BatchSummary& summary) { ends_.push_back(summary); });
     connect(app_.get(), &Application::finished, this, [this](int status) { finished_ = status; });
     app_->start({});
@@ -199,6 +200,7 @@ class WindowTest : public QObject {
     close();
   }
   Options& options() { return session_->options(); }
+  BatchWindow* batchWindow() const { return app_->batchWindow(); }
   QAction* item(const char* name) { return window_->findChild<QAction*>(name); }
   void click(const char* name) {
     QAction* action = item(name);
@@ -356,6 +358,7 @@ class WindowTest : public QObject {
     dump(window_->menu(), "", tree);
     QCOMPARE(tree, (QStringList{
                        "cancelAction \"Cancel\" command",
+                       "showBatchWindowAction \"Show Batch Window\" command",
                        "addFilesAction \"Add Files...\" command",
                        "losslessMenu \"Lossless Modes\" submenu",
                        "- highModeAction \"High\" radio",
@@ -643,7 +646,7 @@ class WindowTest : public QObject {
 
   // Told once per drop, not once per file, and nothing starts.
   // A source that could not go to the trash (here: the trash folder is a file) is told at the
-  // end, and the batch window stays open to show it, though the file is done.
+  // end, and the batch window is kept to show it, though the file is done.
   void notTrashedIsToldAtTheEnd() {
     const QString trash = path("data/Trash");
     QVERIFY(!QFileInfo::exists(trash) || QDir().rename(trash, trash + "-aside"));
@@ -657,7 +660,7 @@ class WindowTest : public QObject {
     const QString a = path("nt/a.wav");
     QVERIFY(QDir().mkpath(path("nt")));
     QVERIFY(testing::WriteWav(bytes(a), 0.3));
-    writeIni("DeleteSource=1");
+    writeIni("DeleteSource=1\nMinimize=1");  // the window out of sight: the notice tells
     MainWindow* w = open();
     dialogs_.replies = {Answer::No};  // the Delete Source question, and then no other box
     QVERIFY(drop(w, {a}));
@@ -720,8 +723,9 @@ class WindowTest : public QObject {
     QVERIFY(lines[0].contains("1.wav") && lines[1].contains("2.wav") && lines[2].contains("3.wav"));
   }
 
+  // The end of a batch whose window is not on screen is told in one notice.
   void batchEndNotice() {
-    writeIni("Encoder=" + kStandin + "\nMode=--exit 1");
+    writeIni("Encoder=" + kStandin + "\nMode=--exit 1\nMinimize=1");
     MainWindow* w = open();
     QVERIFY(drop(w, sources({"1.wav"})));
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
@@ -731,9 +735,6 @@ class WindowTest : public QObject {
     QCOMPARE(first->text(), QString("Encoding failed!\n1.wav: The tool failed: exit status 1"));
     QCOMPARE(first->windowTitle(), QString("Quillmere"));
     QVERIFY(!session_->batch().isRunning());
-    // Beside the batch window, never over its list; it offers to show it.
-    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
-    QVERIFY(!first->frameGeometry().intersects(w->batchWindow()->frameGeometry()));
     QVERIFY(first->findChild<QPushButton*>("detailsButton")->isVisible());
 
     // Nobody answers it, and the window goes on: its menu opens, the next batch runs.
@@ -751,16 +752,18 @@ class WindowTest : public QObject {
     QCOMPARE(second->text(), QString("3 files failed:\n1.wav: The tool failed: exit status 1\n"
                                      "2.wav: The tool failed: exit status 1\n"
                                      "3.wav: The tool failed: exit status 1"));
-    // Closed by the user, the batch window is kept for its notice, and comes back with its rows.
-    w->batchWindow()->close();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w->batchWindow());
+    // The batch window is kept for its notice, and comes up with its rows, beside the drop
+    // window and with the notice beside it, never over its list.
+    QVERIFY(batchWindow());
     QTest::mouseClick(second->findChild<QPushButton*>("detailsButton"), Qt::LeftButton);
-    QTRY_VERIFY(w->batchWindow()->isVisible());
-    QCOMPARE(w->batchWindow()->rowCount(), 3);
+    QTRY_VERIFY(batchWindow()->isVisible() && !batchWindow()->isMinimized());
+    QCOMPARE(batchWindow()->rowCount(), 3);
+    QVERIFY(!batchWindow()->frameGeometry().intersects(w->frameGeometry()));
     QTRY_VERIFY(!notices().contains(second));
-    // With two buttons it still closes with Escape, as a box with one does.
+    // With two buttons it still closes with Escape, as a box with one does. The key goes to the
+    // active window: the batch window, just shown, would take it for its own Escape.
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
     QTest::keyClick(first, Qt::Key_Escape);
     QTRY_VERIFY(notices().isEmpty());
   }
@@ -840,6 +843,127 @@ class WindowTest : public QObject {
     QCOMPARE(quillmere::keptOnScreen(frame, screens), kept);
   }
 
+  // The batch window's place: where it was unless the drop window, always on top, would cover
+  // it there; always within the screen, shrunk to it where it is larger.
+  void batchWindowPlace_data() {
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QRect>("dropWindow");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("place");
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect drop(204, 115, 119, 119);
+    const QSize none;
+    QTest::newRow("first: below the drop window")
+        << QRect(0, 0, 600, 400) << false << drop << screen << none << QRect(204, 242, 600, 400);
+    QTest::newRow("where it was, clear of the drop window")
+        << QRect(500, 300, 600, 400) << true << drop << screen << none << QRect(500, 300, 600, 400);
+    QTest::newRow("where it was, under the drop window")
+        << QRect(100, 100, 600, 400) << true << drop << screen << none << QRect(204, 242, 600, 400);
+    QTest::newRow("under a drop window at the bottom: above it")
+        << QRect(100, 700, 600, 400) << true << QRect(204, 890, 119, 119) << screen << none
+        << QRect(204, 482, 600, 400);
+    QTest::newRow("drop window at the bottom right: left of it")
+        << QRect(0, 0, 600, 900) << false << QRect(1161, 500, 119, 119) << screen << none
+        << QRect(553, 124, 600, 900);
+    QTest::newRow("off the screen: moved onto it") << QRect(1000, 900, 600, 400) << true << drop
+                                                   << screen << none << QRect(680, 624, 600, 400);
+    QTest::newRow("on another screen: onto the drop window's")
+        << QRect(2000, 100, 600, 400) << true << drop << screen << none
+        << QRect(680, 100, 600, 400);
+    // 1500x600 at twice the scale: the screen is 640x512 to the program.
+    QTest::newRow("larger than the screen: shrunk beside the drop window")
+        << QRect(0, 0, 1500, 600) << true << QRect(10, 10, 119, 119) << QRect(0, 0, 640, 512)
+        << QSize(300, 200) << QRect(137, 0, 503, 512);
+    QTest::newRow("no side holds its minimum: fitted in the far corner")
+        << QRect(0, 0, 1500, 600) << false << QRect(260, 200, 119, 119) << QRect(0, 0, 640, 512)
+        << QSize(500, 400) << QRect(0, 0, 640, 512);
+  }
+  void batchWindowPlace() {
+    QFETCH(QRect, wanted);
+    QFETCH(bool, placed);
+    QFETCH(QRect, dropWindow);
+    QFETCH(QRect, room);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, place);
+    const QRect at = quillmere::batchWindowPlace(wanted, placed, dropWindow, room, minimum);
+    QCOMPARE(at, place);
+    QVERIFY(room.contains(at));
+  }
+
+  // Closed while its batch runs, the batch window comes back from the drop window's menu or a
+  // click on it (not the end of a drag); a batch that ended unseen keeps it to be looked at.
+  void batchWindowStaysReachable() {
+    writeIni("Encoder=" + kStandin + "\nMode=--wait-for " + release_ + " --exit 1");
+    MainWindow* w = open();
+    QAction* show = item("showBatchWindowAction");
+    QVERIFY(show && !show->isVisible());
+    QVERIFY(drop(w, sources({"1.wav"})));
+    QTRY_VERIFY(batchWindow() && batchWindow()->isVisible());
+    QVERIFY(show->isVisible());
+    QVERIFY(!batchWindow()->frameGeometry().intersects(w->frameGeometry()));
+    QTest::keyClick(batchWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!batchWindow()->isVisible());
+    click("showBatchWindowAction");
+    QTRY_VERIFY(batchWindow()->isVisible());
+    batchWindow()->close();
+    QTRY_VERIFY(!batchWindow()->isVisible());
+    // A drag moves the window and shows nothing; a click shows it.
+    QTest::mousePress(panel(), Qt::LeftButton, {}, {30, 30});
+    QMouseEvent moved(QEvent::MouseMove, QPointF(40, 40), panel()->mapToGlobal(QPointF(40, 40)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel(), &moved);
+    QTest::mouseRelease(panel(), Qt::LeftButton, {}, {40, 40});
+    QSignalSpy asked(w, &MainWindow::showBatchRequested);
+    QTest::mouseClick(panel(), Qt::LeftButton, {}, {30, 30});
+    QTRY_VERIFY(batchWindow()->isVisible());
+    QCOMPARE(asked.count(), 1);  // the click's, after the drag's release
+
+    // Ended out of sight: the notice tells it, and so does a notification; the window is kept
+    // for its rows, and reachable until seen.
+    batchWindow()->close();
+    releaseTools();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QTRY_COMPARE(notices().size(), 1);
+    QCOMPARE(notified_.size(), 1);
+    QVERIFY(notified_[0].contains("failed"));
+    QVERIFY(show->isVisible());
+    QVERIFY(batchWindow());
+    click("showBatchWindowAction");
+    QTRY_VERIFY(batchWindow()->isVisible());
+    QCOMPARE(batchWindow()->rowCount(), 1);
+    QVERIFY(!show->isVisible());
+  }
+
+  // A batch whose window is on screen ends there: no box repeats what it lists, and nothing is
+  // sent to the desktop; one out of sight is told, however short, success too.
+  void endToldWhenUnseen_data() {
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("noticesShown");
+    QTest::addColumn<int>("notifications");
+    QTest::newRow("failed, window shown") << false << "--exit 1" << 0 << 0;
+    QTest::newRow("failed, window minimized") << true << "--exit 1" << 1 << 1;
+    QTest::newRow("done, window shown") << false << "--write-output" << 0 << 0;
+    QTest::newRow("done, window minimized") << true << "--write-output" << 0 << 1;
+  }
+  void endToldWhenUnseen() {
+    QFETCH(bool, minimized);
+    QFETCH(QString, mode);
+    QFETCH(int, noticesShown);
+    QFETCH(int, notifications);
+    writeIni("Encoder=" + kStandin + "\nMode=" + mode + (minimized ? "\nMinimize=1" : ""));
+    MainWindow* w = open();
+    QVERIFY(drop(w, sources({"1.wav"})));
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    bool later = false;  // a notice opens from the event loop
+    QTimer::singleShot(0, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    QCOMPARE(int(notices().size()), noticesShown);
+    QCOMPARE(int(notified_.size()), notifications);
+  }
+
   void startsOnScreen_data() {
     QTest::addColumn<int>("left");
     QTest::newRow("beyond the right edge") << 2000;
@@ -865,23 +989,23 @@ class WindowTest : public QObject {
   // a settings file that never saw it gains no keys for it.
   void batchWindowRemembersItsPlace() {
     blockingEncoder("place.log");
-    open();
+    open()->move(20, 20);  // clear of the place the batch window is given
     quitAndSave();
     QVERIFY(!FileText(ini()).contains("Batch"));
     MainWindow* w = open();
     QVERIFY(drop(w, sources({"1.wav"})));
-    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
-    BatchWindow* batch = w->batchWindow();
-    batch->setGeometry(300, 200, 700, 520);
+    QTRY_VERIFY(batchWindow() && batchWindow()->isVisible());
+    BatchWindow* batch = batchWindow();
+    batch->setGeometry(90, 200, 700, 520);
     const QPoint frame = batch->pos();  // the frame's corner, as a window manager places it
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
     // The ended batch's window is let go; the next batch of this run opens where it was.
-    QTRY_VERIFY(!w->batchWindow());
+    QTRY_VERIFY(!batchWindow());
     QVERIFY(QFile::remove(release_));  // each later batch waits until it has been looked at
     QVERIFY(drop(w, sources({"1b.wav"})));
-    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
-    QCOMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    QTRY_VERIFY(batchWindow() && batchWindow()->isVisible());
+    QCOMPARE(batchWindow()->geometry(), QRect(90, 200, 700, 520));
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{2}, kToolMs);
     quitAndSave();
@@ -894,8 +1018,8 @@ class WindowTest : public QObject {
     w = open();
     QVERIFY(QFile::remove(release_));
     QVERIFY(drop(w, sources({"2.wav"})));
-    QTRY_VERIFY(w->batchWindow() && w->batchWindow()->isVisible());
-    QCOMPARE(w->batchWindow()->geometry(), QRect(300, 200, 700, 520));
+    QTRY_VERIFY(batchWindow() && batchWindow()->isVisible());
+    QCOMPARE(batchWindow()->geometry(), QRect(90, 200, 700, 520));
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{3}, kToolMs);
   }
@@ -1049,7 +1173,7 @@ class WindowTest : public QObject {
     if (request == "Exit") click("exitAction");
     if (request == "double-click") QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
     QVERIFY(!w->isVisible());
-    QVERIFY(!w->batchWindow() || !w->batchWindow()->isVisible());
+    QVERIFY(!batchWindow() || !batchWindow()->isVisible());
     QVERIFY2(FileText(ini()).contains("Parallel=0"), "not saved at once");
     QVERIFY(!finished_);
     SingleInstance second(socket);
