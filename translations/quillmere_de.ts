@@ -583,14 +583,6 @@ Die Datei bleibt an ihrem Ort.</translation>
         <translation>Noch etwa %1 s</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Alle stoppen</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Umwandlung läuft</translation>
     </message>
@@ -599,32 +591,8 @@ Die Datei bleibt an ihrem Ort.</translation>
         <translation>Quillmere – Beendet</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 von %2 fertig</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>%1 gestoppt</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 übersprungen</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Quillmere-Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ Die Datei bleibt an ihrem Ort.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Alle s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 von %n fertig</numerusform>
+            <numerusform>%1 von %n fertig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n gestoppt</numerusform>
+            <numerusform>%n gestoppt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Antwort für das Programm eingeben und mit der Eingabetaste bestätigen</translation>
     </message>
@@ -748,12 +744,24 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
         <translation>Status der ausgewählten Datei</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Nein, keine</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Ja, alle</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein, keine</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
     </message>
 </context>
 <context>

@@ -583,14 +583,6 @@ El archivo se dejó donde está.</translation>
         <translation>Quedan unos %1 s</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Detener todo</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Convirtiendo</translation>
     </message>
@@ -599,32 +591,8 @@ El archivo se dejó donde está.</translation>
         <translation>Quillmere – Terminado</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 de %2 archivos hechos</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>con error: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>detenidos: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>omitidos: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Lote de Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ El archivo se dejó donde está.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>creados sin autoextracción: este codificador no la ofrece</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Detener &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 de %n archivo terminado</numerusform>
+            <numerusform>%1 de %n archivos terminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>con error: %n</numerusform>
+            <numerusform>con error: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>detenidos: %n</numerusform>
+            <numerusform>detenidos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>omitidos: %n</numerusform>
+            <numerusform>omitidos: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Escriba una respuesta para la herramienta y pulse Intro</translation>
     </message>
@@ -748,12 +744,24 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
         <translation>Estado del archivo seleccionado</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>No a todo</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sí a todo</translation>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>T&amp;odos</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>No &amp;a todo</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sí a t&amp;odo</translation>
     </message>
 </context>
 <context>

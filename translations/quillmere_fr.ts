@@ -583,14 +583,6 @@ Le fichier est resté à sa place.</translation>
         <translation>Environ %1 s restantes</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Tout arrêter</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Conversion</translation>
     </message>
@@ -599,32 +591,8 @@ Le fichier est resté à sa place.</translation>
         <translation>Quillmere – Terminé</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 sur %2 fichiers terminés</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>échecs&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>arrêtés&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>ignorés&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Lot Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ Le fichier est resté à sa place.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>créés sans auto-extraction : cet encodeur ne la propose pas</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Tout a&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 sur %n fichier terminé</numerusform>
+            <numerusform>%1 sur %n fichiers terminés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>échecs&#xa0;: %n</numerusform>
+            <numerusform>échecs&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>arrêtés&#xa0;: %n</numerusform>
+            <numerusform>arrêtés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>ignorés&#xa0;: %n</numerusform>
+            <numerusform>ignorés&#xa0;: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Saisissez une réponse pour l&apos;outil et appuyez sur Entrée</translation>
     </message>
@@ -748,12 +744,24 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
         <translation>État du fichier sélectionné</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Non à tout</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Oui à tout</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>To&amp;us</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à &amp;tout</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Oui à to&amp;ut</translation>
     </message>
 </context>
 <context>

@@ -583,14 +583,6 @@ Il file è stato lasciato dov&apos;è.</translation>
         <translation>Circa %1 s rimanenti</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Ferma tutto</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Conversione</translation>
     </message>
@@ -599,32 +591,8 @@ Il file è stato lasciato dov&apos;è.</translation>
         <translation>Quillmere – Terminato</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 di %2 file fatti</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>non riusciti: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>fermati: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>saltati: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Lotto di Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>creati senza autoestrazione: questo codificatore non la offre</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Ferma &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 di %n file finito</numerusform>
+            <numerusform>%1 di %n file finiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>non riusciti: %n</numerusform>
+            <numerusform>non riusciti: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>fermati: %n</numerusform>
+            <numerusform>fermati: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>saltati: %n</numerusform>
+            <numerusform>saltati: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tutti</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digita una risposta per lo strumento e premi Invio</translation>
     </message>
@@ -748,12 +744,24 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
         <translation>Stato del file selezionato</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>No a tutto</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sì a tutto</translation>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>T&amp;utti</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>No a tutt&amp;o</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sì a t&amp;utto</translation>
     </message>
 </context>
 <context>

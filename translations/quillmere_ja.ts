@@ -573,14 +573,6 @@ The file was left where it is.</source>
         <translation>残り約 %1 秒</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>すべて停止</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – 変換中</translation>
     </message>
@@ -589,32 +581,8 @@ The file was left where it is.</source>
         <translation>Quillmere – 終了</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%2 個中 %1 個のファイルが完了</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>失敗 %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>停止 %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>スキップ %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Quillmere の一括処理</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -661,6 +629,42 @@ The file was left where it is.</source>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>自己解凍なしで作成されました: このエンコーダーは対応していません</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>すべて停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルが終了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>失敗 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>停止 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>スキップ %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -702,18 +706,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>ツールへの応答を入力して Enter キーを押してください</translation>
     </message>
@@ -738,12 +730,24 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>選択したファイルの状態</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>すべていいえ</translation>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>すべてはい</translation>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>すべて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>すべていいえ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>すべてはい(&amp;A)</translation>
     </message>
 </context>
 <context>

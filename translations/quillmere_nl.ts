@@ -583,14 +583,6 @@ Het bestand is gebleven waar het is.</translation>
         <translation>Nog ongeveer %1 s</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Alles stoppen</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Converteren</translation>
     </message>
@@ -599,32 +591,8 @@ Het bestand is gebleven waar het is.</translation>
         <translation>Quillmere – Beëindigd</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 van %2 bestanden klaar</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 mislukt</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>%1 gestopt</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 overgeslagen</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Quillmere-reeks</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ Het bestand is gebleven waar het is.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>gemaakt zonder zelfuitpakken: deze encoder biedt dat niet</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Alles s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 van %n bestand klaar</numerusform>
+            <numerusform>%1 van %n bestanden klaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n gestopt</numerusform>
+            <numerusform>%n gestopt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n overgeslagen</numerusform>
+            <numerusform>%n overgeslagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Typ een antwoord voor het programma en druk op Enter</translation>
     </message>
@@ -748,12 +744,24 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
         <translation>Toestand van het gekozen bestand</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Nee voor alles</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Ja voor alles</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ee voor alles</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja voor &amp;alles</translation>
     </message>
 </context>
 <context>

@@ -593,14 +593,6 @@ Plik pozostał na miejscu.</translation>
         <translation>Zostało około %1 s</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Zatrzymaj wszystkie</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – konwertowanie</translation>
     </message>
@@ -609,32 +601,8 @@ Plik pozostał na miejscu.</translation>
         <translation>Quillmere – zakończono</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>Gotowe pliki: %1 z %2</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>z błędem: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>zatrzymane: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>pominięte: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Partia Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -681,6 +649,50 @@ Plik pozostał na miejscu.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Zatrzymaj &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>Zakończone pliki: %1 z %n</numerusform>
+            <numerusform>Zakończone pliki: %1 z %n</numerusform>
+            <numerusform>Zakończone pliki: %1 z %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>z błędem: %n</numerusform>
+            <numerusform>z błędem: %n</numerusform>
+            <numerusform>z błędem: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>zatrzymane: %n</numerusform>
+            <numerusform>zatrzymane: %n</numerusform>
+            <numerusform>zatrzymane: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>pominięte: %n</numerusform>
+            <numerusform>pominięte: %n</numerusform>
+            <numerusform>pominięte: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -722,18 +734,6 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Wszystkie</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Wpisz odpowiedź dla narzędzia i naciśnij Enter</translation>
     </message>
@@ -758,12 +758,24 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
         <translation>Stan wybranego pliku</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Nie dla wszystkich</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Tak dla wszystkich</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>W&amp;szystkie</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Nie dla wszystki&amp;ch</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Tak dla w&amp;szystkich</translation>
     </message>
 </context>
 <context>

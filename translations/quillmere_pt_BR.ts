@@ -583,14 +583,6 @@ O arquivo foi deixado onde está.</translation>
         <translation>Cerca de %1 s restantes</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Parar todos</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – Convertendo</translation>
     </message>
@@ -599,32 +591,8 @@ O arquivo foi deixado onde está.</translation>
         <translation>Quillmere – Encerrado</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>%1 de %2 concluídos</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>com falha: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>parados: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>ignorados: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Lote do Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -671,6 +639,46 @@ O arquivo foi deixado onde está.</translation>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>criados sem autoextração: este codificador não a oferece</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Parar &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 de %n concluído</numerusform>
+            <numerusform>%1 de %n concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>com falha: %n</numerusform>
+            <numerusform>com falha: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>parados: %n</numerusform>
+            <numerusform>parados: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>ignorados: %n</numerusform>
+            <numerusform>ignorados: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -712,18 +720,6 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Digite uma resposta para a ferramenta e pressione Enter</translation>
     </message>
@@ -748,12 +744,24 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
         <translation>Estado do arquivo selecionado</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Não para todos</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Sim para todos</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>T&amp;odos</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Não para to&amp;dos</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sim para t&amp;odos</translation>
     </message>
 </context>
 <context>

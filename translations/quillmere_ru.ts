@@ -593,14 +593,6 @@ The file was left where it is.</source>
         <translation>Осталось около %1 с</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>Остановить все</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – преобразование</translation>
     </message>
@@ -609,32 +601,8 @@ The file was left where it is.</source>
         <translation>Quillmere – завершено</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>Готово: %1/%2</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>ошибок: %1</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>остановлено: %1</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>пропущено: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Пакет Quillmere</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -681,6 +649,50 @@ The file was left where it is.</source>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>созданы без самораспаковки: этот кодировщик её не поддерживает</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>Остановить &amp;все</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>Завершено: %1 из %n</numerusform>
+            <numerusform>Завершено: %1 из %n</numerusform>
+            <numerusform>Завершено: %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>ошибок: %n</numerusform>
+            <numerusform>ошибок: %n</numerusform>
+            <numerusform>ошибок: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>остановлено: %n</numerusform>
+            <numerusform>остановлено: %n</numerusform>
+            <numerusform>остановлено: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>пропущено: %n</numerusform>
+            <numerusform>пропущено: %n</numerusform>
+            <numerusform>пропущено: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -722,18 +734,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Нет</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>Введите ответ для утилиты и нажмите Enter</translation>
     </message>
@@ -758,12 +758,24 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Состояние выбранного файла</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>Нет для всех</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>Да для всех</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>В&amp;се</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Н&amp;ет для всех</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Да для в&amp;сех</translation>
     </message>
 </context>
 <context>

@@ -573,14 +573,6 @@ The file was left where it is.</source>
         <translation>剩余约 %1 秒</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Stop All</source>
-        <translation>全部停止</translation>
-    </message>
-    <message>
         <source>Quillmere – Converting</source>
         <translation>Quillmere – 正在转换</translation>
     </message>
@@ -589,32 +581,8 @@ The file was left where it is.</source>
         <translation>Quillmere – 已结束</translation>
     </message>
     <message>
-        <source>%1 of %2 files done</source>
-        <translation>已完成 %1/%2 个文件</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 个失败</translation>
-    </message>
-    <message>
-        <source>%1 stopped</source>
-        <translation>%1 个已停止</translation>
-    </message>
-    <message>
-        <source>%1 skipped</source>
-        <translation>%1 个已跳过</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>，</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Quillmere batch</source>
-        <translation>Quillmere 批处理</translation>
     </message>
     <message>
         <source>Files done so far</source>
@@ -661,6 +629,42 @@ The file was left where it is.</source>
         <source>made without self-extraction: this encoder does not offer it</source>
         <translation>未以自解压方式创建：此编码器不提供该功能</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top All</source>
+        <translation>全部停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>已结束 %1/%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n 个已停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n 个已跳过</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::CommandLine</name>
@@ -702,18 +706,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
 <context>
     <name>quillmere::ConsoleView</name>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
-    </message>
-    <message>
         <source>Type an answer for the tool and press Enter</source>
         <translation>为工具输入回答并按 Enter 键</translation>
     </message>
@@ -738,12 +730,24 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>所选文件的状态</translation>
     </message>
     <message>
-        <source>No to All</source>
-        <translation>全部否</translation>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
     </message>
     <message>
-        <source>Yes to All</source>
-        <translation>全部是</translation>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>全部否(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>全部是(&amp;A)</translation>
     </message>
 </context>
 <context>

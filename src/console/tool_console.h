@@ -9,9 +9,11 @@
 
 #include <QBasicTimer>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "engine/command_line.h"
 #include "engine/services.h"
@@ -107,12 +109,17 @@ class ToolConsole final : public QObject {
   void feedUnread();
   // The output without a document: the terminal's while the tool runs, the final text after.
   QString keptText() const;
+  // `text` with each of the tool's temporary names as the file it becomes.
+  QString finalNames(QString text) const;
   void collapse();
   void compact();
 
   FileId id_;
   ToolInput* input_ = nullptr;
   QString commandLine_;
+  // The names the tool writes to (ours, hidden) and the files they become: a screen reader
+  // and the eye should meet the names the user will find.
+  QList<std::pair<QString, QString>> temporaryNames_;
   TerminalText terminal_;
   QByteArray unread_;  // read, not yet through the terminal
   QString endedText_;  // the whole output, once the tool has ended

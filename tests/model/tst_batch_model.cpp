@@ -139,7 +139,10 @@ class BatchModelTest : public QObject {
     while (!r.shell.running.empty()) r.shell.end();
     QCOMPARE(r.model.totals().done, 4);
     QVERIFY(r.model.hasEnded());
-    QCOMPARE(r.model.index(2, 0).data(Qt::ToolTipRole).toString(), "/m/x.wv\n→ /m/x.wav");
+    QVERIFY(r.model.index(2, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("/m/x.wv\n→ /m/x.wav\nDone"));
 
     r.batch.drop({"/m/1.wav"});
     QCOMPARE(r.model.rowCount(), 1);
