@@ -75,6 +75,8 @@ class ToolConsole final : public QObject {
   bool isAsking() const { return asking_; }
   // The line being written is the tools' "overwrite ... (yes/no/all)?".
   bool isOverwriteQuestion() const;
+  // The line being written, with the names the user will find: the tool's question.
+  QString currentLine() const { return finalNames(terminal_.currentLine()); }
   const std::optional<ToolEnd>& end() const { return end_; }
   // "Running", or how the tool ended.
   QString statusText() const;

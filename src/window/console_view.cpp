@@ -189,6 +189,12 @@ void ConsoleView::refresh() {
   all_->setVisible(overwrite);
   all_->setText(asked ? tr("Yes to &All") : tr("&All"));
   noAll_->setVisible(asked);
+  // A screen reader reads the question with each of its answers.
+  const QString question =
+      asked ? questionText_ : (overwrite ? console->currentLine().trimmed() : QString());
+  for (QPushButton* button : {yes_, no_, all_, noAll_}) {
+    if (button->accessibleDescription() != question) button->setAccessibleDescription(question);
+  }
   if (asked) {
     status_->setText(questionText_);
   } else if (fileEnded_) {

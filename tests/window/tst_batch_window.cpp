@@ -843,9 +843,15 @@ class BatchWindowTest : public QObject {
     now = 10000;
     model.fileChanged(File(2, "/m/b.wav", 100, FileState::Converting));
     QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    QLineEdit* input = window.consoleView()->input();
+    QVERIFY(input->placeholderText().isEmpty());  // no tool asks for anything
     Tool asking({"--ask", "overwrite /m/b.wv (yes/no/all)? "});
     QVERIFY(asking.startIn(window, 2));
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Waiting for your answer"));
+    // The question's answers carry its words; the line says what to do with it.
+    QTRY_COMPARE(window.consoleView()->noButton()->accessibleDescription(),
+                 QString("overwrite /m/b.wv (yes/no/all)?"));
+    QCOMPARE(input->placeholderText(), QString("Type an answer for the tool and press Enter"));
     now = 70000;  // a minute at the question
     QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
     // Every open file waits for the user: no time left is promised meanwhile.
@@ -853,8 +859,27 @@ class BatchWindowTest : public QObject {
     window.consoleView()->noButton()->click();
     QTRY_VERIFY(asking.end);
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting"));
+    QVERIFY(input->placeholderText().isEmpty());
     now = 80000;
     QCOMPARE(model.secondsLeft(), std::optional<double>(20.0));
+  }
+
+  // The tool writes under our hidden temporary name; the console shows the file it becomes, in
+  // its command line and its output, so that neither the eye nor a screen reader meets it.
+  void temporaryNamesShownAsFinal() {
+    BatchModel model;
+    Consoles consoles;
+    BatchWindow window(model, consoles);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, Path("a.wav").toStdString(), 10, FileState::Converting));
+    Tool tool({"--print", Path(".a.wv.qm-Ab12Cd.wv")});
+    QVERIFY(tool.startIn(window, 1));
+    QTRY_VERIFY(tool.end);
+    ConsoleView* view = window.consoleView();
+    QTRY_COMPARE(view->outputText(), Path("a.wv") + "\n");
+    QVERIFY2(view->commandText().endsWith(Path("a.wv")), qPrintable(view->commandText()));
+    QVERIFY2(!view->commandText().contains("qm-"), qPrintable(view->commandText()));
   }
 
   // Names are never markup: a name spelling a picture (here a FIFO, which would block whoever
