@@ -222,6 +222,7 @@ void BatchWindow::open(bool minimized) {
   clear();
   followNewest_ = true;
   followed_.invalidate();
+  if (model_.rowCount() > 0) follow(0);  // rows listed before the window opened
   refresh();
   if (minimized) {
     // X11 maps a window iconic by its WM_HINTS, which Qt writes when the state is set; a window
