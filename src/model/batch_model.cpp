@@ -204,11 +204,12 @@ BatchModel::Totals BatchModel::totals() const {
     totals.stopped += state == FileState::Stopped;
     totals.skipped += state == FileState::Skipped;
     const double weight = double(std::max<std::uint64_t>(row.file.size, 1));
-    const double through = state == FileState::Converting && row.progress > 0
-                               ? weight * std::min(row.progress, 100) / 100.0
-                               : 0.0;
+    const double through =
+        state == FileState::Converting && row.progress > 0 ? weight * row.progress / 100.0 : 0.0;
     all += weight;
-    settled += isOpen(state) ? through : weight;
+    // A tool at "100% done" still has its file to finish: the bar is full only when the words
+    // say every file has finished.
+    settled += isOpen(state) ? std::min(through, weight * 0.99) : weight;
     // Skipped files are no work: the time left is reckoned without them.
     if (state == FileState::Skipped) continue;
     total += weight;
