@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     model.fileChanged(file(i, FileState::Done));
   }
   const double updated = timer.nsecsElapsed() / 1e6;
-  const QString all = QStringLiteral("%1 of %1 files done").arg(kFiles);
+  const QString all = BatchWindow::tr("%1 of %n file(s) finished", nullptr, kFiles).arg(kFiles);
   const double settle = longestStallMs([&] { return window.overallText() != all; });
   std::printf(
       "%d files: added in %.1f ms, updated twice each in %.1f ms, longest stall after "

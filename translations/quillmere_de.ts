@@ -671,6 +671,46 @@ Die Datei bleibt an ihrem Ort.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>ohne Selbstentpackung erstellt: dieser Encoder bietet sie nicht an</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Stoppen</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Alle s&amp;toppen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 von %n fertig</numerusform>
+                <numerusform>%1 von %n fertig</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n fehlgeschlagen</numerusform>
+                <numerusform>%n fehlgeschlagen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>%n gestoppt</numerusform>
+                <numerusform>%n gestoppt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>%n übersprungen</numerusform>
+                <numerusform>%n übersprungen</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
         <message>
             <source>Yes to All</source>
             <translation>Ja, alle</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Ja</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nein</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>&amp;Alle</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>N&amp;ein, keine</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Ja, &amp;alle</translation>
         </message>
     </context>
     <context>

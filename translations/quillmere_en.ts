@@ -86,4 +86,35 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>quillmere::BatchWindow</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s) finished</source>
+        <translation>
+            <numerusform>%1 of %n file finished</numerusform>
+            <numerusform>%1 of %n files finished</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n stopped</numerusform>
+            <numerusform>%n stopped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -671,6 +671,46 @@ El archivo se dejó donde está.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>creados sin autoextracción: este codificador no la ofrece</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Detener</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Detener &amp;todo</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 de %n archivo terminado</numerusform>
+                <numerusform>%1 de %n archivos terminados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>con error: %n</numerusform>
+                <numerusform>con error: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>detenidos: %n</numerusform>
+                <numerusform>detenidos: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>omitidos: %n</numerusform>
+                <numerusform>omitidos: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
         <message>
             <source>Yes to All</source>
             <translation>Sí a todo</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Sí</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;No</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>T&amp;odos</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>No &amp;a todo</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Sí a t&amp;odo</translation>
         </message>
     </context>
     <context>

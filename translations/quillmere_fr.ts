@@ -671,6 +671,46 @@ Le fichier est resté à sa place.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>créés sans auto-extraction : cet encodeur ne la propose pas</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Arrêter</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Tout a&amp;rrêter</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 sur %n fichier terminé</numerusform>
+                <numerusform>%1 sur %n fichiers terminés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>échecs : %n</numerusform>
+                <numerusform>échecs : %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>arrêtés : %n</numerusform>
+                <numerusform>arrêtés : %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>ignorés : %n</numerusform>
+                <numerusform>ignorés : %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
         <message>
             <source>Yes to All</source>
             <translation>Oui à tout</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Oui</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Non</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>To&amp;us</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>Non à &amp;tout</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Oui à to&amp;ut</translation>
         </message>
     </context>
     <context>

@@ -671,6 +671,46 @@ Il file è stato lasciato dov'è.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>creati senza autoestrazione: questo codificatore non la offre</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Ferma</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Ferma &amp;tutto</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 di %n file finito</numerusform>
+                <numerusform>%1 di %n file finiti</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>non riusciti: %n</numerusform>
+                <numerusform>non riusciti: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>fermati: %n</numerusform>
+                <numerusform>fermati: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>saltati: %n</numerusform>
+                <numerusform>saltati: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n'è uno.<
         <message>
             <source>Yes to All</source>
             <translation>Sì a tutto</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Sì</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;No</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>T&amp;utti</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>No a tutt&amp;o</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Sì a t&amp;utto</translation>
         </message>
     </context>
     <context>

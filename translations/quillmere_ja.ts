@@ -661,6 +661,42 @@ The file was left where it is.</source>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>自己解凍なしで作成されました: このエンコーダーは対応していません</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>停止(&amp;S)</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>すべて停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%n 個中 %1 個のファイルが終了</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>失敗 %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>停止 %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>スキップ %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -744,6 +780,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <message>
             <source>Yes to All</source>
             <translation>すべてはい</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>はい(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>いいえ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>すべて(&amp;A)</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>すべていいえ(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>すべてはい(&amp;A)</translation>
         </message>
     </context>
     <context>

@@ -671,6 +671,46 @@ Het bestand is gebleven waar het is.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>gemaakt zonder zelfuitpakken: deze encoder biedt dat niet</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Stoppen</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Alles s&amp;toppen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;luiten</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 van %n bestand klaar</numerusform>
+                <numerusform>%1 van %n bestanden klaar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n mislukt</numerusform>
+                <numerusform>%n mislukt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>%n gestopt</numerusform>
+                <numerusform>%n gestopt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>%n overgeslagen</numerusform>
+                <numerusform>%n overgeslagen</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
         <message>
             <source>Yes to All</source>
             <translation>Ja voor alles</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Ja</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nee</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>&amp;Alle</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>N&amp;ee voor alles</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Ja voor &amp;alles</translation>
         </message>
     </context>
     <context>

@@ -681,6 +681,50 @@ Plik pozostał na miejscu.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>utworzono bez samorozpakowywania: ten koder go nie oferuje</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Zatrzymaj &amp;wszystkie</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>Za&amp;mknij</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>Zakończone pliki: %1 z %n</numerusform>
+                <numerusform>Zakończone pliki: %1 z %n</numerusform>
+                <numerusform>Zakończone pliki: %1 z %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>z błędem: %n</numerusform>
+                <numerusform>z błędem: %n</numerusform>
+                <numerusform>z błędem: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>zatrzymane: %n</numerusform>
+                <numerusform>zatrzymane: %n</numerusform>
+                <numerusform>zatrzymane: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>pominięte: %n</numerusform>
+                <numerusform>pominięte: %n</numerusform>
+                <numerusform>pominięte: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -764,6 +808,26 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
         <message>
             <source>Yes to All</source>
             <translation>Tak dla wszystkich</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Tak</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nie</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>W&amp;szystkie</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>Nie dla wszystki&amp;ch</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Tak dla w&amp;szystkich</translation>
         </message>
     </context>
     <context>

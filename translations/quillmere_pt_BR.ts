@@ -671,6 +671,46 @@ O arquivo foi deixado onde está.</translation>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>criados sem autoextração: este codificador não a oferece</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Parar</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Parar &amp;todos</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fechar</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>%1 de %n concluído</numerusform>
+                <numerusform>%1 de %n concluídos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>com falha: %n</numerusform>
+                <numerusform>com falha: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>parados: %n</numerusform>
+                <numerusform>parados: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>ignorados: %n</numerusform>
+                <numerusform>ignorados: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -754,6 +794,26 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
         <message>
             <source>Yes to All</source>
             <translation>Sim para todos</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Sim</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Não</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>T&amp;odos</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>Não para to&amp;dos</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Sim para t&amp;odos</translation>
         </message>
     </context>
     <context>

@@ -681,6 +681,50 @@ The file was left where it is.</source>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>созданы без самораспаковки: этот кодировщик её не поддерживает</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Остановить</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>Остановить &amp;все</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>Завершено: %1 из %n</numerusform>
+                <numerusform>Завершено: %1 из %n</numerusform>
+                <numerusform>Завершено: %1 из %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>ошибок: %n</numerusform>
+                <numerusform>ошибок: %n</numerusform>
+                <numerusform>ошибок: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>остановлено: %n</numerusform>
+                <numerusform>остановлено: %n</numerusform>
+                <numerusform>остановлено: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>пропущено: %n</numerusform>
+                <numerusform>пропущено: %n</numerusform>
+                <numerusform>пропущено: %n</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -764,6 +808,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <message>
             <source>Yes to All</source>
             <translation>Да для всех</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Да</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Нет</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>В&amp;се</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>Н&amp;ет для всех</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>Да для в&amp;сех</translation>
         </message>
     </context>
     <context>

@@ -661,6 +661,42 @@ The file was left where it is.</source>
             <source>made without self-extraction: this encoder does not offer it</source>
             <translation>未以自解压方式创建：此编码器不提供该功能</translation>
         </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>停止(&amp;S)</translation>
+        </message>
+        <message>
+            <source>S&amp;top All</source>
+            <translation>全部停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>关闭(&amp;C)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %n file(s) finished</source>
+            <translation>
+                <numerusform>已结束 %1/%n 个文件</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed</source>
+            <translation>
+                <numerusform>%n 个失败</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n stopped</source>
+            <translation>
+                <numerusform>%n 个已停止</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n skipped</source>
+            <translation>
+                <numerusform>%n 个已跳过</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>quillmere::CommandLine</name>
@@ -744,6 +780,26 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <message>
             <source>Yes to All</source>
             <translation>全部是</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>是(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>否(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>全部(&amp;A)</translation>
+        </message>
+        <message>
+            <source>N&amp;o to All</source>
+            <translation>全部否(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Yes to &amp;All</source>
+            <translation>全部是(&amp;A)</translation>
         </message>
     </context>
     <context>

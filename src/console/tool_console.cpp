@@ -10,7 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimerEvent>
+#include <algorithm>
 
+#include "engine/paths.h"
 #include "engine/tool_output.h"
 
 namespace quillmere {
@@ -20,6 +22,27 @@ QString signalName(int number) {
   const char* abbreviation = ::sigabbrev_np(number);
   return abbreviation ? QStringLiteral("SIG") + QLatin1String(abbreviation)
                       : QString::fromLocal8Bit(::strsignal(number));
+}
+
+// The command with each temporary name it writes to as the file it becomes, and those names.
+std::pair<ToolCommand, QList<std::pair<QString, QString>>> withFinalNames(ToolCommand command) {
+  QList<std::pair<QString, QString>> names;
+  for (std::string& arg : command.args) {
+    const auto target = targetOfTemporary(arg);
+    if (!target) continue;
+    const QString temporary = QString::fromLocal8Bit(fileName(arg));
+    const QString becomes = QString::fromLocal8Bit(fileName(*target));
+    names.emplace_back(temporary, becomes);
+    // The encoder's correction file beside it: ".x.wv.qm-XXXXXX.wvc" becomes "x.wvc".
+    if (temporary.endsWith(QLatin1String(".wv")) && becomes.endsWith(QLatin1String(".wv"))) {
+      names.emplace_back(temporary + QLatin1Char('c'), becomes + QLatin1Char('c'));
+    }
+    arg = *target;
+  }
+  // The longer first: a .wvc's name holds its .wv's.
+  std::sort(names.begin(), names.end(),
+            [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  return {std::move(command), std::move(names)};
 }
 
 }  // namespace
@@ -36,10 +59,16 @@ QTextDocument* makeOutputDocument(QObject* parent) {
 }
 
 ToolConsole::ToolConsole(FileId id, const ToolCommand& command, ToolInput* input, QObject* parent)
-    : QObject(parent),
-      id_(id),
-      input_(input),
-      commandLine_(QString::fromLocal8Bit(shellQuoted(command))) {}
+    : QObject(parent), id_(id), input_(input) {
+  auto [shown, names] = withFinalNames(command);
+  commandLine_ = QString::fromLocal8Bit(shellQuoted(shown));
+  temporaryNames_ = std::move(names);
+}
+
+QString ToolConsole::finalNames(QString text) const {
+  for (const auto& [temporary, becomes] : temporaryNames_) text.replace(temporary, becomes);
+  return text;
+}
 
 ToolConsole::ToolConsole(FileId id, const FoldedConsole& folded, QObject* parent)
     : QObject(parent),
@@ -80,7 +109,7 @@ QString ToolConsole::outputText() {
 }
 
 QString ToolConsole::keptText() const {
-  return collapsed_ ? endedText_ : terminal_.text();
+  return collapsed_ ? endedText_ : finalNames(terminal_.text());
 }
 
 void ToolConsole::setInView(bool inView) {
@@ -183,6 +212,7 @@ void ToolConsole::flush() {
       text += QLatin1Char('\n');
     }
     text += terminal_.currentLine();
+    text = finalNames(std::move(text));
     QTextCursor cursor(document_);
     cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
@@ -207,7 +237,7 @@ void ToolConsole::timerEvent(QTimerEvent* event) {
 // An ended tool's output is final: one string, without the terminal's room to grow, for each
 // of the thousands of files a batch may list.
 void ToolConsole::collapse() {
-  endedText_ = terminal_.text();
+  endedText_ = finalNames(terminal_.text());
   endedText_.squeeze();
   terminal_ = TerminalText();
   collapsed_ = true;

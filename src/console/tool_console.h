@@ -9,9 +9,11 @@
 
 #include <QBasicTimer>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "engine/command_line.h"
 #include "engine/services.h"
@@ -73,6 +75,8 @@ class ToolConsole final : public QObject {
   bool isAsking() const { return asking_; }
   // The line being written is the tools' "overwrite ... (yes/no/all)?".
   bool isOverwriteQuestion() const;
+  // The line being written, with the names the user will find: the tool's question.
+  QString currentLine() const { return finalNames(terminal_.currentLine()); }
   const std::optional<ToolEnd>& end() const { return end_; }
   // "Running", or how the tool ended.
   QString statusText() const;
@@ -107,12 +111,17 @@ class ToolConsole final : public QObject {
   void feedUnread();
   // The output without a document: the terminal's while the tool runs, the final text after.
   QString keptText() const;
+  // `text` with each of the tool's temporary names as the file it becomes.
+  QString finalNames(QString text) const;
   void collapse();
   void compact();
 
   FileId id_;
   ToolInput* input_ = nullptr;
   QString commandLine_;
+  // The names the tool writes to (ours, hidden) and the files they become: a screen reader
+  // and the eye should meet the names the user will find.
+  QList<std::pair<QString, QString>> temporaryNames_;
   TerminalText terminal_;
   QByteArray unread_;  // read, not yet through the terminal
   QString endedText_;  // the whole output, once the tool has ended

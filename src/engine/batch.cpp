@@ -35,6 +35,7 @@ struct Batch::Entry final {
     file.id = id;
     file.source = source.path();
     file.target = target.path();
+    if (subfolder) file.subfolder = *subfolder;
     return file;
   }
 };

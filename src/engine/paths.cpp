@@ -99,6 +99,13 @@ bool isTemporaryName(std::string_view path) {
   return temporaryTargetName(name).has_value();
 }
 
+std::optional<std::string> targetOfTemporary(std::string_view path) {
+  const std::string name = fileName(path);
+  const auto stands = temporaryTargetName(name);
+  if (!stands) return std::nullopt;
+  return std::string(path.substr(0, path.size() - name.size())) + std::string(*stands);
+}
+
 bool isTemporaryOf(std::string_view path, std::string_view target) {
   if (folderPart(path) != folderPart(target)) return false;
   const std::string name = fileName(path);

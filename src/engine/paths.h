@@ -4,6 +4,7 @@
 // Text rules for paths. Paths are the file system's bytes; the separator is '/'.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ std::string temporaryPrefix(std::string_view target);  // up to "qm-"
 inline constexpr std::size_t kTemporaryTagSize = 6;    // the XXXXXX
 // Whether the path's file name is one of those temporary names, of any target.
 bool isTemporaryName(std::string_view path);
+// The target that a temporary name stands for, in the same folder; none for another name.
+std::optional<std::string> targetOfTemporary(std::string_view path);
 // Whether `path` is one of the temporary names of `target` (its .wvc included).
 bool isTemporaryOf(std::string_view path, std::string_view target);
 

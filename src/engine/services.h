@@ -170,6 +170,9 @@ struct BatchFile final : FileStatus {
   FileId id = 0;
   std::string source;
   std::string target;  // known once the file starts
+  // The folders between the dropped folder it was found in and its own, the dropped folder's
+  // name first; empty for a file dropped itself. Its name as the drop gave it.
+  std::string subfolder;
 };
 
 struct BatchSummary final {

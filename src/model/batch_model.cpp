@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/batch.h"
@@ -56,17 +58,25 @@ int BatchModel::columnCount(const QModelIndex& parent) const {
 QVariant BatchModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = at(index.row());
-  if (index.column() == 2 && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
-    return resultText(row);
-  }
   if (role == Qt::DisplayRole) {
-    return index.column() == 0 ? pathText(row.file.source.name()) : stateText(row);
+    switch (index.column()) {
+      case 0:
+        return nameText(row);
+      case 1:
+        return stateText(row);
+      default:
+        return resultText(row);
+    }
   }
+  // The whole row, whichever cell the pointer is on: a cell may cut its text short.
   if (role == Qt::ToolTipRole) {
-    if (index.column() == 1) return stateText(row);
     const QString source = pathText(row.file.source.path());
-    if (row.file.target.empty()) return source;
-    return tr("%1\n→ %2").arg(source, pathText(row.file.target.path()));
+    QStringList lines{row.file.target.empty()
+                          ? source
+                          : tr("%1\n→ %2").arg(source, pathText(row.file.target.path()))};
+    lines << stateText(row);
+    if (const QString result = resultText(row); !result.isEmpty()) lines << result;
+    return lines.join(QLatin1Char('\n'));
   }
   return {};
 }
@@ -108,6 +118,33 @@ QMimeData* BatchModel::mimeData(const QModelIndexList& indexes) const {
   return data;
 }
 
+namespace {
+
+// A row names its own files (its source, its output, their correction files, a cue sheet
+// beside them) by their names: the file column and the tooltip show where they are.
+ReasonText::PathWords rowPathWords(const BatchModel::RowFile& file) {
+  return [&file](const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string_view folder =
+        slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash);
+    const auto folderOf = [](const std::string& of) {
+      const auto at = of.rfind('/');
+      return at == std::string::npos ? std::string() : of.substr(0, at);
+    };
+    const bool own = folder == folderOf(file.source.path()) ||
+                     (!file.target.empty() && folder == folderOf(file.target.path()));
+    return own ? fileNameText(path) : pathText(path);
+  };
+}
+
+}  // namespace
+
+QString BatchModel::nameText(const Row& row) {
+  const QString name = pathText(row.file.source.name());
+  if (!row.file.subfolder || row.file.subfolder->empty()) return name;
+  return pathText(*row.file.subfolder) + QLatin1Char('/') + name;
+}
+
 // What a finished file gained, and what else happened to it (a cue sheet kept, a source that
 // stayed out of the trash), on one line.
 QString BatchModel::resultText(const Row& row) {
@@ -118,7 +155,7 @@ QString BatchModel::resultText(const Row& row) {
                : tr("%1 · %2", "a file's figures, then its ReplayGain").arg(gain, loudness);
   }
   if (row.file.state != FileState::Done || row.file.reasons.empty()) return gain;
-  QString notes = ReasonText::of(row.file.reasons);
+  QString notes = ReasonText::of(row.file.reasons, rowPathWords(row.file));
   notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return gain.isEmpty()
              ? notes
@@ -126,7 +163,7 @@ QString BatchModel::resultText(const Row& row) {
 }
 
 QString BatchModel::stateText(const Row& row) {
-  const QString reason = ReasonText::of(row.file.reasons);
+  const QString reason = ReasonText::of(row.file.reasons, rowPathWords(row.file));
   switch (row.file.state) {
     case FileState::Waiting:
       return tr("Waiting");
@@ -158,7 +195,7 @@ bool BatchModel::hasOpenFiles() const {
 
 BatchModel::Totals BatchModel::totals() const {
   Totals totals;
-  double total = 0, finished = 0, all = 0, converted = 0;
+  double total = 0, finished = 0, all = 0, settled = 0;
   for (const Row& row : rows_) {
     const FileState state = row.file.state;
     totals.open += isOpen(state);
@@ -167,24 +204,22 @@ BatchModel::Totals BatchModel::totals() const {
     totals.stopped += state == FileState::Stopped;
     totals.skipped += state == FileState::Skipped;
     const double weight = double(std::max<std::uint64_t>(row.file.size, 1));
+    const double through =
+        state == FileState::Converting && row.progress > 0 ? weight * row.progress / 100.0 : 0.0;
     all += weight;
+    // A tool at "100% done" still has its file to finish: the bar is full only when the words
+    // say every file has finished.
+    settled += isOpen(state) ? std::min(through, weight * 0.99) : weight;
+    // Skipped files are no work: the time left is reckoned without them.
     if (state == FileState::Skipped) continue;
     total += weight;
-    if (state == FileState::Done || state == FileState::Failed) {
-      converted += weight;
-    } else if (state == FileState::Converting && row.progress > 0) {
-      converted += weight * row.progress / 100.0;
-    }
-    if (!isOpen(state)) {
-      finished += weight;
-    } else if (state == FileState::Converting && row.progress > 0) {
-      finished += weight * row.progress / 100.0;
-    }
+    finished += isOpen(state) ? through : weight;
   }
   totals.asking = askingRows_;
   totals.files = int(rows_.size());
+  totals.settled = totals.files - totals.open;
   totals.fraction = total > 0 ? finished / total : (rows_.empty() ? 0.0 : 1.0);
-  totals.shown = all > 0 ? converted / all : 0.0;
+  totals.shown = all > 0 ? settled / all : 0.0;
   return totals;
 }
 
@@ -295,6 +330,9 @@ void BatchModel::fileChanged(const BatchFile& file) {
   static_cast<FileStatus&>(changedRow.file) = file;
   if (!changedRow.file.source.is(file.source)) changedRow.file.source = folders_.split(file.source);
   if (!changedRow.file.target.is(file.target)) changedRow.file.target = folders_.split(file.target);
+  if (!file.subfolder.empty() && !changedRow.file.subfolder) {
+    changedRow.file.subfolder = folders_.folder(file.subfolder);
+  }
   // The batch's own question waits for the user as a tool's does; a tool's ends with its run.
   if (file.state == FileState::Asking) {
     markAsking(changedRow, true);
@@ -366,6 +404,7 @@ BatchModel::RowFile BatchModel::rowFile(const BatchFile& file) {
   row.id = file.id;
   row.source = folders_.split(file.source);
   row.target = folders_.split(file.target);
+  if (!file.subfolder.empty()) row.subfolder = folders_.folder(file.subfolder);
   return row;
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ class BatchModel final : public QAbstractTableModel {
     FileId id = 0;
     SharedPath source;
     SharedPath target;  // known once the file starts
+    // Below the dropped folder it was found in, that folder's name first; none for a file
+    // dropped itself.
+    std::shared_ptr<const std::string> subfolder;
   };
   struct Row final {
     RowFile file;
@@ -39,6 +43,8 @@ class BatchModel final : public QAbstractTableModel {
 
   struct Totals final {
     int files = 0;
+    // Files that will not change again: done, failed, stopped or skipped.
+    int settled = 0;
     int done = 0;
     int failed = 0;
     int stopped = 0;
@@ -52,9 +58,10 @@ class BatchModel final : public QAbstractTableModel {
     // The work done, each file weighted by its size (an empty one a little); skipped files are
     // no work. 0 to 1.
     double fraction = 0;
-    // What the overall bar shows: the share of all the files' sizes that their tools went
-    // through. Stopped and skipped files count in the whole, never as done, so a batch with any
-    // of them never reads 100%. 0 to 1.
+    // What the overall bar shows: the share of all the files' sizes that is settled, or that
+    // their tools went through. A file that fails, stops or is skipped is settled as much as
+    // one done: the bar only moves forward, and it is full exactly when the counts say that
+    // every file has finished. 0 to 1.
     double shown = 0;
   };
 
@@ -75,7 +82,10 @@ class BatchModel final : public QAbstractTableModel {
   QStringList mimeTypes() const override;
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
-  // The state column's text: "Failed: <why>" and the like.
+  // The file column's text: the file's name as the drop gave it, below the folder dropped.
+  static QString nameText(const Row& row);
+  // The state column's text: "Failed: <why>" and the like. The row's own files are named by
+  // their names alone: the row shows the rest.
   static QString stateText(const Row& row);
   // The result column's text: what a finished file gained, carried and what else happened.
   static QString resultText(const Row& row);

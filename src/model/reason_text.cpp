@@ -30,7 +30,10 @@ QString ReasonText::trashWords(int error) {
   return systemWords(error);
 }
 
-QString ReasonText::of(const Reason& reason) {
+QString ReasonText::of(const Reason& reason, const PathWords& path) {
+  const auto pathText = [&path](const std::string& named) {
+    return path ? path(named) : quillmere::pathText(named);
+  };
   const bool removed = reason.outputRemoved;
   switch (reason.kind) {
     case Reason::Kind::AlreadyWavPack:
@@ -132,7 +135,7 @@ QString ReasonText::of(const Reason& reason) {
         Reason notStarted = Reason::of(Reason::Kind::NotStarted);
         notStarted.path = reason.path;
         notStarted.error = reason.error;
-        return tr("No ReplayGain was written: %1").arg(of(notStarted));
+        return tr("No ReplayGain was written: %1").arg(of(notStarted, path));
       }
       // wvgain's own words for the file when it gave any.
       if (!reason.detail.empty()) {
@@ -166,9 +169,9 @@ QString ReasonText::of(const Reason& reason) {
   return {};
 }
 
-QString ReasonText::of(const std::vector<Reason>& reasons) {
+QString ReasonText::of(const std::vector<Reason>& reasons, const PathWords& path) {
   QStringList lines;
-  for (const Reason& reason : reasons) lines << of(reason);
+  for (const Reason& reason : reasons) lines << of(reason, path);
   return lines.join(QLatin1Char('\n'));
 }
 

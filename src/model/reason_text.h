@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <exception>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/reason.h"
@@ -23,9 +25,13 @@ class SettingsError;
 class ReasonText final {
   Q_DECLARE_TR_FUNCTIONS(ReasonText)
  public:
-  static QString of(const Reason& reason);
+  // How a path a reason names is written: whole by default; a row that already shows its file
+  // names its own files by their names alone.
+  using PathWords = std::function<QString(const std::string& path)>;
+
+  static QString of(const Reason& reason, const PathWords& path = {});
   // One line each, in order; empty for none.
-  static QString of(const std::vector<Reason>& reasons);
+  static QString of(const std::vector<Reason>& reasons, const PathWords& path = {});
   // The notice at a batch's end: each failed file with its reason, and what did not go as
   // asked; empty when there is neither.
   static QString summary(const BatchSummary& summary);

@@ -45,12 +45,24 @@ QString aboutLeft(double seconds) {
   return BatchWindow::tr("About %1 s left").arg(shown);
 }
 
+}  // namespace
+
 // Rows' tooltips show file names, and a name may read as markup: Qt would render it, loading
-// any picture it names. Each tooltip is shown as the plain text it is.
-class PlainToolTips final : public QStyledItemDelegate {
+// any picture it names. Each tooltip is shown as the plain text it is. The row of the file in
+// the console, while nothing is selected, is drawn bold.
+class BatchWindow::RowDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  int current = -1;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.row() == current) option->font.setBold(true);
+  }
+
+ public:
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (event->type() != QEvent::ToolTip) {
@@ -67,8 +79,6 @@ class PlainToolTips final : public QStyledItemDelegate {
   }
 };
 
-}  // namespace
-
 BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(model),
@@ -78,9 +88,10 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
       bar_(new FlatProgressBar(this)),
       list_(new QTableView(this)),
       consoleView_(new ConsoleView(this)),
-      stop_(new QPushButton(tr("Stop"), this)),
-      stopAll_(new QPushButton(tr("Stop All"), this)),
-      close_(new QPushButton(tr("Close"), this)),
+      // Each button with its own access key, unique in the window with the console's too.
+      stop_(new QPushButton(tr("&Stop"), this)),
+      stopAll_(new QPushButton(tr("S&top All"), this)),
+      close_(new QPushButton(tr("&Close"), this)),
       refreshTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("batchWindow"));
   // A drop is often made from a file manager while the user goes on typing elsewhere: the
@@ -99,7 +110,8 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   stop_->setObjectName(QStringLiteral("stopButton"));
   stopAll_->setObjectName(QStringLiteral("stopAllButton"));
   close_->setObjectName(QStringLiteral("closeButton"));
-  setAccessibleName(tr("Quillmere batch"));
+  // No accessible name of its own: a screen reader names the window by its title, which says
+  // what the batch is doing.
   overall_->setAccessibleDescription(tr("Files done so far"));
   timeLeft_->setAccessibleDescription(tr("Time left"));
   bar_->setAccessibleName(tr("Overall progress"));
@@ -120,7 +132,8 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   // the pointer is on every paint and waits for the answer, which at the opening of a batch,
   // with the server busy mapping the window, held the event loop for up to 13 ms.
   list_->setModel(&model_);
-  list_->setItemDelegate(new PlainToolTips(list_));
+  delegate_ = new RowDelegate(list_);
+  list_->setItemDelegate(delegate_);
   // A finished file's row carries its output to a file manager or a player.
   list_->setDragEnabled(true);
   list_->setDragDropMode(QAbstractItemView::DragOnly);
@@ -136,10 +149,13 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  list_->horizontalHeader()->setStretchLastSection(true);
-  list_->horizontalHeader()->resizeSection(0, list_->fontMetrics().averageCharWidth() * 36);
-  // The result column takes the rest.
-  list_->horizontalHeader()->resizeSection(1, list_->fontMetrics().averageCharWidth() * 32);
+  // The names take what they need, up to a third of the list; the state and the result, which
+  // carry the reasons, share the rest, however wide the window. A cell that still cuts its text
+  // short has it whole in the row's tooltip and in the console's status below.
+  list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+  list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  list_->horizontalHeader()->resizeSection(0, list_->fontMetrics().averageCharWidth() * 24);
 
   auto* top = new QHBoxLayout;
   top->addWidget(overall_, 1);
@@ -169,13 +185,15 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   connect(refreshTimer_, &QTimer::timeout, this, &BatchWindow::refresh);
   connect(&model_, &BatchModel::touched, this, &BatchWindow::changed);
   // A drop's first row is selected when nothing is yet.
-  connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
-    if (!list_->currentIndex().isValid()) select(first);
-  });
+  connect(&model_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) {
+            fitNames(first, last);
+            if (!list_->currentIndex().isValid() && !followedFile_) follow(first);
+          });
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { currentChanged(current); });
   connect(stop_, &QPushButton::clicked, this, [this] {
-    if (const auto id = selectedFile()) emit stopRequested(*id);
+    if (const auto id = shownFile()) emit stopRequested(*id);
   });
   connect(stopAll_, &QPushButton::clicked, this, &BatchWindow::stopAllRequested);
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
@@ -204,6 +222,7 @@ void BatchWindow::open(bool minimized) {
   clear();
   followNewest_ = true;
   followed_.invalidate();
+  if (model_.rowCount() > 0) follow(0);  // rows listed before the window opened
   refresh();
   if (minimized) {
     // X11 maps a window iconic by its WM_HINTS, which Qt writes when the state is set; a window
@@ -230,8 +249,8 @@ void BatchWindow::prepare() {
 // A file's tool started: its console is there to show.
 void BatchWindow::toolStarted(FileId id) {
   const int row = model_.rowOf(id);
-  if (row >= 0 && !list_->currentIndex().isValid()) {
-    select(row);
+  if (row >= 0 && !list_->currentIndex().isValid() && !followedFile_) {
+    follow(row);
   } else if (row >= 0 && followNewest_) {
     // Following the newest file moves the selection and swaps the console on the next tick,
     // not at every start: with short files that is hundreds of relayouts and repaints a second
@@ -239,7 +258,7 @@ void BatchWindow::toolStarted(FileId id) {
     followRow_ = row;
     changed();
   }
-  if (selectedFile() == id) showSelected();
+  if (shownFile() == id) showSelected();
 }
 
 void BatchWindow::batchEnded(const BatchSummary& summary) {
@@ -276,7 +295,14 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
       return row.file.state != FileState::Done;
     });
   }
-  if (shown != rows.end()) select(int(shown - rows.begin()));
+  if (shown != rows.end()) {
+    // The user's own choice stays selected; otherwise what failed is shown, not selected.
+    if (list_->currentIndex().isValid()) {
+      select(int(shown - rows.begin()));
+    } else {
+      follow(int(shown - rows.begin()));
+    }
+  }
   // A window the user closed stays closed; one that is there comes up to show what failed.
   if (isVisible()) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -298,8 +324,8 @@ void BatchWindow::askingChanged(FileId id, bool asking) {
 }
 
 void BatchWindow::showNextQuestion(std::optional<FileId> except) {
-  if (questionInView() && selectedFile() != except) {
-    const FileId id = *selectedFile();
+  if (questionInView() && shownFile() != except) {
+    const FileId id = *shownFile();
     showSelected();
     // Selected before it asked (a drop's first row): it still comes forward, once.
     if (broughtForward_ != id) bringForward(id);
@@ -319,7 +345,7 @@ void BatchWindow::showNextQuestion(std::optional<FileId> except) {
 }
 
 bool BatchWindow::questionInView() const {
-  const auto id = selectedFile();
+  const auto id = shownFile();
   return id && model_.at(model_.rowOf(*id)).file.state == FileState::Asking;
 }
 
@@ -332,6 +358,8 @@ void BatchWindow::answered(FileId id, OverwriteAnswer answer) {
 
 void BatchWindow::clear() {
   withoutSelfExtraction_ = false;
+  followedFile_.reset();
+  delegate_->current = -1;
   broughtForward_.reset();
   consoleView_->setConsole(nullptr);
   consoles_.clear();
@@ -356,6 +384,25 @@ std::optional<FileId> BatchWindow::selectedFile() const {
   const QModelIndex current = list_->currentIndex();
   if (!current.isValid() || current.row() >= model_.rowCount()) return std::nullopt;
   return model_.at(current.row()).file.id;
+}
+
+std::optional<FileId> BatchWindow::shownFile() const {
+  if (const auto selected = selectedFile()) return selected;
+  if (followedFile_ && model_.rowOf(*followedFile_) >= 0) return followedFile_;
+  return std::nullopt;
+}
+
+// The newest file is shown in the console and marked in the list, but neither selected nor
+// given the focus: a screen reader hears of it only when the user goes to look.
+void BatchWindow::follow(int row) {
+  if (row < 0 || row >= model_.rowCount()) return;
+  followedFile_ = model_.at(row).file.id;
+  if (!list_->currentIndex().isValid()) {
+    delegate_->current = row;
+    list_->viewport()->update();
+  }
+  showSelected();
+  updateButtons();
 }
 
 int BatchWindow::rowCount() const {
@@ -396,13 +443,13 @@ void BatchWindow::refresh() {
     refreshTimer_->start();  // follows on a later tick
   } else if (followRow_ >= 0) {
     // A question in view stays there until it is answered.
-    if (followNewest_ && !questionInView()) select(followRow_);
+    if (followNewest_ && !questionInView()) follow(followRow_);
     followRow_ = -1;
     followed_.start();
   }
   if (touched_) {
     model_.publishChanges();
-    if (selectedFile() && !consoleView_->console()) showSelected();
+    if (shownFile() && !consoleView_->console()) showSelected();
   }
   touched_ = false;
 
@@ -411,10 +458,12 @@ void BatchWindow::refresh() {
   setWindowTitle(ended           ? tr("Quillmere – Ended")
                  : totals.asking ? tr("Quillmere – Waiting for your answer")
                                  : tr("Quillmere – Converting"));
-  QStringList counts{tr("%1 of %2 files done").arg(totals.done).arg(totals.files)};
-  if (totals.failed) counts << tr("%1 failed").arg(totals.failed);
-  if (totals.stopped) counts << tr("%1 stopped").arg(totals.stopped);
-  if (totals.skipped) counts << tr("%1 skipped").arg(totals.skipped);
+  // Counted as the bar fills: a file that failed, stopped or was skipped has finished too, and
+  // the words say how.
+  QStringList counts{tr("%1 of %n file(s) finished", nullptr, totals.files).arg(totals.settled)};
+  if (totals.failed) counts << tr("%n failed", nullptr, totals.failed);
+  if (totals.stopped) counts << tr("%n stopped", nullptr, totals.stopped);
+  if (totals.skipped) counts << tr("%n skipped", nullptr, totals.skipped);
   if (withoutSelfExtraction_) {
     counts << tr("made without self-extraction: this encoder does not offer it");
   }
@@ -432,19 +481,27 @@ void BatchWindow::refresh() {
 
 void BatchWindow::currentChanged(const QModelIndex& current) {
   if (!selecting_ && current.isValid()) followNewest_ = false;
+  if (current.isValid() && delegate_->current >= 0) {
+    delegate_->current = -1;  // the selection marks the shown file now
+    list_->viewport()->update();
+  }
   showSelected();
   updateButtons();
 }
 
 void BatchWindow::showSelected() {
-  const auto id = selectedFile();
+  const auto id = shownFile();
   if (!id) {
     consoleView_->setConsole(nullptr);
     return;
   }
   ToolConsole* console = this->console(*id);
-  const QModelIndex current = list_->currentIndex();
-  const BatchModel::RowFile& file = model_.at(current.row()).file;
+  const int shownRow = model_.rowOf(*id);
+  if (!list_->currentIndex().isValid() && delegate_->current != shownRow) {
+    delegate_->current = shownRow;
+    list_->viewport()->update();
+  }
+  const BatchModel::RowFile& file = model_.at(shownRow).file;
   if (file.state == FileState::Asking) {
     consoleView_->setOverwriteQuestion(
         *id, tr("%1 exists. Replace it?").arg(pathText(file.target.path())));
@@ -452,13 +509,13 @@ void BatchWindow::showSelected() {
     consoleView_->setOverwriteQuestion(std::nullopt);
   }
   if (console == consoleView_->console() && console) return;
-  consoleView_->setConsole(console, BatchModel::stateText(model_.at(current.row())));
+  consoleView_->setConsole(console, BatchModel::stateText(model_.at(shownRow)));
   showSelectedState();
 }
 
 // The console's status line and bar say what the row says.
 void BatchWindow::showSelectedState() {
-  const auto id = selectedFile();
+  const auto id = shownFile();
   if (!id) return;
   const BatchModel::Row& row = model_.at(model_.rowOf(*id));
   consoleView_->setFileState(BatchModel::stateText(row), !BatchModel::isOpen(row.file.state),
@@ -471,7 +528,7 @@ void BatchWindow::bringForward(FileId id) {
   followRow_ = -1;  // the question stays in view
   broughtForward_ = id;
   // Another file's question of the batch's own keeps its place until it is answered.
-  if (!questionInView() || selectedFile() == id) selectFile(id);
+  if (!questionInView() || shownFile() == id) selectFile(id);
   const bool wasActive = isActiveWindow();
   // Minimized, it stays so and is only marked: the user chose to keep it out of the way.
   if (!isMinimized()) {
@@ -501,6 +558,20 @@ void BatchWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// The file column as wide as the longest name so far, up to a third of the list: measured over
+// the new rows only, and at most a screenful of them, as a drop of thousands comes at once.
+void BatchWindow::fitNames(int first, int last) {
+  QHeaderView* header = list_->horizontalHeader();
+  const QFontMetrics metrics = list_->fontMetrics();
+  int widest = header->sectionSize(0);
+  const int cap = std::max(metrics.averageCharWidth() * 24, list_->viewport()->width() / 3);
+  for (int row = first; row <= std::min(last, first + 200) && widest < cap; ++row) {
+    widest = std::max(widest, metrics.horizontalAdvance(BatchModel::nameText(model_.at(row))) +
+                                  metrics.averageCharWidth() * 2);
+  }
+  if (widest != header->sectionSize(0)) header->resizeSection(0, std::min(widest, cap));
+}
+
 void BatchWindow::select(int row) {
   selecting_ = true;
   list_->setCurrentIndex(model_.index(row, 0));
@@ -508,7 +579,7 @@ void BatchWindow::select(int row) {
 }
 
 void BatchWindow::updateButtons() {
-  const auto id = selectedFile();
+  const auto id = shownFile();
   const int row = id ? model_.rowOf(*id) : -1;
   const bool ended = model_.hasEnded();
   stop_->setEnabled(!ended && row >= 0 && BatchModel::isOpen(model_.at(row).file.state));

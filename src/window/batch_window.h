@@ -50,6 +50,8 @@ class BatchWindow final : public QWidget {
   // Selects the file's row, which shows its console.
   void selectFile(FileId id);
   std::optional<FileId> selectedFile() const;
+  // The file whose console is in view: the selected one, else the newest that started.
+  std::optional<FileId> shownFile() const;
   bool hasEnded() const;
 
   // The parts, for tests.
@@ -90,6 +92,8 @@ class BatchWindow final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  class RowDelegate;
+
   void clear();
   void toolStarted(FileId id);
   void askingChanged(FileId id, bool asking);
@@ -104,6 +108,8 @@ class BatchWindow final : public QWidget {
   void showSelectedState();
   void bringForward(FileId id);
   void select(int row);
+  void follow(int row);
+  void fitNames(int first, int last);
   void answered(FileId id, OverwriteAnswer answer);
   void updateButtons();
 
@@ -119,10 +125,12 @@ class BatchWindow final : public QWidget {
   QPushButton* stopAll_;
   QPushButton* close_;
   QTimer* refreshTimer_;
-  bool touched_ = false;      // rows added or changed since the last refresh
-  bool followNewest_ = true;  // until the user picks a row
-  int followRow_ = -1;        // the newest started row, shown at the next refresh
-  QElapsedTimer followed_;    // since the console last followed
+  RowDelegate* delegate_ = nullptr;
+  std::optional<FileId> followedFile_;  // shown while nothing is selected
+  bool touched_ = false;                // rows added or changed since the last refresh
+  bool followNewest_ = true;            // until the user picks a row
+  int followRow_ = -1;                  // the newest started row, shown at the next refresh
+  QElapsedTimer followed_;              // since the console last followed
   bool selecting_ = false;
   bool shown_ = false;
   bool answerPending_ = false;

@@ -27,10 +27,11 @@ ConsoleView::ConsoleView(QWidget* parent)
       output_(new QPlainTextEdit(this)),
       progress_(new FlatProgressBar(this)),
       input_(new QLineEdit(this)),
-      yes_(new QPushButton(tr("Yes"), this)),
-      no_(new QPushButton(tr("No"), this)),
-      all_(new QPushButton(tr("All"), this)),
-      noAll_(new QPushButton(tr("No to All"), this)),
+      // Access keys unique in the batch window, whose own buttons are Stop, Stop All, Close.
+      yes_(new QPushButton(tr("&Yes"), this)),
+      no_(new QPushButton(tr("&No"), this)),
+      all_(new QPushButton(tr("&All"), this)),
+      noAll_(new QPushButton(tr("N&o to All"), this)),
       status_(new StatusLine(this)) {
   command_->setObjectName(QStringLiteral("commandLabel"));
   output_->setObjectName(QStringLiteral("outputView"));
@@ -41,6 +42,8 @@ ConsoleView::ConsoleView(QWidget* parent)
   all_->setObjectName(QStringLiteral("allButton"));
   noAll_->setObjectName(QStringLiteral("noToAllButton"));
   status_->setObjectName(QStringLiteral("statusLine"));
+  // The selected file's state in full, its reasons too: the list's cells may cut them short.
+  status_->setWordWrap(true);
   command_->setAccessibleDescription(tr("The command line of the selected file's tool"));
   output_->setAccessibleName(tr("Tool output"));
   progress_->setAccessibleName(tr("Progress of the selected file"));
@@ -59,7 +62,6 @@ ConsoleView::ConsoleView(QWidget* parent)
   output_->setDocument(empty_);
   progress_->setRange(0, 100);
   progress_->setValue(0);
-  input_->setPlaceholderText(tr("Type an answer for the tool and press Enter"));
   // Return presses the focused answer as Space does: outside a dialog a button takes only Space
   // unless it is made to.
   for (QPushButton* button : {yes_, no_, all_, noAll_}) button->setAutoDefault(true);
@@ -173,6 +175,10 @@ void ConsoleView::refresh() {
                                         : 0);
   const bool answerable = console && console->canAnswer();
   input_->setEnabled(answerable);
+  // Only a tool that waits for an answer is asked to be given one.
+  input_->setPlaceholderText(answerable && console->isAsking()
+                                 ? tr("Type an answer for the tool and press Enter")
+                                 : QString());
   // The batch's own question comes before the tool runs; a tool's comes while it runs.
   const bool asked = question_.has_value();
   const bool overwrite = asked || (answerable && console->isOverwriteQuestion());
@@ -181,8 +187,14 @@ void ConsoleView::refresh() {
   yes_->setVisible(overwrite);
   no_->setVisible(overwrite);
   all_->setVisible(overwrite);
-  all_->setText(asked ? tr("Yes to All") : tr("All"));
+  all_->setText(asked ? tr("Yes to &All") : tr("&All"));
   noAll_->setVisible(asked);
+  // A screen reader reads the question with each of its answers.
+  const QString question =
+      asked ? questionText_ : (overwrite ? console->currentLine().trimmed() : QString());
+  for (QPushButton* button : {yes_, no_, all_, noAll_}) {
+    if (button->accessibleDescription() != question) button->setAccessibleDescription(question);
+  }
   if (asked) {
     status_->setText(questionText_);
   } else if (fileEnded_) {

@@ -5,9 +5,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTimerEvent>
+#include <QToolTip>
+#include <algorithm>
 
 namespace quillmere {
 namespace {
@@ -51,11 +56,30 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
 void StatusLine::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  if (wordWrap_) updateGeometry();
   update();
-  // Told as a label's change is: a screen reader reads the new text of a line it follows.
-  if (QAccessible::isActive()) {
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+  if (!QAccessible::isActive()) return;
+  if (told_.isValid() && told_.elapsed() < kToldEveryMs) {
+    if (!tellLater_.isActive()) tellLater_.start(int(kToldEveryMs - told_.elapsed()), this);
+  } else {
+    tell();
+  }
+}
+
+// Told as a label's change is: a screen reader reads the new text of a line it follows, the
+// last one of the second, once.
+void StatusLine::tell() {
+  tellLater_.stop();
+  told_.start();
+  QAccessibleEvent name(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name);
+}
+
+void StatusLine::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == tellLater_.timerId()) {
+    tell();
+  } else {
+    QWidget::timerEvent(event);
   }
 }
 
@@ -64,8 +88,46 @@ void StatusLine::setAlignment(Qt::Alignment alignment) {
   update();
 }
 
+void StatusLine::setWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  QSizePolicy policy = sizePolicy();
+  policy.setVerticalPolicy(wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+  policy.setHeightForWidth(wrap);
+  setSizePolicy(policy);
+  updateGeometry();
+}
+
+bool StatusLine::isElided() const {
+  return !wordWrap_ && fontMetrics().horizontalAdvance(text_) > width();
+}
+
+int StatusLine::heightForWidth(int width) const {
+  if (!wordWrap_) return fontMetrics().height();
+  const QRect needed = fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), QWIDGETSIZE_MAX),
+                                                  int(alignment_) | Qt::TextWordWrap, text_);
+  return std::max(fontMetrics().height(), needed.height());
+}
+
 QSize StatusLine::sizeHint() const {
-  return {fontMetrics().averageCharWidth() * 24, fontMetrics().height()};
+  const int width = fontMetrics().averageCharWidth() * 24;
+  return {width, wordWrap_ ? heightForWidth(this->width() > 0 ? this->width() : width)
+                           : fontMetrics().height()};
+}
+
+// A line cut short shows itself whole when the pointer rests on it, as the plain text it is:
+// it may hold file names, which Qt would otherwise take for markup.
+bool StatusLine::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    if (isElided()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         Qt::convertFromPlainText(text_, Qt::WhiteSpaceNormal), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 QSize StatusLine::minimumSizeHint() const {
@@ -74,11 +136,12 @@ QSize StatusLine::minimumSizeHint() const {
 
 void StatusLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, width());
+  const QString shown =
+      wordWrap_ ? text_ : fontMetrics().elidedText(text_, Qt::ElideRight, width());
   QStyleOption option;
   option.initFrom(this);
-  style()->drawItemText(&painter, rect(), int(alignment_), option.palette, isEnabled(), shown,
-                        QPalette::WindowText);
+  style()->drawItemText(&painter, rect(), int(alignment_) | (wordWrap_ ? int(Qt::TextWordWrap) : 0),
+                        option.palette, isEnabled(), shown, QPalette::WindowText);
 }
 
 }  // namespace quillmere

@@ -133,7 +133,7 @@ class BatchGainsTest : public QObject {
     kept.reasons = {note};
     QTest::newRow("cue sheet kept")
         << kept
-        << "9.6 MB written · lossless · 0.4 s · The cue sheet was not written: /m/1.cue exists "
+        << "9.6 MB written · lossless · 0.4 s · The cue sheet was not written: 1.cue exists "
            "and was kept";
     BatchFile track = plain;
     track.replayGain = {-6.44, 0.9812, {}, {}};

@@ -5,6 +5,8 @@
 // the test's own.
 #include <QtTest>
 
+#include <cerrno>
+
 #include "engine/batch.h"
 #include "model/batch_model.h"
 #include "recording_fakes.h"
@@ -42,6 +44,57 @@ BatchFile File(FileId id, const std::string& source, FileState state = FileState
 class BatchModelTest : public QObject {
   Q_OBJECT
  private slots:
+  // A row names its file below the folder dropped, and its reasons name the row's own files by
+  // their names: the whole paths are in its tooltip.
+  void rowsSayThePathOnce_data() {
+    QTest::addColumn<int>("kind");  // a Reason::Kind
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("shown");
+    using K = Reason::Kind;
+    QTest::newRow("its output") << int(K::NoOutput) << "/m/Album/CD1/05 x.wv" << 1
+                                << "Failed: The tool ended without writing 05 x.wv";
+    QTest::newRow("elsewhere") << int(K::NoOutput) << "/other/05 x.wv" << 1
+                               << "Failed: The tool ended without writing /other/05 x.wv";
+    QTest::newRow("its correction file, beside its source")
+        << int(K::TargetIsCorrection) << "/m/Album/CD1/05 x.wvc" << 1
+        << "Failed: The output 05 x.wvc would replace the source's correction file";
+    QTest::newRow("its source, not trashed")
+        << int(K::NotTrashed) << "/m/Album/CD1/05 x.wav" << 2
+        << "Could not move 05 x.wav to the trash: No such file or directory The file was left "
+           "where it is.";
+  }
+  void rowsSayThePathOnce() {
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(int, column);
+    QFETCH(QString, shown);
+    BatchModel model;
+    model.batchStarted();
+    BatchFile file;
+    file.id = 1;
+    file.source = "/m/Album/CD1/05 x.wav";
+    file.target = "/m/Album/CD1/05 x.wv";
+    file.subfolder = "Album/CD1";
+    file.state = column == 2 ? FileState::Done : FileState::Failed;
+    Reason reason = Reason::of(Reason::Kind(kind));
+    reason.path = path.toStdString();
+    reason.error = ENOENT;
+    file.reasons = {reason};
+    model.fileChanged(file);
+    QCOMPARE(model.index(0, 0).data().toString(), QString("Album/CD1/05 x.wav"));
+    QCOMPARE(model.index(0, column).data().toString(), shown);
+    QVERIFY(model.index(0, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("/m/Album/CD1/05 x.wav\n→ /m/Album/CD1/05 x.wv\n"));
+    // A file dropped itself is named by its name.
+    file.id = 2;
+    file.subfolder.clear();
+    model.fileChanged(file);
+    QCOMPARE(model.index(1, 0).data().toString(), QString("05 x.wav"));
+  }
+
   // Each file weighs its size; a running one counts with its share done; skipped files are no
   // work at all.
   void progressIsWeightedBySize() {
@@ -139,7 +192,10 @@ class BatchModelTest : public QObject {
     while (!r.shell.running.empty()) r.shell.end();
     QCOMPARE(r.model.totals().done, 4);
     QVERIFY(r.model.hasEnded());
-    QCOMPARE(r.model.index(2, 0).data(Qt::ToolTipRole).toString(), "/m/x.wv\n→ /m/x.wav");
+    QVERIFY(r.model.index(2, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith("/m/x.wv\n→ /m/x.wav\nDone"));
 
     r.batch.drop({"/m/1.wav"});
     QCOMPARE(r.model.rowCount(), 1);

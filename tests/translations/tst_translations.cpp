@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include "shell/desktop_notification.h"
 #include "shell/dialogs.h"
 #include "window/batch_window.h"
+#include "window/console_view.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
 
@@ -83,19 +86,19 @@ const Expected kExpected[] = {
     {"C", "About Quillmere", "OK", "WavPack HomePage", "Cancel",
      "3 files converted, 1 file failed.", "Unknown picture file extension (.xyz)",
      "Compresses WAV files with wavpack", "Options:", "Add Files...", "Quillmere – Converting",
-     "File", "Stop All", "Waiting"},
+     "File", "S&top All", "Waiting"},
     {"de_DE", "Über Quillmere", "OK", "WavPack-Homepage", "Abbrechen",
      "3 Dateien umgewandelt, 1 Datei fehlgeschlagen.", "Unbekannte Bilddateiendung (.xyz)",
      "Komprimiert WAV-Dateien mit wavpack", "Optionen:", "Dateien hinzufügen...",
-     "Quillmere – Umwandlung läuft", "Datei", "Alle stoppen", "Wartet"},
+     "Quillmere – Umwandlung läuft", "Datei", "Alle s&toppen", "Wartet"},
     {"fr_FR", "À propos de Quillmere", "OK", "Site de WavPack", "Annuler",
      "3 fichiers convertis, 1 fichier en échec.", "Extension de fichier image inconnue (.xyz)",
      "Compresse les fichiers WAV avec wavpack", "Options :", "Ajouter des fichiers...",
-     "Quillmere – Conversion", "Fichier", "Tout arrêter", "En attente"},
+     "Quillmere – Conversion", "Fichier", "Tout a&rrêter", "En attente"},
     {"ja_JP", "Quillmere について", "OK", "WavPack ホームページ", "キャンセル",
      "変換済み 3 件、失敗 1 件。", "不明な画像ファイル拡張子です (.xyz)",
      "WAV ファイルを wavpack で圧縮し", "オプション:", "ファイルを追加...", "Quillmere – 変換中",
-     "ファイル", "すべて停止", "待機中"},
+     "ファイル", "すべて停止(&T)", "待機中"},
 };
 
 const Expected* expectedHere() {
@@ -341,6 +344,32 @@ class TranslationsTest : public QObject {
         faults << "button: " + button->text();
       }
     }
+    // Every button of the window with an access key of its own, with the tool's question and
+    // with the batch's (whose buttons differ).
+    const auto accessKeys = [&faults, batch](const QString& when) {
+      QMap<QString, QStringList> keys;
+      for (QPushButton* button : batch->findChildren<QPushButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty()) {
+          faults << QString("no access key (%1): %2").arg(when, button->text());
+        } else {
+          keys[key.toString()] << button->text();
+        }
+      }
+      for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
+        if (at->size() > 1) faults << QString("one key (%1): %2").arg(when, at->join(" / "));
+      }
+    };
+    accessKeys("a tool's question");
+    {
+      BatchFile asking = files[0];
+      asking.state = FileState::Asking;
+      asking.target = "/music/track0.wv";
+      model.fileChanged(asking);
+      batch->selectFile(asking.id);
+      QTRY_VERIFY(batch->consoleView()->noToAllButton()->isVisibleTo(batch));
+    }
+    accessKeys("the batch's question");
     QHeaderView* header = batch->findChild<QTableView*>("fileList")->horizontalHeader();
     for (int section = 0; section < header->count(); ++section) {
       const QString title = model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();

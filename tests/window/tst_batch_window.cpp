@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "app/translations.h"
 #include "console/consoles.h"
 #include "console/folded_consoles.h"
 #include "engine/tool_output.h"
@@ -159,6 +160,8 @@ class BatchWindowTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
  private slots:
+  void initTestCase() { installTranslations(QLocale(QLocale::English)); }  // as the program does
+
   // The batch's own question: its four buttons and what it asks, the title and the row saying
   // so; no line for a tool, since none runs; an answer goes out for the file asked about.
   void batchQuestion() {
@@ -230,8 +233,13 @@ class BatchWindowTest : public QObject {
     const QAbstractItemModel* listed = window.fileList()->model();
     QTRY_COMPARE(listed->index(1, 1).data().toString(), shown);
     QCOMPARE(listed->index(1, 0).data().toString(), QString::fromUtf8("sécond.wav"));
-    QCOMPARE(listed->index(1, 0).data(Qt::ToolTipRole).toString(),
-             QString::fromUtf8("/music/other/sécond.wav\n→ /out/sécond.wv"));
+    // The whole row in every cell's tooltip: a cell may cut its state short.
+    for (int column = 0; column < 3; ++column) {
+      const QString tip = listed->index(1, column).data(Qt::ToolTipRole).toString();
+      QVERIFY2(
+          tip.startsWith(QString::fromUtf8("/music/other/sécond.wav\n→ /out/sécond.wv\n") + shown),
+          qPrintable(tip));
+    }
     // A waiting or skipped file has no console yet: the pane says why.
     window.selectFile(2);
     if (state != FileState::Converting) QCOMPARE(window.consoleView()->statusText(), shown);
@@ -240,7 +248,7 @@ class BatchWindowTest : public QObject {
     model.batchStarted();
     window.open(false);
     QCOMPARE(window.rowCount(), 0);
-    QCOMPARE(window.overallText(), QString("0 of 0 files done"));
+    QCOMPARE(window.overallText(), QString("0 of 0 files finished"));
   }
 
   void overallProgressWeighsSizes() {
@@ -249,18 +257,20 @@ class BatchWindowTest : public QObject {
     BatchWindow window(model, consoles);
     model.batchStarted();
     window.open(false);
-    // A drop's files come at once, in its order, and the first one is selected.
+    // A drop's files come at once, in its order; the first one is shown, but the selection and
+    // the keyboard are the user's.
     const BatchFile a = File(1, "/m/a.wav", 100), b = File(2, "/m/b.wav", 300),
                     c = File(3, "/m/c.wav", 600);
     model.filesAdded({a, b, c});
     QCOMPARE(window.rowText(2), QString("c.wav: Waiting"));
-    QCOMPARE(window.selectedFile(), std::optional<FileId>(1));
-    QTRY_COMPARE(window.overallText(), QString("0 of 3 files done"));
+    QCOMPARE(window.shownFile(), std::optional<FileId>(1));
+    QCOMPARE(window.selectedFile(), std::nullopt);
+    QTRY_COMPARE(window.overallText(), QString("0 of 3 files finished"));
     QCOMPARE(window.overallProgress(), 0);
     QVERIFY(window.timeLeftText().isEmpty());
 
     model.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
-    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done"));
+    QTRY_COMPARE(window.overallText(), QString("1 of 3 files finished"));
     QCOMPARE(window.overallProgress(), 100);
 
     // A running file counts with its share done; the stand-in then waits for its input.
@@ -271,19 +281,20 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(window.overallProgress(), 250);
     QTRY_VERIFY2(window.timeLeftText().startsWith("About "), qPrintable(window.timeLeftText()));
 
-    // A skipped file is never done: it keeps its share of the bar empty.
+    // A skipped file has finished too: the words and the bar count it alike.
     model.fileChanged(
         File(3, "/m/c.wav", 600, FileState::Skipped, {Why(Reason::Kind::NotRegular)}));
-    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
-    QCOMPARE(window.overallProgress(), 250);
-    QCOMPARE(window.overallText(), QString("1 of 3 files done, 1 skipped"));
+    QTRY_COMPARE(window.overallText(), QString("2 of 3 files finished, 1 skipped"));
+    QCOMPARE(window.overallProgress(), 850);
 
     window.console(2)->closeInput();
     QTRY_VERIFY(tool.end);
     model.fileChanged(
         File(2, "/m/b.wav", 300, FileState::Failed, {Why(Reason::Kind::ToolFailed, 1)}));
-    QTRY_COMPARE(window.overallText(), QString("1 of 3 files done, 1 failed, 1 skipped"));
-    QCOMPARE(window.overallProgress(), 400);
+    // A failure fills its share, never empties what its tool went through: full when the
+    // words say all have finished.
+    QTRY_COMPARE(window.overallText(), QString("3 of 3 files finished, 1 failed, 1 skipped"));
+    QCOMPARE(window.overallProgress(), 1000);
     QVERIFY(window.timeLeftText().isEmpty());
   }
 
@@ -325,8 +336,8 @@ class BatchWindowTest : public QObject {
     QVERIFY2(rewrites.isEmpty(), qPrintable(rewrites.join(", ")));
     QCOMPARE(console->progress(), 100);
 
-    // The pane shows the selected file's console.
-    QCOMPARE(window.selectedFile(), std::optional<FileId>(1));
+    // The pane shows the shown file's console.
+    QCOMPARE(window.shownFile(), std::optional<FileId>(1));
     ConsoleView* view = window.consoleView();
     QCOMPARE(view->console(), console);
     QCOMPARE(view->outputText(), text);
@@ -550,9 +561,9 @@ class BatchWindowTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("overwritten");
-    QTest::newRow("yes") << "Yes" << 0 << true;
-    QTest::newRow("no") << "No" << 1 << false;
-    QTest::newRow("all") << "All" << 0 << true;
+    QTest::newRow("yes") << "&Yes" << 0 << true;
+    QTest::newRow("no") << "&No" << 1 << false;
+    QTest::newRow("all") << "&All" << 0 << true;
   }
   void overwriteAnswers() {
     QFETCH(QString, button);
@@ -575,9 +586,9 @@ class BatchWindowTest : public QObject {
     Tool tool({wav, "-o", wv}, "wavpack");
     QVERIFY(tool.startIn(window, 1));
     ConsoleView* view = window.consoleView();
-    QPushButton* pressed = button == "Yes"  ? view->yesButton()
-                           : button == "No" ? view->noButton()
-                                            : view->allButton();
+    QPushButton* pressed = button == "&Yes"  ? view->yesButton()
+                           : button == "&No" ? view->noButton()
+                                             : view->allButton();
     QCOMPARE(pressed->text(), button);
     QTRY_VERIFY_WITH_TIMEOUT(pressed->isVisible(), 10000);
     QTRY_VERIFY(view->input()->hasFocus());
@@ -588,7 +599,8 @@ class BatchWindowTest : public QObject {
     QTest::mouseClick(pressed, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tool.end, 10000);
     QCOMPARE(*tool.end, ToolEnd::exit(status));
-    QVERIFY2(view->outputText().contains("(yes/no/all)? " + button.toLower() + "\n"),
+    QVERIFY2(view->outputText().contains("(yes/no/all)? " + QString(button).remove('&').toLower() +
+                                         "\n"),
              qPrintable(view->outputText()));
     QCOMPARE(FileBytes(wv).startsWith("wvpk"), overwritten);
     QFile::remove(wv);
@@ -767,7 +779,7 @@ class BatchWindowTest : public QObject {
     QVERIFY(window.isVisible());
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QCOMPARE(window.windowTitle(), QString("Quillmere – Ended"));
-    QCOMPARE(window.selectedFile(), std::optional<FileId>(shownRow + 1));
+    QCOMPARE(window.shownFile(), std::optional<FileId>(shownRow + 1));
     if (states[shownRow] == FileState::Failed) {
       QCOMPARE(window.consoleView()->outputText(), QString("bad input\n"));
       // The status line says what the row says.
@@ -787,8 +799,9 @@ class BatchWindowTest : public QObject {
     QTest::newRow("done at 83%") << FileState::Done
                                  << QStringList{"--stderr", "creating a.wv,  83% done..."} << "Done"
                                  << 100 << 1000;
+    // Settled as much as a file done: the bar never goes back from where the tool had got to.
     QTest::newRow("stopped") << FileState::Stopped << QStringList{"--exit", "1"} << "Stopped" << 0
-                             << 0;
+                             << 1000;
     QTest::newRow("failed without writing")
         << FileState::Failed << QStringList{"--exit", "0"} << "Failed" << 0 << 1000;
   }
@@ -830,9 +843,15 @@ class BatchWindowTest : public QObject {
     now = 10000;
     model.fileChanged(File(2, "/m/b.wav", 100, FileState::Converting));
     QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
+    QLineEdit* input = window.consoleView()->input();
+    QVERIFY(input->placeholderText().isEmpty());  // no tool asks for anything
     Tool asking({"--ask", "overwrite /m/b.wv (yes/no/all)? "});
     QVERIFY(asking.startIn(window, 2));
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Waiting for your answer"));
+    // The question's answers carry its words; the line says what to do with it.
+    QTRY_COMPARE(window.consoleView()->noButton()->accessibleDescription(),
+                 QString("overwrite /m/b.wv (yes/no/all)?"));
+    QCOMPARE(input->placeholderText(), QString("Type an answer for the tool and press Enter"));
     now = 70000;  // a minute at the question
     QCOMPARE(model.secondsLeft(), std::optional<double>(10.0));
     // Every open file waits for the user: no time left is promised meanwhile.
@@ -840,8 +859,27 @@ class BatchWindowTest : public QObject {
     window.consoleView()->noButton()->click();
     QTRY_VERIFY(asking.end);
     QTRY_COMPARE(window.rowText(1), QString("b.wav: Converting"));
+    QVERIFY(input->placeholderText().isEmpty());
     now = 80000;
     QCOMPARE(model.secondsLeft(), std::optional<double>(20.0));
+  }
+
+  // The tool writes under our hidden temporary name; the console shows the file it becomes, in
+  // its command line and its output, so that neither the eye nor a screen reader meets it.
+  void temporaryNamesShownAsFinal() {
+    BatchModel model;
+    Consoles consoles;
+    BatchWindow window(model, consoles);
+    model.batchStarted();
+    window.open(false);
+    model.fileChanged(File(1, Path("a.wav").toStdString(), 10, FileState::Converting));
+    Tool tool({"--print", Path(".a.wv.qm-Ab12Cd.wv")});
+    QVERIFY(tool.startIn(window, 1));
+    QTRY_VERIFY(tool.end);
+    ConsoleView* view = window.consoleView();
+    QTRY_COMPARE(view->outputText(), Path("a.wv") + "\n");
+    QVERIFY2(view->commandText().endsWith(Path("a.wv")), qPrintable(view->commandText()));
+    QVERIFY2(!view->commandText().contains("qm-"), qPrintable(view->commandText()));
   }
 
   // Names are never markup: a name spelling a picture (here a FIFO, which would block whoever
@@ -878,8 +916,9 @@ class BatchWindowTest : public QObject {
     QTRY_VERIFY(QToolTip::isVisible());
     QTextDocument shown;
     shown.setHtml(QToolTip::text());
-    QCOMPARE(shown.toPlainText().replace(QChar::Nbsp, ' '),
-             Path(name) + "\n→ " + Path(name + ".wv"));
+    QVERIFY(shown.toPlainText()
+                .replace(QChar::Nbsp, ' ')
+                .startsWith(Path(name) + "\n→ " + Path(name + ".wv") + "\n"));
     QToolTip::hideText();
     QVERIFY(QDir::setCurrent(before));
   }
@@ -944,7 +983,7 @@ class BatchWindowTest : public QObject {
     model.batchStarted();
     window.open(false);
     model.filesAdded({File(1, "/m/a.wav", 10, FileState::Done), File(2, "/m/b.wav", 10)});
-    QTRY_COMPARE(window.overallText(), QString("1 of 2 files done"));
+    QTRY_COMPARE(window.overallText(), QString("1 of 2 files finished"));
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     QVERIFY(root);
     QStringList texts, bars, unnamed;
@@ -969,7 +1008,7 @@ class BatchWindowTest : public QObject {
       }
     };
     walk(root);
-    QVERIFY2(texts.contains("1 of 2 files done"), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains("1 of 2 files finished"), qPrintable(texts.join('|')));
     QCOMPARE(bars, (QStringList{"Overall progress", "Progress of the selected file"}));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
     QVERIFY(table);
@@ -980,7 +1019,8 @@ class BatchWindowTest : public QObject {
     QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QString("a.wav"));
     QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QString("Done"));
     QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QString("Waiting"));
-    QCOMPARE(root->text(QAccessible::Name), QString("Quillmere batch"));
+    // Named by its title, which says what the batch does.
+    QCOMPARE(root->text(QAccessible::Name), QString("Quillmere – Converting"));
     // Added while the window is open: the table grows where a screen reader looks.
     model.filesAdded({File(3, "/m/c.wav", 10)});
     QTRY_COMPARE(cells->rowCount(), 3);
@@ -1034,13 +1074,13 @@ class BatchWindowTest : public QObject {
       model.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Converting));
       model.fileChanged(File(i, "/m/" + std::to_string(i) + ".wav", 1000, FileState::Done));
       if (i == kFiles / 2) {
-        QTRY_COMPARE(window.overallText(), QString("1000 of 2000 files done"));
+        QTRY_COMPARE(window.overallText(), QString("1000 of 2000 files finished"));
         QCOMPARE(window.overallProgress(), 500);
       }
     }
     QCOMPARE(window.rowCount(), kFiles);
     QCOMPARE(window.rowText(kFiles - 1), QString("2000.wav: Done"));
-    QTRY_COMPARE(window.overallText(), QString("2000 of 2000 files done"));
+    QTRY_COMPARE(window.overallText(), QString("2000 of 2000 files finished"));
     QCOMPARE(window.overallProgress(), 1000);
     QCOMPARE(window.findChildren<QWidget*>().size(), widgets);
   }

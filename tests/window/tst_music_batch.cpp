@@ -206,8 +206,9 @@ class MusicBatchTest : public QObject {
     QCOMPARE(ends_.back().failed, 1);
     QVERIFY(QFileInfo::exists(wav));
     QCOMPARE(left, QStringList{});
-    QCOMPARE(model().index(0, 1).data().toString(), "Failed: The tags could not be written to " +
-                                                        out + "/song.wv; the output was removed");
+    // The row names its own output by its name; the tooltip says where it is.
+    QCOMPARE(model().index(0, 1).data().toString(),
+             QString("Failed: The tags could not be written to song.wv; the output was removed"));
   }
 
   // The stored MD5 is checked: a damaged .wv is refused, its output removed, its source kept
