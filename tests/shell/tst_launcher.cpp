@@ -600,7 +600,9 @@ class LauncherTest : public QObject {
     const QString flac = here + "/long.flac", wv = here + "/long.wv";
     QVERIFY(makeFlac(flac, 60));
     Options options;
-    options.mode = "-hhx6";  // slow: the decoder waits on a full pipe meanwhile
+    // Slow overall, so the decoder waits on a full pipe meanwhile, but in short blocks: the
+    // encoder notices the interrupt between blocks, well within the stop's grace under load.
+    options.mode = "-hhx3";
     Run run(flacEncoderCommand(options, "flac", bytes(flac), bytes(wv)));
     QVERIFY(run.launch.started);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(wv).size() > 0, kToolMs);

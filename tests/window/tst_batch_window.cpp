@@ -44,6 +44,8 @@ Q_DECLARE_METATYPE(quillmere::FileState)
 namespace {
 
 const QString kStandin = QStringLiteral(STANDIN_TOOL);
+// How long a real process may take to end on a machine that runs the whole suite at once.
+constexpr int kProcessMs = 60000;
 
 Reason Why(Reason::Kind kind, int status = 0) {
   Reason reason = Reason::of(kind);
@@ -288,7 +290,7 @@ class BatchWindowTest : public QObject {
     QCOMPARE(window.overallProgress(), 850);
 
     window.console(2)->closeInput();
-    QTRY_VERIFY(tool.end);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, kProcessMs);
     model.fileChanged(
         File(2, "/m/b.wav", 300, FileState::Failed, {Why(Reason::Kind::ToolFailed, 1)}));
     // A failure fills its share, never empties what its tool went through: full when the
@@ -510,7 +512,7 @@ class BatchWindowTest : public QObject {
     model.fileChanged(File(1, "/m/a.wav"));
     Tool tool(args);
     QVERIFY(tool.startIn(window, 1));
-    QTRY_VERIFY(tool.end);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, kProcessMs);
     QTRY_COMPARE(window.consoleView()->statusText(), status);
   }
 
@@ -674,7 +676,7 @@ class BatchWindowTest : public QObject {
     window.close();
     QVERIFY(!window.isVisible());
     // Each tool saw the end of its input and gave up on its own: none was killed.
-    QTRY_VERIFY(asking.end && waiting.end);
+    QTRY_VERIFY_WITH_TIMEOUT(asking.end && waiting.end, kProcessMs);
     QCOMPARE(*asking.end, ToolEnd::exit(1));
     QCOMPARE(*waiting.end, ToolEnd::exit(1));
     // Shown again, it still has the batch.
@@ -755,7 +757,7 @@ class BatchWindowTest : public QObject {
           std::make_unique<Tool>(failed ? QStringList{"--print", "bad input", "--exit", "2"}
                                         : QStringList{"--print", "fine"}));
       QVERIFY(tools.back()->startIn(window, id));
-      QTRY_VERIFY(tools.back()->end);
+      QTRY_VERIFY_WITH_TIMEOUT(tools.back()->end, kProcessMs);
       model.fileChanged(
           File(id, source, 10, states[i],
                failed ? std::vector{Why(Reason::Kind::ToolFailed, 2)} : std::vector<Reason>{}));
@@ -875,7 +877,7 @@ class BatchWindowTest : public QObject {
     model.fileChanged(File(1, Path("a.wav").toStdString(), 10, FileState::Converting));
     Tool tool({"--print", Path(".a.wv.qm-Ab12Cd.wv")});
     QVERIFY(tool.startIn(window, 1));
-    QTRY_VERIFY(tool.end);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, kProcessMs);
     ConsoleView* view = window.consoleView();
     QTRY_COMPARE(view->outputText(), Path("a.wv") + "\n");
     QVERIFY2(view->commandText().endsWith(Path("a.wv")), qPrintable(view->commandText()));
@@ -904,7 +906,7 @@ class BatchWindowTest : public QObject {
     model.fileChanged(file);
     Tool tool({"--print", name, Path(name)});
     QVERIFY(tool.startIn(window, 1));
-    QTRY_VERIFY(tool.end);
+    QTRY_VERIFY_WITH_TIMEOUT(tool.end, kProcessMs);
     QLabel* command = window.consoleView()->findChild<QLabel*>("commandLabel");
     QCOMPARE(command->textFormat(), Qt::PlainText);
     QTRY_VERIFY(command->text().contains(name));
