@@ -140,11 +140,15 @@ std::string DesktopShell::createTemporary(const std::string& prefix, const std::
 }
 
 std::vector<std::string> DesktopShell::leftovers(const std::string& target) {
-  return quillmere::leftovers(target);
+  return folders_.leftovers(target);
 }
 
 std::string DesktopShell::fileKey(const std::string& path) {
-  return quillmere::fileKey(path);
+  return folders_.fileKey(path);
+}
+
+void DesktopShell::dropEnded() {
+  folders_.forget();
 }
 
 Outcome DesktopShell::moveToTrash(const std::string& path) {

@@ -158,7 +158,8 @@ void readTags(const std::string& source, Fields& fields, SourceMetadata& metadat
 
 }  // namespace
 
-SourceMetadata readSourceMetadata(const std::string& source) {
+SourceMetadata readSourceMetadata(const std::string& source,
+                                  const std::vector<std::string>* besideNames) {
   SourceMetadata metadata;
   readFlacMetadata(source, metadata);  // a FLAC's own tags, cover and cue sheet
   Fields fields;
@@ -169,7 +170,8 @@ SourceMetadata readSourceMetadata(const std::string& source) {
       metadata.items.push_back(TagItem{std::string(name.apeName), std::move(found->second)});
     }
   }
-  const BesideFiles beside = findBesideFiles(source);
+  const BesideFiles beside =
+      besideNames ? findBesideFiles(source, *besideNames) : findBesideFiles(source);
   if (beside.cueSheet && !metadata.cueSheet) {
     if (const auto bytes = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
       DecodedText cue = decodeText(*bytes, localeFallbackEncoding());
