@@ -51,7 +51,10 @@ bool DesktopShell::toolPresent(const std::string& program) {
 // that took 6 s to answer held the window's first appearance, and the menu, for as long.
 std::optional<bool> DesktopShell::toolOffers(const std::string& program, const std::string& option,
                                              std::function<void()> known) {
-  const auto resolved = resolveProgram(program);
+  // Asked at every file's start: a full PATH search each time cost ten failed stats a file.
+  // Asked from the event loop's thread only.
+  static ProgramLookup programs;
+  const auto resolved = programs.find(program);
   if (!resolved) return false;
   OfferKey key{*resolved, option};
   if (const auto found = offers_.find(key); found != offers_.end()) return found->second;
