@@ -129,6 +129,11 @@ void readInfo(const TagLib::RIFF::Info::Tag* tag, Fields& fields) {
 
 void readTags(const std::string& source, Fields& fields, SourceMetadata& metadata) {
   const std::string extension = lowerAscii(fileExtension(source));
+  // Opened only where a tag is read: the other kinds (W64, CAF, DFF) hold none of ours, and
+  // their open cost every file of a batch a few calls for nothing.
+  if (extension != ".wav" && extension != ".aif" && extension != ".aiff" && extension != ".dsf") {
+    return;
+  }
   TagLib::FileStream stream(source.c_str(), true);
   if (!stream.isOpen()) return;
   useUndeclaredText();
