@@ -23,6 +23,9 @@
 #     every 0.2 s in between against the outputs made by then; the time per file of the last
 #     2,000 outputs against the first 2,000 (from the outputs' mtimes); how long the drag source
 #     waited; ping answer times over the whole batch in 5 s slices.
+#     `--library 1 20000` is the one big folder (a field recorder's card, a "Various"): 20,000
+#     WAVs side by side with their outputs; there last/first shows any per-file cost that grows
+#     with a folder's size.
 #     WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts the program under that
 #     command (the figures then include the profiler's own memory); WINDOW_BATCH_SMAPS=PREFIX
 #     keeps its /proc/PID/smaps before and after as PREFIX.before and PREFIX.after.

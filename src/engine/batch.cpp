@@ -228,6 +228,7 @@ void Batch::schedulePass() {
     // An answer given meanwhile may have made a file wait again: the next pass looks.
     if (running_ > 0 || asking_ > 0 || gaining_ > 0 || waiting || scheduleAgain_) return;
     drops_.pop_front();
+    shell_.dropEnded();
     cancelled_ = false;
   }
   endBatch();

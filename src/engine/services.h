@@ -105,6 +105,9 @@ class ShellServices {
   // One spelling for one file: the real path of the folder (links and "..", resolved) plus the
   // name, so that two paths of one target compare equal. As given when the folder is missing.
   virtual std::string fileKey(const std::string& path) = 0;
+  // The drop's files are all started and ended: what the shell kept about their folders for
+  // them is looked up afresh for the next.
+  virtual void dropEnded() {}
   // Moves the file to the desktop's trash, restorable from there.
   virtual Outcome moveToTrash(const std::string& path) = 0;
   // An unreadable or foreign file reads as a plain WAV's.

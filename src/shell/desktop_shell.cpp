@@ -51,7 +51,10 @@ bool DesktopShell::toolPresent(const std::string& program) {
 // that took 6 s to answer held the window's first appearance, and the menu, for as long.
 std::optional<bool> DesktopShell::toolOffers(const std::string& program, const std::string& option,
                                              std::function<void()> known) {
-  const auto resolved = resolveProgram(program);
+  // Asked at every file's start: a full PATH search each time cost ten failed stats a file.
+  // Asked from the event loop's thread only.
+  static ProgramLookup programs;
+  const auto resolved = programs.find(program);
   if (!resolved) return false;
   OfferKey key{*resolved, option};
   if (const auto found = offers_.find(key); found != offers_.end()) return found->second;
@@ -140,11 +143,15 @@ std::string DesktopShell::createTemporary(const std::string& prefix, const std::
 }
 
 std::vector<std::string> DesktopShell::leftovers(const std::string& target) {
-  return quillmere::leftovers(target);
+  return folders_.leftovers(target);
 }
 
 std::string DesktopShell::fileKey(const std::string& path) {
-  return quillmere::fileKey(path);
+  return folders_.fileKey(path);
+}
+
+void DesktopShell::dropEnded() {
+  folders_.forget();
 }
 
 Outcome DesktopShell::moveToTrash(const std::string& path) {

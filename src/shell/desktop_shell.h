@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "shell/folder_cache.h"
 
 namespace quillmere {
 
@@ -36,6 +37,7 @@ class DesktopShell final : public QObject, public ShellServices {
                               int& error) override;
   std::vector<std::string> leftovers(const std::string& target) override;
   std::string fileKey(const std::string& path) override;
+  void dropEnded() override;
   Outcome moveToTrash(const std::string& path) override;
   WavPackInfo wavPackInfo(const std::string& path) override;
   int processorCount() override;
@@ -53,6 +55,7 @@ class DesktopShell final : public QObject, public ShellServices {
   using OfferKey = std::pair<std::string, std::string>;  // resolved program, option
   std::map<OfferKey, bool> offers_;
   std::map<OfferKey, std::vector<std::function<void()>>> asking_;  // answers not yet in
+  FolderCache folders_;                                            // for the drop that runs
 };
 
 }  // namespace quillmere

@@ -21,6 +21,7 @@
 #include <climits>
 
 #include "engine/paths.h"
+#include "shell/folder_cache.h"
 
 namespace quillmere {
 
@@ -157,30 +158,13 @@ std::string createTemporary(const std::string& prefix, const std::string& extens
   return {};
 }
 
+// One lookup, from a cache of its own: the batch keeps one for a whole drop (DesktopShell).
 std::vector<std::string> leftovers(const std::string& target) {
-  const std::string folder = folderPart(target);
-  const bool rooted = !target.empty() && target.front() == '/';
-  std::vector<std::string> found;
-  DIR* dir = ::opendir(!folder.empty() ? folder.c_str() : rooted ? "/" : ".");
-  if (!dir) return found;
-  const std::string prefix = folder.empty() && !rooted ? std::string() : folder + "/";
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string path = prefix + entry->d_name;
-    if (isTemporaryOf(path, target)) found.push_back(std::move(path));
-  }
-  ::closedir(dir);
-  std::sort(found.begin(), found.end());
-  return found;
+  return FolderCache().leftovers(target);
 }
 
 std::string fileKey(const std::string& path) {
-  const std::string folder = folderPart(path);
-  const bool rooted = !path.empty() && path.front() == '/';
-  char real[PATH_MAX];
-  if (!::realpath(folder.empty() ? (rooted ? "/" : ".") : folder.c_str(), real)) return path;
-  std::string key = real;
-  if (key.back() != '/') key += '/';
-  return key + fileName(path);
+  return FolderCache().fileKey(path);
 }
 
 namespace {

@@ -37,20 +37,37 @@ std::string_view stem(std::string_view name) {
 
 }  // namespace
 
+bool mayBeBeside(std::string_view name) {
+  const std::string_view nameStem = stem(name);
+  if (nameStem.empty()) return false;
+  if (lowerAscii(name.substr(nameStem.size())) == ".cue") return true;
+  return std::find(kCoverNames.begin(), kCoverNames.end(), lowerAscii(nameStem)) !=
+         kCoverNames.end();
+}
+
 BesideFiles findBesideFiles(const std::string& source) {
+  std::string dirPath = folderPart(source);
+  if (dirPath.empty()) dirPath = source.find('/') == std::string::npos ? "." : "/";
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dirPath.c_str()), ::closedir);
+  if (!dir) return {};
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (mayBeBeside(entry->d_name)) names.emplace_back(entry->d_name);
+  }
+  return findBesideFiles(source, names);
+}
+
+BesideFiles findBesideFiles(const std::string& source, const std::vector<std::string>& names) {
   BesideFiles found;
   const std::string sourceStem(stem(fileName(source)));
   std::string dirPath = folderPart(source);
   if (dirPath.empty()) dirPath = source.find('/') == std::string::npos ? "." : "/";
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dirPath.c_str()), ::closedir);
-  if (!dir) return found;
   std::vector<std::pair<std::size_t, std::string>> covers;
   std::vector<std::string> cues;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
+  for (const std::string& name : names) {
     const std::string_view nameStem = stem(name);
     if (nameStem.empty()) continue;
-    const std::string extension = lowerAscii(name.substr(nameStem.size()));
+    const std::string extension = lowerAscii(std::string_view(name).substr(nameStem.size()));
     if (!sourceStem.empty() && nameStem == sourceStem && extension == ".cue") {
       cues.emplace_back(name);
       continue;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/metadata.h"
@@ -23,6 +24,11 @@ struct BesideFiles final {
 
 // Looks through the source's folder once; files are only named here, not read.
 BesideFiles findBesideFiles(const std::string& source);
+// The same from names of the source's folder already listed: those that mayBeBeside().
+BesideFiles findBesideFiles(const std::string& source, const std::vector<std::string>& names);
+// Whether a file of this name could be a cue sheet or a cover: a folder's listing keeps only
+// these.
+bool mayBeBeside(std::string_view name);
 
 // The file's bytes when it is a regular file of at most `maxSize` bytes; never blocks on a
 // FIFO or device.

@@ -129,6 +129,11 @@ void readInfo(const TagLib::RIFF::Info::Tag* tag, Fields& fields) {
 
 void readTags(const std::string& source, Fields& fields, SourceMetadata& metadata) {
   const std::string extension = lowerAscii(fileExtension(source));
+  // Opened only where a tag is read: the other kinds (W64, CAF, DFF) hold none of ours, and
+  // their open cost every file of a batch a few calls for nothing.
+  if (extension != ".wav" && extension != ".aif" && extension != ".aiff" && extension != ".dsf") {
+    return;
+  }
   TagLib::FileStream stream(source.c_str(), true);
   if (!stream.isOpen()) return;
   useUndeclaredText();
@@ -158,7 +163,8 @@ void readTags(const std::string& source, Fields& fields, SourceMetadata& metadat
 
 }  // namespace
 
-SourceMetadata readSourceMetadata(const std::string& source) {
+SourceMetadata readSourceMetadata(const std::string& source,
+                                  const std::vector<std::string>* besideNames) {
   SourceMetadata metadata;
   readFlacMetadata(source, metadata);  // a FLAC's own tags, cover and cue sheet
   Fields fields;
@@ -169,7 +175,8 @@ SourceMetadata readSourceMetadata(const std::string& source) {
       metadata.items.push_back(TagItem{std::string(name.apeName), std::move(found->second)});
     }
   }
-  const BesideFiles beside = findBesideFiles(source);
+  const BesideFiles beside =
+      besideNames ? findBesideFiles(source, *besideNames) : findBesideFiles(source);
   if (beside.cueSheet && !metadata.cueSheet) {
     if (const auto bytes = readSmallFile(*beside.cueSheet, kMaxBesideFileSize)) {
       DecodedText cue = decodeText(*bytes, localeFallbackEncoding());

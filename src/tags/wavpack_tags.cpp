@@ -175,8 +175,9 @@ TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& meta
   return result;
 }
 
-TagWrite carryMetadata(const std::string& source, const std::string& wavPack) {
-  return writeWavPackTags(wavPack, readSourceMetadata(source));
+TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+                       const std::vector<std::string>* besideNames) {
+  return writeWavPackTags(wavPack, readSourceMetadata(source, besideNames));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/metadata.h"
 
@@ -18,7 +19,8 @@ namespace quillmere {
 TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& metadata);
 
 // readSourceMetadata() and writeWavPackTags() in one: the step after the encoder's success.
-TagWrite carryMetadata(const std::string& source, const std::string& wavPack);
+TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+                       const std::vector<std::string>* besideNames = nullptr);
 
 // The .wv's cue sheet, if it holds one. Reads only.
 std::optional<std::string> embeddedCueSheet(const std::string& wavPack);

@@ -14,6 +14,7 @@
 
 #include "engine/paths.h"
 #include "shell/file_services.h"
+#include "shell/folder_cache.h"
 #include "shell/trash.h"
 #include "support/file_contents.h"
 #include "support/private_mount.h"
@@ -296,6 +297,31 @@ class FilesTest : public QObject {
     QVERIFY(fileKey((base_ + "/k/in/y.wv").toStdString()) != in);
     // A folder not made yet: as given.
     QCOMPARE(fileKey("/nowhere/at/all/x.wv"), std::string("/nowhere/at/all/x.wv"));
+  }
+
+  // What a drop keeps about its folders is never what stands in the way of the next file: a
+  // folder made meanwhile resolves, a leftover goes once, and the next drop looks again.
+  void folderCacheWithinADrop() {
+    FolderCache folders;
+    const std::string later = (base_ + "/c/later/x.wv").toStdString();
+    QCOMPARE(folders.fileKey(later), later);
+    QDir(base_).mkpath("c/later");
+    QVERIFY(QFile::link(base_ + "/c/later", base_ + "/c/alias"));
+    QCOMPARE(folders.fileKey((base_ + "/c/alias/x.wv").toStdString()), fileKey(later));
+    QCOMPARE(folders.fileKey(later), fileKey(later));
+
+    const std::string left = temporaryPrefix(later) + "a1B2c3.wv";
+    Touch(QString::fromStdString(left));
+    Touch(base_ + "/c/later/cover.jpg");
+    Touch(base_ + "/c/later/x.CUE");
+    Touch(base_ + "/c/later/x.wav");
+    QCOMPARE(folders.leftovers(later), std::vector<std::string>{left});
+    QCOMPARE(folders.leftovers(later), std::vector<std::string>{});
+    std::vector<std::string> beside = folders.besideNames(later);
+    std::sort(beside.begin(), beside.end());
+    QCOMPARE(beside, (std::vector<std::string>{"cover.jpg", "x.CUE"}));
+    folders.forget();
+    QCOMPARE(folders.leftovers(later), std::vector<std::string>{left});
   }
 
   void renamesAndReads() {
