@@ -368,6 +368,38 @@ Die Datei bleibt an ihrem Ort.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>Die Quelle hat sich während der Umwandlung geändert: sie wurde behalten</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>FLAC-Dateien brauchen den Decoder flac: installieren Sie das Paket flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>Die in der .wv gespeicherte MD5 ist nicht die der FLAC-Datei; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>Die in der .wv gespeicherte MD5 ist nicht die der FLAC-Datei</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>Die .wv enthält nicht so viele Samples wie die FLAC-Datei; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>Die .wv enthält nicht so viele Samples wie die FLAC-Datei</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Die .wv konnte nicht mit der FLAC-Datei verglichen werden; die Ausgabe wurde entfernt</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Die .wv konnte nicht mit der FLAC-Datei verglichen werden</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>keine MD5 in der Quelle</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

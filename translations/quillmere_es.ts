@@ -368,6 +368,38 @@ El archivo se dejó donde está.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>El origen cambió mientras se convertía: se ha conservado</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>Los archivos FLAC necesitan el decodificador flac: instale el paquete flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>El MD5 guardado en el .wv no es el del FLAC; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>El MD5 guardado en el .wv no es el del FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>El .wv no contiene tantas muestras como el FLAC; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>El .wv no contiene tantas muestras como el FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>No se pudo comparar el .wv con el FLAC; se eliminó la salida</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>No se pudo comparar el .wv con el FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>sin MD5 en el original</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

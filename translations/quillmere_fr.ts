@@ -368,6 +368,38 @@ Le fichier est resté à sa place.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>La source a changé pendant sa conversion : elle a été conservée</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>Les fichiers FLAC nécessitent le décodeur flac : installez le paquet flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>Le MD5 enregistré dans le .wv n&apos;est pas celui du FLAC ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>Le MD5 enregistré dans le .wv n&apos;est pas celui du FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>Le .wv ne contient pas autant d&apos;échantillons que le FLAC ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>Le .wv ne contient pas autant d&apos;échantillons que le FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Le .wv n&apos;a pas pu être comparé au FLAC ; la sortie a été supprimée</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Le .wv n&apos;a pas pu être comparé au FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>pas de MD5 dans la source</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

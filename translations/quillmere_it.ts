@@ -368,6 +368,38 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>La sorgente è cambiata durante la conversione: è stata conservata</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>I file FLAC richiedono il decodificatore flac: installare il pacchetto flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>L&apos;MD5 memorizzato nel .wv non è quello del FLAC; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>L&apos;MD5 memorizzato nel .wv non è quello del FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>Il .wv non contiene tanti campioni quanti il FLAC; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>Il .wv non contiene tanti campioni quanti il FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Non è stato possibile confrontare il .wv con il FLAC; l&apos;output è stato rimosso</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Non è stato possibile confrontare il .wv con il FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>nessun MD5 nella sorgente</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -363,6 +363,38 @@ The file was left where it is.</source>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>変換中に元のファイルが変更されました: 元のファイルは残されています</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>FLAC ファイルには flac デコーダーが必要です: flac パッケージをインストールしてください</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>.wv に保存された MD5 が FLAC のものと一致しません。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>.wv に保存された MD5 が FLAC のものと一致しません</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>.wv のサンプル数が FLAC と一致しません。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>.wv のサンプル数が FLAC と一致しません</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>.wv を FLAC と比較できませんでした。出力は削除されました</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>.wv を FLAC と比較できませんでした</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>ソースに MD5 がありません</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -368,6 +368,38 @@ Het bestand is gebleven waar het is.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>De bron is tijdens het omzetten gewijzigd: hij is bewaard</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>FLAC-bestanden hebben de decoder flac nodig: installeer het pakket flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>De in de .wv opgeslagen MD5 is niet die van de FLAC; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>De in de .wv opgeslagen MD5 is niet die van de FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>De .wv bevat niet evenveel samples als de FLAC; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>De .wv bevat niet evenveel samples als de FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>De .wv kon niet met de FLAC worden vergeleken; de uitvoer is verwijderd</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>De .wv kon niet met de FLAC worden vergeleken</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>geen MD5 in de bron</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -373,6 +373,38 @@ Plik pozostał na miejscu.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>Plik źródłowy zmienił się podczas konwersji: został zachowany</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>Pliki FLAC wymagają dekodera flac: zainstaluj pakiet flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>MD5 zapisane w pliku .wv nie jest MD5 pliku FLAC; wynik usunięto</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>MD5 zapisane w pliku .wv nie jest MD5 pliku FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>Plik .wv nie zawiera tylu próbek co plik FLAC; wynik usunięto</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>Plik .wv nie zawiera tylu próbek co plik FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Nie udało się porównać pliku .wv z plikiem FLAC; wynik usunięto</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Nie udało się porównać pliku .wv z plikiem FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>brak MD5 w źródle</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

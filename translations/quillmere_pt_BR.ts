@@ -368,6 +368,38 @@ O arquivo foi deixado onde está.</translation>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>A origem mudou durante a conversão: ela foi mantida</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>Arquivos FLAC precisam do decodificador flac: instale o pacote flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>O MD5 gravado no .wv não é o do FLAC; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>O MD5 gravado no .wv não é o do FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>O .wv não contém tantas amostras quanto o FLAC; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>O .wv não contém tantas amostras quanto o FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Não foi possível comparar o .wv com o FLAC; a saída foi removida</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Não foi possível comparar o .wv com o FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>sem MD5 na origem</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -373,6 +373,38 @@ The file was left where it is.</source>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>Исходный файл изменился во время преобразования: он сохранён</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>Для файлов FLAC нужен декодер flac: установите пакет flac</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>MD5, записанный в .wv, не совпадает с MD5 файла FLAC; результат удалён</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>MD5, записанный в .wv, не совпадает с MD5 файла FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>В .wv не столько сэмплов, сколько в FLAC; результат удалён</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>В .wv не столько сэмплов, сколько в FLAC</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>Не удалось сравнить .wv с FLAC; результат удалён</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>Не удалось сравнить .wv с FLAC</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>в источнике нет MD5</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

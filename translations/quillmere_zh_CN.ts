@@ -363,6 +363,38 @@ The file was left where it is.</source>
         <source>The source changed while it was being converted: it was kept</source>
         <translation>源文件在转换期间发生了变化：已保留源文件</translation>
     </message>
+    <message>
+        <source>FLAC files need the flac decoder: install the flac package</source>
+        <translation>FLAC 文件需要 flac 解码器：请安装 flac 软件包</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s; the output was removed</source>
+        <translation>.wv 中存储的 MD5 与 FLAC 的不同；输出已删除</translation>
+    </message>
+    <message>
+        <source>The MD5 stored in the .wv is not the FLAC&apos;s</source>
+        <translation>.wv 中存储的 MD5 与 FLAC 的不同</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC; the output was removed</source>
+        <translation>.wv 的采样数与 FLAC 不同；输出已删除</translation>
+    </message>
+    <message>
+        <source>The .wv does not hold as many samples as the FLAC</source>
+        <translation>.wv 的采样数与 FLAC 不同</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC; the output was removed</source>
+        <translation>无法将 .wv 与 FLAC 比较；输出已删除</translation>
+    </message>
+    <message>
+        <source>The .wv could not be compared with the FLAC</source>
+        <translation>无法将 .wv 与 FLAC 比较</translation>
+    </message>
+    <message>
+        <source>no MD5 in the source</source>
+        <translation>源文件中没有 MD5</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

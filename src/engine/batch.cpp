@@ -307,6 +307,7 @@ std::optional<EncoderExtras> Batch::encoderExtras() {
 Batch::Start Batch::startFile(Entry& entry) {
   const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
+  if (!flacDecoderFound(entry)) return Start::Taken;
   const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
   if (!sourceInfo) return Start::Taken;
   WavPackInfo stored;
@@ -365,8 +366,12 @@ Batch::Start Batch::startFile(Entry& entry) {
   // A source that goes to the trash is only ever replaced by an output that was read back.
   job.trashWhenDone = options_.deleteSource;
   extras.verify = job.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, source, job.temporary(), extras)
-                                     : decoderCommand(options_, source, job.temporary());
+  job.fromFlac = encode && isFlacFile(fileExtension(source));
+  const ToolCommand command =
+      !encode ? decoderCommand(options_, source, job.temporary())
+      : job.fromFlac
+          ? flacEncoderCommand(options_, options_.flacDecoder, source, job.temporary(), extras)
+          : encoderCommand(options_, source, job.temporary(), extras);
 
   const FileId id = entry.id;
   Reason notStarted;
@@ -375,6 +380,9 @@ Batch::Start Batch::startFile(Entry& entry) {
     settle(entry, FileState::Failed, {notStarted});
     return Start::Taken;
   }
+  // The decoder names the FLAC when it gives up, and the encoder then only says that its input
+  // was short: the decoder's line is the reason.
+  if (job.fromFlac) job.output->preferLines(source.substr(source.rfind('/') + 1) + ":");
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
   connect(job.output.get(), &ToolOutput::percentChanged, this,
@@ -420,6 +428,9 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     failure = job.toolEnded(end);
     // The tagged file's check is the batch's own: its console showed only the tool.
     emit toolEnded(id, end);
+    // Nothing of a FLAC source is kept, tagged or trashed before its audio is shown to be in
+    // the .wv.
+    if (!failure && job.fromFlac) failure = job.proveFlacCopy(entry.source.path());
     // A source replaced meanwhile (a new take saved over it) is not what was converted: its
     // tags are not read, and only an output that was read back is kept.
     if (!failure && job.sourceChanged(entry.source.path())) {
@@ -474,6 +485,17 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   entry.status.elapsedMs = job.clock.isValid() ? job.clock.elapsed() : 0;
   settle(entry, FileState::Done, std::move(reasons));
   schedule();
+}
+
+// A FLAC file needs Debian's decoder besides the encoder: looked for once per batch, and its
+// absence said once at the end rather than by every FLAC of a library.
+bool Batch::flacDecoderFound(Entry& entry) {
+  if (!isFlacFile(fileExtension(entry.source.path()))) return true;
+  if (!flacDecoderPresent_) flacDecoderPresent_ = shell_.toolPresent(options_.flacDecoder);
+  if (*flacDecoderPresent_) return true;
+  noFlacDecoder_ = true;
+  settle(entry, FileState::Skipped, {Reason::of(Reason::Kind::NoFlacDecoder)});
+  return false;
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
@@ -651,6 +673,8 @@ void Batch::endBatch() {
     }
   }
   summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
+  summary.noFlacDecoder = std::exchange(noFlacDecoder_, false);
+  flacDecoderPresent_.reset();
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
   folders_.clear();

@@ -138,6 +138,7 @@ class Batch final : public QObject, public ToolInput {
   };
   Start startFile(Entry& entry);
   std::optional<PathInfo> sourceUsable(Entry& entry);
+  bool flacDecoderFound(Entry& entry);
   std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
   std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);
@@ -169,6 +170,8 @@ class Batch final : public QObject, public ToolInput {
   bool withoutSelfExtraction_ =
       false;  // a file of this batch was made without the -e asked for  // a file waits for the
               // encoder to say whether it has --threads
+  std::optional<bool> flacDecoderPresent_;  // looked for at this batch's first FLAC
+  bool noFlacDecoder_ = false;              // a FLAC of this batch was skipped for want of it
   FileId nextId_ = 1;
 };
 

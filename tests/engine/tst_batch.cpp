@@ -273,6 +273,7 @@ class BatchTest : public QObject {
   // A failed file's reason is the tool's own last word, cleaned of its progress and banner;
   // the exit status only when it said nothing; an unreadable source fails before any tool.
   void reasonsInTheToolsWords_data() {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("reason");
@@ -280,33 +281,47 @@ class BatchTest : public QObject {
         "\n WAVPACK  Hybrid Lossless Audio Compressor  linux-gnu Version 5.6.0\n"
         " Copyright (c) 1998 - 2022 David Bryant.  All Rights Reserved.\n\n";
     QTest::newRow("over its progress")
+        << QString("/m/a.wav")
         << banner +
                "creating /m/.a.wv.qm-000000.wv,\r/m/a.wav is not a valid .WAV file!"
                "          \n"
         << 1 << "/m/a.wav is not a valid .WAV file!";
     QTest::newRow("after some percent")
+        << QString("/m/a.wav")
         << banner + "creating x,  75% done...\rcouldn't read all samples\x1b[0m   \n"
         << 1 << "couldn't read all samples";
-    QTest::newRow("crlf line") << QByteArray("can't open file a.wav!\r\n") << 1
-                               << "can't open file a.wav!";
-    QTest::newRow("no words") << banner + "creating x,  10% done..." << 1
+    QTest::newRow("crlf line") << QString("/m/a.wav") << QByteArray("can't open file a.wav!\r\n")
+                               << 1 << "can't open file a.wav!";
+    QTest::newRow("no words") << QString("/m/a.wav") << banner + "creating x,  10% done..." << 1
                               << "The tool failed: exit status 1";
     QTest::newRow("killed, so its words are not why")
-        << QByteArray("something went fine\n") << -9 << "The tool failed: killed by signal 9";
+        << QString("/m/a.wav") << QByteArray("something went fine\n") << -9
+        << "The tool failed: killed by signal 9";
+    // The decoder names its source when it gives up; the encoder then only says its input was
+    // short, which is not why.
+    QTest::newRow("the FLAC decoder's words over the encoder's")
+        << QString("/m/a.flac")
+        << banner +
+               "creating /m/.a.wv.qm-000000.wv,a.flac: *** Got error code 0:LOST_SYNC\n\n"
+               "a.flac: ERROR during decoding\n          state = END_OF_STREAM\n"
+               "   0% done...couldn't read all samples; specify '-i' to ignore length in header\n"
+        << 1 << "a.flac: ERROR during decoding";
   }
   void reasonsInTheToolsWords() {
+    QFETCH(QString, source);
     QFETCH(QByteArray, output);
     QFETCH(int, code);
     QFETCH(QString, reason);
     Rig r;
-    r.drop({"/m/a.wav"});
+    r.drop({source.toStdString()});
     FakeRun* run = r.shell.running.front().run;
     // In pieces, as a pipe delivers it.
     for (qsizetype at = 0; at < output.size(); at += 7) run->say(output.mid(at, 7));
     r.shell.end(code < 0 ? ToolEnd::signal(-code) : ToolEnd::exit(code),
                 FakeShell::Writes::Nothing);
-    QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: " + reason});
-    QCOMPARE(ReasonText::summary(r.view.ends.back()), "Encoding failed!\na.wav: " + reason);
+    QCOMPARE(r.states(), QStringList{source + ": failed: " + reason});
+    QCOMPARE(ReasonText::summary(r.view.ends.back()),
+             "Encoding failed!\n" + source.mid(3) + ": " + reason);
   }
 
   // The batch reads its tool's output and publishes it (the text, the percentage, a question),
@@ -510,6 +525,83 @@ class BatchTest : public QObject {
     const QStringList decode = r.take();
     QCOMPARE(decode.size(), 2);
     QCOMPARE(decode[1], "missing decoder");
+  }
+
+  // --- FLAC sources ---
+
+  // A FLAC is decoded straight into the encoder, one tool to the batch, and its audio is proven
+  // to be in the .wv before its tags are carried and its source may go.
+  void flacIsPipedIntoTheEncoderAndProven() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.logMetadata = true;
+    r.drop({"/m/a.flac"});
+    r.shell.end();
+    QCOMPARE(
+        r.take(),
+        (QStringList{"present wavpack", "open", "busy", "present flac",
+                     "run flac -d -c -s /m/a.flac | wavpack [-h] [-v] [-m] [-y] [-] [-o] "
+                     "[/m/.a.wv.qm-000000.wv]",
+                     "prove /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                     "carry /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                     "rename /m/.a.wv.qm-000000.wv /m/a.wv", "trash /m/a.flac", "idle", "end"}));
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: done"});
+  }
+
+  // A .wv that is not shown to hold the FLAC's audio fails: nothing is tagged, renamed or
+  // trashed, and the output goes.
+  void anUnprovenCopyFails_data() {
+    QTest::addColumn<int>("proof");  // LosslessProof
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("md5") << int(LosslessProof::Md5Differs)
+                         << "The MD5 stored in the .wv is not the FLAC's; the output was removed";
+    QTest::newRow("length") << int(LosslessProof::SamplesDiffer)
+                            << "The .wv does not hold as many samples as the FLAC; the output "
+                               "was removed";
+    QTest::newRow("unreadable") << int(LosslessProof::Unreadable)
+                                << "The .wv could not be compared with the FLAC; the output was "
+                                   "removed";
+  }
+  void anUnprovenCopyFails() {
+    QFETCH(int, proof);
+    QFETCH(QString, reason);
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.logMetadata = true;
+    r.shell.flacProofs["/m/a.flac"] = LosslessProof(proof);
+    r.drop({"/m/a.flac"});
+    r.take();
+    r.shell.end();
+    QCOMPARE(r.take(), (QStringList{"prove /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                                    "remove /m/.a.wv.qm-000000.wv", "idle", "end"}));
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: failed: " + reason});
+    QCOMPARE(r.shell.files.count("/m/a.flac"), std::size_t{1});
+  }
+
+  // Without an MD5 in the FLAC, the agreeing lengths are the proof, and the row says so.
+  void aFlacWithoutMd5IsProvenByItsLength() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.flacProofs["/m/a.flac"] = LosslessProof::NoSourceMd5;
+    r.drop({"/m/a.flac"});
+    r.shell.end();
+    QCOMPARE(r.take({"trash"}), QStringList{"trash /m/a.flac"});
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: done: no MD5 in the source"});
+  }
+
+  // Without Debian's flac, FLAC files are skipped and the rest go on; the end says why once.
+  void aMissingFlacDecoderIsSaidOnce() {
+    Rig r;
+    r.shell.tools.erase("flac");
+    r.drop({"/m/a.flac", "/m/b.wav", "/m/c.FLAC"});
+    r.endAll();
+    QCOMPARE(r.take({"present", "run"}),
+             (QStringList{"present wavpack", "present flac",
+                          run("[-h] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]")}));
+    const QString why = "FLAC files need the flac decoder: install the flac package";
+    QCOMPARE(r.states(), (QStringList{"/m/a.flac: skipped: " + why, "/m/b.wav: done",
+                                      "/m/c.FLAC: skipped: " + why}));
+    QCOMPARE(ReasonText::summary(r.view.ends.back()), why);
   }
 
   // A failed file keeps its source, leaves no output of its own behind, and never holds the
