@@ -400,6 +400,10 @@ Die Datei bleibt an ihrem Ort.</translation>
         <source>no MD5 in the source</source>
         <translation>keine MD5 in der Quelle</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Keine Art von Datei, die Quillmere komprimiert oder wiederherstellt</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

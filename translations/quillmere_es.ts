@@ -400,6 +400,10 @@ El archivo se dejó donde está.</translation>
         <source>no MD5 in the source</source>
         <translation>sin MD5 en el original</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>No es un tipo de archivo que Quillmere comprima o restaure</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

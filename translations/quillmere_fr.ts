@@ -400,6 +400,10 @@ Le fichier est resté à sa place.</translation>
         <source>no MD5 in the source</source>
         <translation>pas de MD5 dans la source</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Pas un type de fichier que Quillmere compresse ou restaure</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

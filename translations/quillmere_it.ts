@@ -400,6 +400,10 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>no MD5 in the source</source>
         <translation>nessun MD5 nella sorgente</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Non è un tipo di file che Quillmere comprime o ripristina</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -395,6 +395,10 @@ The file was left where it is.</source>
         <source>no MD5 in the source</source>
         <translation>ソースに MD5 がありません</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Quillmere が圧縮または復元する種類のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

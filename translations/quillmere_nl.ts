@@ -400,6 +400,10 @@ Het bestand is gebleven waar het is.</translation>
         <source>no MD5 in the source</source>
         <translation>geen MD5 in de bron</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Geen soort bestand dat Quillmere comprimeert of herstelt</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

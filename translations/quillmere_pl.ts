@@ -405,6 +405,10 @@ Plik pozostał na miejscu.</translation>
         <source>no MD5 in the source</source>
         <translation>brak MD5 w źródle</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>To nie jest rodzaj pliku, który Quillmere kompresuje lub przywraca</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -400,6 +400,10 @@ O arquivo foi deixado onde está.</translation>
         <source>no MD5 in the source</source>
         <translation>sem MD5 na origem</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Não é um tipo de arquivo que o Quillmere comprime ou restaura</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

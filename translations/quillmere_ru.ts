@@ -405,6 +405,10 @@ The file was left where it is.</source>
         <source>no MD5 in the source</source>
         <translation>в источнике нет MD5</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>Quillmere не сжимает и не восстанавливает файлы такого вида</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

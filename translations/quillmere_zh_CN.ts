@@ -395,6 +395,10 @@ The file was left where it is.</source>
         <source>no MD5 in the source</source>
         <translation>源文件中没有 MD5</translation>
     </message>
+    <message>
+        <source>Not a kind of file that Quillmere compresses or restores</source>
+        <translation>不是 Quillmere 可以压缩或还原的文件类型</translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>

@@ -74,7 +74,7 @@ void Batch::accept(DropListing listing) {
     // The tool is looked for once per drop, before anything is shown; its path is read again
     // at every launch.
     drop->checked = true;
-    if (!checkTool(*drop)) {
+    if (!checkTool(*drop, false)) {
       for (FileId id : drop->files) entries_.erase(id);
       return;
     }
@@ -100,35 +100,31 @@ void Batch::accept(DropListing listing) {
   if (!joins) schedule();
 }
 
-// What a drop holds. Only the first input decides: dropped files are converted that way
-// whatever their extension, while from folders only files of that kind are taken.
+// What a drop holds. Each file goes by its own kind: a WAV sent to the decoder could only
+// fail. A dropped file of no known kind is listed as skipped; from folders only files of a
+// known kind are taken. A drop with nothing to convert does nothing.
 std::optional<Batch::Drop> Batch::expand(DropListing listing) {
-  if (listing.empty()) return std::nullopt;
-  std::optional<Conversion> conversion;
-  if (listing.front().direct) {
-    conversion = conversionFor(fileExtension(listing.front().path));
-  } else {
-    for (const DropEntry& entry : listing) {
-      if ((conversion = conversionFor(fileExtension(entry.path)))) break;
-    }
-  }
-  if (!conversion) return std::nullopt;
-
   Drop drop;
-  drop.conversion = *conversion;
   for (DropEntry& entry : listing) {
-    if (!entry.direct && conversionFor(fileExtension(entry.path)) != conversion) continue;
-    addFile(drop, entry.path, entry.subfolder, entry.info);
+    const std::optional<Conversion> kind = conversionFor(fileExtension(entry.path));
+    if (!kind && !entry.direct) continue;
+    if (kind == Conversion::Encode) drop.encodes = true;
+    if (kind == Conversion::Decode) drop.decodes = true;
+    addFile(drop, entry.path, entry.subfolder, entry.info, kind);
+  }
+  if (!drop.encodes && !drop.decodes) {
+    for (FileId id : drop.files) entries_.erase(id);
+    return std::nullopt;
   }
   return drop;
 }
 
 void Batch::addFile(Drop& drop, const std::string& source, std::string_view subfolder,
-                    const PathInfo& info) {
+                    const PathInfo& info, std::optional<Conversion> kind) {
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
   entry->source = folders_.split(source);
-  entry->conversion = drop.conversion;
+  entry->conversion = kind.value_or(Conversion::Encode);
   if (!subfolder.empty()) entry->subfolder = folders_.folder(subfolder);
   FileStatus& status = entry->status;
   status.size = info.size;
@@ -136,9 +132,12 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
     // Half of a file whose tool never finished: never a source, and never an output.
     status.state = FileState::Skipped;
     status.reasons = {Reason::of(Reason::Kind::Unfinished)};
-  } else if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
+  } else if (!kind) {
+    // A correction file alone is no source; nor is anything else that no tool reads.
     status.state = FileState::Skipped;
-    status.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
+    status.reasons = {Reason::of(isWavPackFile(fileExtension(source))
+                                     ? Reason::Kind::AlreadyWavPack
+                                     : Reason::Kind::NotConvertible)};
   } else if (info.kind == PathInfo::Kind::Missing) {
     status.state = FileState::Skipped;
     status.reasons = {Reason::of(Reason::Kind::Missing)};
@@ -151,11 +150,31 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
   entries_.emplace(entry->id, std::move(entry));
 }
 
-bool Batch::checkTool(Drop& drop) {
-  const bool encode = drop.conversion == Conversion::Encode;
-  if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) return true;
-  emit toolMissing(drop.conversion);
-  return false;
+// Each kind's tool, once per drop: the files of a kind whose tool is missing are skipped, the
+// others go on. False when no file has its tool.
+bool Batch::checkTool(Drop& drop, bool listed) {
+  bool any = false;
+  for (const Conversion kind : {Conversion::Encode, Conversion::Decode}) {
+    const bool encode = kind == Conversion::Encode;
+    if (!(encode ? drop.encodes : drop.decodes)) continue;
+    if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) {
+      any = true;
+      continue;
+    }
+    emit toolMissing(kind);
+    for (FileId id : drop.files) {
+      Entry& entry = *entries_.at(id);
+      if (entry.conversion != kind || entry.status.state != FileState::Waiting) continue;
+      const Reason why = Reason::of(encode ? Reason::Kind::NoEncoder : Reason::Kind::NoDecoder);
+      if (listed) {
+        settle(entry, FileState::Skipped, {why});
+      } else {
+        entry.status.state = FileState::Skipped;
+        entry.status.reasons = {why};
+      }
+    }
+  }
+  return any;
 }
 
 std::size_t Batch::concurrency() const {
@@ -185,19 +204,7 @@ void Batch::schedulePass() {
     Drop& current = drops_.front();
     if (!current.checked) {
       current.checked = true;
-      if (!checkTool(current)) {
-        for (FileId id : current.files) {
-          Entry& entry = *entries_.at(id);
-          if (entry.status.state == FileState::Waiting) {
-            settle(
-                entry, FileState::Skipped,
-                {Reason::of(current.conversion == Conversion::Encode ? Reason::Kind::NoEncoder
-                                                                     : Reason::Kind::NoDecoder)});
-          }
-        }
-      } else {
-        emit busy();
-      }
+      if (checkTool(current, true)) emit busy();
     }
     bool waiting = false;
     if (!cancelled_) {

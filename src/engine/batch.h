@@ -111,7 +111,8 @@ class Batch final : public QObject, public ToolInput {
  private:
   struct Entry;
   struct Drop final {
-    Conversion conversion = Conversion::Encode;
+    bool encodes = false;  // it holds files for the encoder
+    bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
     bool checked = false;  // its tool was looked for
     std::size_t next = 0;  // files before this one have all left the waiting state
@@ -126,8 +127,8 @@ class Batch final : public QObject, public ToolInput {
   void accept(DropListing listing);
   std::optional<Drop> expand(DropListing listing);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
-               const PathInfo& info);
-  bool checkTool(Drop& drop);
+               const PathInfo& info, std::optional<Conversion> kind);
+  bool checkTool(Drop& drop, bool listed);
   void schedule();
   void schedulePass();
   enum class Start {

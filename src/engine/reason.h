@@ -17,6 +17,7 @@ struct Reason final {
     Missing,         // skipped: the source is not there
     NotRegular,      // skipped: a folder, FIFO, device or socket
     Unfinished,      // skipped: a temporary output left by an earlier run, never a source
+    NotConvertible,  // skipped: a dropped file of no kind that a tool reads
     OutputExists,    // skipped: the user kept the existing output; `path` names it
     NoEncoder,       // skipped: the drop's tool was not found
     NoDecoder,

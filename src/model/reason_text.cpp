@@ -41,6 +41,8 @@ QString ReasonText::of(const Reason& reason) {
       return tr("Not a regular file (a folder, FIFO, device or socket)");
     case Reason::Kind::Unfinished:
       return tr("An unfinished output of an earlier run, not a source");
+    case Reason::Kind::NotConvertible:
+      return tr("Not a kind of file that Quillmere compresses or restores");
     case Reason::Kind::OutputExists:
       return tr("The output exists: %1").arg(pathText(reason.path));
     case Reason::Kind::NoEncoder:

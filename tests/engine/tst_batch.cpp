@@ -400,22 +400,24 @@ class BatchTest : public QObject {
              "lossless");
   }
 
-  void firstFileDecides_data() {
+  // Each file goes to its own tool by its own kind; a dropped file that no tool reads is listed
+  // as skipped, and a drop of nothing convertible does nothing.
+  void eachFileByItsOwnKind_data() {
     QTest::addColumn<QStringList>("drop");
     QTest::addColumn<QStringList>("runs");
-    QTest::newRow("wav then txt encode")
+    QTest::newRow("wav then txt: the txt goes to no tool")
         << QStringList{"/m/A.WAV", "/m/b.txt"}
-        << QStringList{run("[-h] [-m] [-y] [/m/A.WAV] [-o] [/m/.A.wv.qm-000000.wv]"),
-                       run("[-h] [-m] [-y] [/m/b.txt] [-o] [/m/.b.wv.qm-000000.wv]")};
-    QTest::newRow("wv then wav decode")
+        << QStringList{run("[-h] [-m] [-y] [/m/A.WAV] [-o] [/m/.A.wv.qm-000000.wv]")};
+    QTest::newRow("wv then wav: each by its own tool")
         << QStringList{"/m/x.wv", "/m/y.wav"}
         << QStringList{"run wvunpack [-m] [-y] [/m/x.wv] [-o] [/m/.x.wav.qm-000000.wav]",
-                       "run wvunpack [-m] [-y] [/m/y.wav] [-o] [/m/.y.wwav.qm-000000.wav]"};
+                       run("[-h] [-m] [-y] [/m/y.wav] [-o] [/m/.y.wv.qm-000000.wv]")};
     QTest::newRow("upper-case WV decodes")
         << QStringList{"/m/X.WV"}
         << QStringList{"run wvunpack [-m] [-y] [/m/X.WV] [-o] [/m/.X.wav.qm-000000.wav]"};
-    QTest::newRow("txt first does nothing")
-        << QStringList{"/m/notes.txt", "/m/a.wav"} << QStringList{};
+    QTest::newRow("txt first: the wav still encodes")
+        << QStringList{"/m/notes.txt", "/m/a.wav"}
+        << QStringList{run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]")};
     QTest::newRow("no extension does nothing") << QStringList{"/m/README"} << QStringList{};
     QTest::newRow("every input format encodes")
         << QStringList{"/m/a.AIFF", "/m/b.aif", "/m/c.caf", "/m/d.w64", "/m/e.dsf", "/m/f.dff"}
@@ -426,7 +428,7 @@ class BatchTest : public QObject {
                        run("[-h] [-m] [-y] [/m/e.dsf] [-o] [/m/.e.wv.qm-000000.wv]"),
                        run("[-h] [-m] [-y] [/m/f.dff] [-o] [/m/.f.wv.qm-000000.wv]")};
   }
-  void firstFileDecides() {
+  void eachFileByItsOwnKind() {
     QFETCH(QStringList, drop);
     QFETCH(QStringList, runs);
     Rig r;
@@ -934,19 +936,34 @@ class BatchTest : public QObject {
     Rig r;
     r.options.mode = "-b256";
     r.options.deleteSource = true;
-    r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC"});
+    r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC", "/m/notes.txt"});
     r.endAll();
-    QCOMPARE(r.take({"run", "trash"}),
-             (QStringList{"run wavpack [-b256] [-v] [-m] [-y] [/m/new.wav] [-o] "
-                          "[/m/.new.wv.qm-000000.wv]",
-                          "trash /m/new.wav"}));
+    // The .wv beside the WAV is restored, never compressed again; its correction file alone is
+    // no source.
+    QCOMPARE(r.take({"run"}), (QStringList{"run wavpack [-b256] [-v] [-m] [-y] [/m/new.wav] [-o] "
+                                           "[/m/.new.wv.qm-000000.wv]",
+                                           "run wvunpack [-m] [-y] [/m/master.wv] [-o] "
+                                           "[/m/.master.wav.qm-000000.wav]"}));
     QCOMPARE(
-        r.states().mid(1),
-        (QStringList{"/m/master.wv: skipped: Already a WavPack file: compressing it again could "
+        r.states().mid(2),
+        (QStringList{"/m/master.WVC: skipped: Already a WavPack file: compressing it again could "
                      "only lose quality",
-                     "/m/master.WVC: skipped: Already a WavPack file: compressing it again could "
-                     "only lose quality"}));
+                     "/m/notes.txt: skipped: Not a kind of file that Quillmere compresses or "
+                     "restores"}));
     QCOMPARE(r.view.ends.back().skipped, 2);
+  }
+
+  // A drop of both kinds with one tool missing: that kind's files are skipped, the rest go on.
+  void aMixedDropWithOneToolMissing() {
+    Rig r;
+    r.shell.tools.erase("wvunpack");
+    r.drop({"/m/a.wav", "/m/b.wv"});
+    r.endAll();
+    QCOMPARE(r.take({"present", "missing", "run"}),
+             (QStringList{"present wavpack", "present wvunpack", "missing decoder",
+                          run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]")}));
+    QCOMPARE(r.states(),
+             (QStringList{"/m/a.wav: done", "/m/b.wv: skipped: The decoder was not found"}));
   }
 
   void onlyRegularFilesAreSources() {
@@ -976,7 +993,8 @@ class BatchTest : public QObject {
     r.shell.files["/in/Album"] = {PathInfo::Kind::Folder, 0};
     r.shell.folderContents["/in/Album"] = {"CD1/01.wav", "CD1/cover.jpg", "CD1/old.wv",
                                            "CD2/01.aif", "notes.txt",     "top.wav"};
-    r.shell.addSources({"/in/Album/CD1/01.wav", "/in/Album/CD2/01.aif", "/in/Album/top.wav"});
+    r.shell.addSources({"/in/Album/CD1/01.wav", "/in/Album/CD1/old.wv", "/in/Album/CD2/01.aif",
+                        "/in/Album/top.wav"});
     r.shell.addSources({"/in/x.txt"});
     r.batch.drop({"/in/Album/", "/in/x.txt"});
     r.endAll();
@@ -986,11 +1004,16 @@ class BatchTest : public QObject {
             "mkdir /out/Album/CD1",
             run("[-h] [-m] [-y] [/in/Album/CD1/01.wav] [-o] "
                 "[/out/Album/CD1/.01.wv.qm-000000.wv]"),
+            "run wvunpack [-m] [-y] [/in/Album/CD1/old.wv] [-o] "
+            "[/out/Album/CD1/.old.wav.qm-000000.wav]",
             "mkdir /out/Album/CD2",
             run("[-h] [-m] [-y] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/.01.wv.qm-000000.wv]"),
             "mkdir /out/Album",
             run("[-h] [-m] [-y] [/in/Album/top.wav] [-o] [/out/Album/.top.wv.qm-000000.wv]"),
-            "mkdir /out", run("[-h] [-m] [-y] [/in/x.txt] [-o] [/out/.x.wv.qm-000000.wv]")}));
+        }));
+    // A dropped file that no tool reads is listed, and goes to none.
+    QCOMPARE(r.states().last(),
+             "/in/x.txt: skipped: Not a kind of file that Quillmere compresses or restores");
   }
 
   // A library's files reach the list whole and in order, however many slices they come in,
@@ -1017,7 +1040,7 @@ class BatchTest : public QObject {
     }
   }
 
-  void folderOnlyDropTakesItsKindFromTheFirstInput() {
+  void aFolderOfBothKindsGoesEachToItsTool() {
     Rig r;
     r.shell.files["/in/a"] = {PathInfo::Kind::Folder, 0};
     r.shell.folderContents["/in/a"] = {"notes.txt", "x.wv", "y.wav", "z.wv"};
@@ -1028,6 +1051,7 @@ class BatchTest : public QObject {
     QCOMPARE(
         r.take({"run"}),
         (QStringList{"run wvunpack [-m] [-y] [/in/a/x.wv] [-o] [/in/a/.x.wav.qm-000000.wav]",
+                     run("[-h] [-m] [-y] [/in/a/y.wav] [-o] [/in/a/.y.wv.qm-000000.wv]"),
                      "run wvunpack [-m] [-y] [/in/a/z.wv] [-o] [/in/a/.z.wav.qm-000000.wav]"}));
   }
 

@@ -224,6 +224,25 @@ class MusicBatchTest : public QObject {
     QVERIFY(FileBytes(path("flac/back/take.wav")) == audio);
   }
 
+  // A .wv and a WAV in one drop go each to its own tool: the first restored byte for byte, the
+  // second compressed into a .wv that passes the decoder's full check.
+  void aWavPackAndAWavInOneDrop() {
+    QVERIFY(QDir().mkpath(path("mixed")));
+    const QString first = path("mixed/first.wav");
+    QVERIFY(testing::WriteWav(bytes(first), 1.0, 2));
+    const QByteArray original = FileBytes(first);
+    QVERIFY(toolSays("wavpack", {"-q", "-y", first, "-o", path("mixed/first.wv")}));
+    QVERIFY(QFile::remove(first));
+    const QString second = path("mixed/second.wav");
+    QVERIFY(testing::WriteWav(bytes(second), 1.0, 3));
+
+    open();
+    convert({path("mixed/first.wv"), second});
+    QCOMPARE(ends_.back().done, 2);
+    QVERIFY(FileBytes(first) == original);
+    QVERIFY(toolSays("wvunpack", {"-q", "-v", path("mixed/second.wv")}));
+  }
+
   // An output folder with room for the audio but not for the tags (a 1 MB cover, a cue sheet):
   // the file fails, its output goes, and its source stays although Delete Source is on.
   void tagsThatDoNotFitFailTheFile() {
