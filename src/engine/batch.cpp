@@ -77,7 +77,7 @@ void Batch::accept(DropListing listing) {
     // The tool is looked for once per drop, before anything is shown; its path is read again
     // at every launch.
     drop->checked = true;
-    if (!checkTool(*drop)) {
+    if (!checkTool(*drop, false)) {
       for (FileId id : drop->files) entries_.erase(id);
       return;
     }
@@ -103,35 +103,31 @@ void Batch::accept(DropListing listing) {
   if (!joins) schedule();
 }
 
-// What a drop holds. Only the first input decides: dropped files are converted that way
-// whatever their extension, while from folders only files of that kind are taken.
+// What a drop holds. Each file goes by its own kind: a WAV sent to the decoder could only
+// fail. A dropped file of no known kind is listed as skipped; from folders only files of a
+// known kind are taken. A drop with nothing to convert does nothing.
 std::optional<Batch::Drop> Batch::expand(DropListing listing) {
-  if (listing.empty()) return std::nullopt;
-  std::optional<Conversion> conversion;
-  if (listing.front().direct) {
-    conversion = conversionFor(fileExtension(listing.front().path));
-  } else {
-    for (const DropEntry& entry : listing) {
-      if ((conversion = conversionFor(fileExtension(entry.path)))) break;
-    }
-  }
-  if (!conversion) return std::nullopt;
-
   Drop drop;
-  drop.conversion = *conversion;
   for (DropEntry& entry : listing) {
-    if (!entry.direct && conversionFor(fileExtension(entry.path)) != conversion) continue;
-    addFile(drop, entry.path, entry.subfolder, entry.info);
+    const std::optional<Conversion> kind = conversionFor(fileExtension(entry.path));
+    if (!kind && !entry.direct) continue;
+    if (kind == Conversion::Encode) drop.encodes = true;
+    if (kind == Conversion::Decode) drop.decodes = true;
+    addFile(drop, entry.path, entry.subfolder, entry.info, kind);
+  }
+  if (!drop.encodes && !drop.decodes) {
+    for (FileId id : drop.files) entries_.erase(id);
+    return std::nullopt;
   }
   return drop;
 }
 
 void Batch::addFile(Drop& drop, const std::string& source, std::string_view subfolder,
-                    const PathInfo& info) {
+                    const PathInfo& info, std::optional<Conversion> kind) {
   auto entry = std::make_unique<Entry>();
   entry->id = nextId_++;
   entry->source = folders_.split(source);
-  entry->conversion = drop.conversion;
+  entry->conversion = kind.value_or(Conversion::Encode);
   if (!subfolder.empty()) entry->subfolder = folders_.folder(subfolder);
   FileStatus& status = entry->status;
   status.size = info.size;
@@ -139,9 +135,12 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
     // Half of a file whose tool never finished: never a source, and never an output.
     status.state = FileState::Skipped;
     status.reasons = {Reason::of(Reason::Kind::Unfinished)};
-  } else if (drop.conversion == Conversion::Encode && isWavPackFile(fileExtension(source))) {
+  } else if (!kind) {
+    // A correction file alone is no source; nor is anything else that no tool reads.
     status.state = FileState::Skipped;
-    status.reasons = {Reason::of(Reason::Kind::AlreadyWavPack)};
+    status.reasons = {Reason::of(isWavPackFile(fileExtension(source))
+                                     ? Reason::Kind::AlreadyWavPack
+                                     : Reason::Kind::NotConvertible)};
   } else if (info.kind == PathInfo::Kind::Missing) {
     status.state = FileState::Skipped;
     status.reasons = {Reason::of(Reason::Kind::Missing)};
@@ -154,11 +153,31 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
   entries_.emplace(entry->id, std::move(entry));
 }
 
-bool Batch::checkTool(Drop& drop) {
-  const bool encode = drop.conversion == Conversion::Encode;
-  if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) return true;
-  emit toolMissing(drop.conversion);
-  return false;
+// Each kind's tool, once per drop: the files of a kind whose tool is missing are skipped, the
+// others go on. False when no file has its tool.
+bool Batch::checkTool(Drop& drop, bool listed) {
+  bool any = false;
+  for (const Conversion kind : {Conversion::Encode, Conversion::Decode}) {
+    const bool encode = kind == Conversion::Encode;
+    if (!(encode ? drop.encodes : drop.decodes)) continue;
+    if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) {
+      any = true;
+      continue;
+    }
+    emit toolMissing(kind);
+    for (FileId id : drop.files) {
+      Entry& entry = *entries_.at(id);
+      if (entry.conversion != kind || entry.status.state != FileState::Waiting) continue;
+      const Reason why = Reason::of(encode ? Reason::Kind::NoEncoder : Reason::Kind::NoDecoder);
+      if (listed) {
+        settle(entry, FileState::Skipped, {why});
+      } else {
+        entry.status.state = FileState::Skipped;
+        entry.status.reasons = {why};
+      }
+    }
+  }
+  return any;
 }
 
 std::size_t Batch::concurrency() const {
@@ -188,19 +207,7 @@ void Batch::schedulePass() {
     Drop& current = drops_.front();
     if (!current.checked) {
       current.checked = true;
-      if (!checkTool(current)) {
-        for (FileId id : current.files) {
-          Entry& entry = *entries_.at(id);
-          if (entry.status.state == FileState::Waiting) {
-            settle(
-                entry, FileState::Skipped,
-                {Reason::of(current.conversion == Conversion::Encode ? Reason::Kind::NoEncoder
-                                                                     : Reason::Kind::NoDecoder)});
-          }
-        }
-      } else {
-        emit busy();
-      }
+      if (checkTool(current, true)) emit busy();
     }
     // Before new files start: a ready album takes a free slot first.
     startGains(current);
@@ -315,6 +322,7 @@ std::optional<EncoderExtras> Batch::encoderExtras() {
 Batch::Start Batch::startFile(Entry& entry) {
   const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
+  if (!flacDecoderFound(entry)) return Start::Taken;
   const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
   if (!sourceInfo) return Start::Taken;
   WavPackInfo stored;
@@ -373,8 +381,12 @@ Batch::Start Batch::startFile(Entry& entry) {
   // A source that goes to the trash is only ever replaced by an output that was read back.
   job.trashWhenDone = options_.deleteSource;
   extras.verify = job.trashWhenDone;
-  const ToolCommand command = encode ? encoderCommand(options_, source, job.temporary(), extras)
-                                     : decoderCommand(options_, source, job.temporary());
+  job.fromFlac = encode && isFlacFile(fileExtension(source));
+  const ToolCommand command =
+      !encode ? decoderCommand(options_, source, job.temporary())
+      : job.fromFlac
+          ? flacEncoderCommand(options_, options_.flacDecoder, source, job.temporary(), extras)
+          : encoderCommand(options_, source, job.temporary(), extras);
 
   const FileId id = entry.id;
   Reason notStarted;
@@ -383,6 +395,9 @@ Batch::Start Batch::startFile(Entry& entry) {
     settle(entry, FileState::Failed, {notStarted});
     return Start::Taken;
   }
+  // The decoder names the FLAC when it gives up, and the encoder then only says that its input
+  // was short: the decoder's line is the reason.
+  if (job.fromFlac) job.output->preferLines(source.substr(source.rfind('/') + 1) + ":");
   // The batch takes the end first-hand: the file's new state comes from here only, and an end
   // that arrives after the batch is gone goes nowhere.
   connect(job.output.get(), &ToolOutput::percentChanged, this,
@@ -428,6 +443,9 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     failure = job.toolEnded(end);
     // The tagged file's check is the batch's own: its console showed only the tool.
     emit toolEnded(id, end);
+    // Nothing of a FLAC source is kept, tagged or trashed before its audio is shown to be in
+    // the .wv.
+    if (!failure && job.fromFlac) failure = job.proveFlacCopy(entry.source.path());
     // A source replaced meanwhile (a new take saved over it) is not what was converted: its
     // tags are not read, and only an output that was read back is kept.
     if (!failure && job.sourceChanged(entry.source.path())) {
@@ -494,6 +512,17 @@ void Batch::completeFile(Entry& entry) {
   entry.status.written = job.written();
   entry.status.elapsedMs = job.clock.isValid() ? job.clock.elapsed() : 0;
   settle(entry, FileState::Done, std::move(reasons));
+}
+
+// A FLAC file needs Debian's decoder besides the encoder: looked for once per batch, and its
+// absence said once at the end rather than by every FLAC of a library.
+bool Batch::flacDecoderFound(Entry& entry) {
+  if (!isFlacFile(fileExtension(entry.source.path()))) return true;
+  if (!flacDecoderPresent_) flacDecoderPresent_ = shell_.toolPresent(options_.flacDecoder);
+  if (*flacDecoderPresent_) return true;
+  noFlacDecoder_ = true;
+  settle(entry, FileState::Skipped, {Reason::of(Reason::Kind::NoFlacDecoder)});
+  return false;
 }
 
 bool Batch::goesToTrash(const Entry& entry) const {
@@ -675,6 +704,8 @@ void Batch::endBatch() {
                    entry.conversion == Conversion::Encode);
   }
   summary.withoutSelfExtraction = std::exchange(withoutSelfExtraction_, false);
+  summary.noFlacDecoder = std::exchange(noFlacDecoder_, false);
+  flacDecoderPresent_.reset();
   std::vector<FileId>().swap(batchFiles_);  // its capacity too: a library's batch is long
   entries_.clear();
   folders_.clear();

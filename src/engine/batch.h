@@ -117,7 +117,8 @@ class Batch final : public QObject, public ToolInput {
  private:
   struct Entry;
   struct Drop final {
-    Conversion conversion = Conversion::Encode;
+    bool encodes = false;  // it holds files for the encoder
+    bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
     bool checked = false;  // its tool was looked for
     std::size_t next = 0;  // files before this one have all left the waiting state
@@ -132,8 +133,8 @@ class Batch final : public QObject, public ToolInput {
   void accept(DropListing listing);
   std::optional<Drop> expand(DropListing listing);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
-               const PathInfo& info);
-  bool checkTool(Drop& drop);
+               const PathInfo& info, std::optional<Conversion> kind);
+  bool checkTool(Drop& drop, bool listed);
   void schedule();
   void schedulePass();
   enum class Start {
@@ -144,6 +145,7 @@ class Batch final : public QObject, public ToolInput {
   };
   Start startFile(Entry& entry);
   std::optional<PathInfo> sourceUsable(Entry& entry);
+  bool flacDecoderFound(Entry& entry);
   std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
   std::optional<EncoderExtras> encoderExtras();
   void finishFile(FileId id, const ToolEnd& end);
@@ -191,6 +193,8 @@ class Batch final : public QObject, public ToolInput {
   bool withoutSelfExtraction_ =
       false;  // a file of this batch was made without the -e asked for  // a file waits for the
               // encoder to say whether it has --threads
+  std::optional<bool> flacDecoderPresent_;  // looked for at this batch's first FLAC
+  bool noFlacDecoder_ = false;              // a FLAC of this batch was skipped for want of it
   FileId nextId_ = 1;
   std::deque<std::unique_ptr<GainRun>> gainRuns_;  // queued or running, in the order grouped
   std::map<FileId, GainRun*> gainOf_;              // the files of gainRuns_

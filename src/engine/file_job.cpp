@@ -3,6 +3,7 @@
 
 #include "engine/file_job.h"
 
+#include "engine/lossless_proof.h"
 #include "engine/metadata_step.h"
 #include "engine/paths.h"
 
@@ -102,6 +103,20 @@ std::optional<Reason> FileJob::toolEnded(const ToolEnd& end) {
   return std::nullopt;
 }
 
+std::optional<Reason> FileJob::proveFlacCopy(const std::string& source) {
+  const LosslessProof proof = shell_.proveFlacCopy(source, temporaries_.front());
+  if (proof == LosslessProof::NoSourceMd5) notes.push_back(Reason::of(Reason::Kind::NoSourceMd5));
+  if (proves(proof)) return std::nullopt;
+  switch (proof) {
+    case LosslessProof::Md5Differs:
+      return Reason::of(Reason::Kind::FlacMd5Differs);
+    case LosslessProof::SamplesDiffer:
+      return Reason::of(Reason::Kind::FlacSamplesDiffer);
+    default:
+      return Reason::of(Reason::Kind::FlacNotCompared);
+  }
+}
+
 // The tags go into the tool's temporary output, before it takes its name, and the cue sheet is
 // named after the final name (the one the user will see).
 FileJob::Tagged FileJob::tag(Conversion conversion, const std::string& source,
@@ -113,7 +128,7 @@ FileJob::Tagged FileJob::tag(Conversion conversion, const std::string& source,
     step = carryIntoWavPack(shell_, source, temporaries_.front());
   }
   carried = step.carried;
-  notes = std::move(step.notes);
+  notes.insert(notes.end(), step.notes.begin(), step.notes.end());
   // The user knows the file by the name it is about to take, not by the tool's temporary one.
   if (step.failure && !temporaries_.empty() && step.failure->path == temporaries_.front()) {
     step.failure->path = outputs_.front();

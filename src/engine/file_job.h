@@ -60,6 +60,9 @@ class FileJob final {
   // The tool ended: why the file failed, if it did. A tool that finished before a stop reached
   // it has done its work; exit status 0 alone proves nothing, the outputs must be there.
   std::optional<Reason> toolEnded(const ToolEnd& end);
+  // A FLAC source's proof, after its tool's success and before its tags: the .wv holds the
+  // FLAC's audio (its MD5, or where it has none its length), or why the file fails.
+  std::optional<Reason> proveFlacCopy(const std::string& source);
   // The tags step, after the tool's success and before anything is renamed or trashed: into the
   // temporary .wv, or the cue sheet beside what a .wv was restored to. `check` when the .wv
   // changed after the encoder had read it back.
@@ -100,6 +103,7 @@ class FileJob final {
   bool trashWhenDone = false;   // Delete Source was on when it started (and so it was verified)
   bool lossy = false;           // a hybrid file restored without its correction file
   bool selfExtracting = false;  // -e was passed: the output is no .wv to tag
+  bool fromFlac = false;        // decoded by the FLAC decoder into the encoder: proven first
   std::string targetKey;        // the target as one file, while it is busy
   std::vector<Reason> notes;    // done, and its row says these
   std::unique_ptr<ToolOutput> output;  // its tool's last word, percentage and questions

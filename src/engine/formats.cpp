@@ -21,4 +21,8 @@ bool isWavPackFile(std::string_view extension) {
   return lower == ".wv" || lower == ".wvc";
 }
 
+bool isFlacFile(std::string_view extension) {
+  return lowerAscii(extension) == ".flac";
+}
+
 }  // namespace quillmere

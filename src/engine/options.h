@@ -20,6 +20,8 @@ enum class ReplayGain { Off, Track, TrackAndAlbum };
 struct Options final {
   std::string encoder = "wavpack";  // encoder program; a name without '/' is found on PATH
   std::string decoder = "wvunpack";
+  // Debian's FLAC decoder, for FLAC sources; found as the others are, and no setting.
+  std::string flacDecoder = "flac";
   std::string image;        // picture in the window; empty means the built-in icon
   std::string outputDir;    // folder for all outputs; empty means beside each source
   std::string mode = "-h";  // encoder mode switch(es), passed on as the user wrote them

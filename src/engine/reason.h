@@ -17,9 +17,11 @@ struct Reason final {
     Missing,         // skipped: the source is not there
     NotRegular,      // skipped: a folder, FIFO, device or socket
     Unfinished,      // skipped: a temporary output left by an earlier run, never a source
+    NotConvertible,  // skipped: a dropped file of no kind that a tool reads
     OutputExists,    // skipped: the user kept the existing output; `path` names it
     NoEncoder,       // skipped: the drop's tool was not found
     NoDecoder,
+    NoFlacDecoder,       // skipped: a FLAC file, and Debian's flac decoder was not found
     Cancelled,           // stopped before it started
     Stopped,             // stopped while its tool ran
     NotStarted,          // failed: `path` is the program; `error` says why
@@ -53,9 +55,15 @@ struct Reason final {
     NoAlbumGain,          // done: track gain only: it has no Album tag, others of its folder do
     GainNotVerified,      // failed: the file did not pass its check after the write; `end`
     NotWavPack,           // skipped: no .wv, or one the tag library does not read as WavPack
-    TagsNotRead,         // done without the source's tags: the tag library rejects `detail`'s
-                         // data ("WAV", "AIFF", "DSF", "ID3v2")
-    CueSheetNotRead,     // done without the cue sheet `path`: it is no text
+    TagsNotRead,          // done without the source's tags: the tag library rejects `detail`'s
+                          // data ("WAV", "AIFF", "DSF", "ID3v2")
+    CueSheetNotRead,      // done without the cue sheet `path`: it is no text
+
+    // The proof that a .wv made from a FLAC holds its audio.
+    FlacMd5Differs,     // failed: the .wv's stored MD5 is not the FLAC's
+    FlacSamplesDiffer,  // failed: the .wv holds another number of samples than the FLAC
+    FlacNotCompared,    // failed: the FLAC's STREAMINFO or the .wv could not be read
+    NoSourceMd5,        // done: the FLAC has no MD5, and the sample counts agree
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

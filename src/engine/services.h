@@ -194,6 +194,8 @@ struct BatchSummary final {
   std::vector<Note> notAsAsked;
   // Self Extracting was on, and some file was made without it: the encoder's help lists no -e.
   bool withoutSelfExtraction = false;
+  // FLAC files were skipped because Debian's flac decoder is not there: said once.
+  bool noFlacDecoder = false;
 };
 
 }  // namespace quillmere

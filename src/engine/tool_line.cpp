@@ -60,11 +60,15 @@ void ToolLine::feed(std::string_view bytes) {
 void ToolLine::endLine() {
   std::string line = trimmed(line_);
   line_.clear();
-  if (isWorthKeeping(line)) last_ = std::move(line);
+  if (!isWorthKeeping(line)) return;
+  if (!prefix_.empty() && line.starts_with(prefix_)) preferred_ = line;
+  last_ = std::move(line);
 }
 
 std::string ToolLine::last() const {
   std::string current = trimmed(line_);
+  if (!prefix_.empty() && current.starts_with(prefix_) && isWorthKeeping(current)) return current;
+  if (!preferred_.empty()) return preferred_;
   return isWorthKeeping(current) ? current : last_;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quillmere {
 
@@ -17,6 +18,9 @@ class ToolLine final {
   void feed(std::string_view bytes);
   // The last such line, trimmed; empty when the tool said nothing of the kind.
   std::string last() const;
+  // A line that starts with `prefix` wins over any later one: a decoder piped into the encoder
+  // names its source first, and why it stopped is why the encoder then gave up.
+  void prefer(std::string prefix) { prefix_ = std::move(prefix); }
   // The line being written: what came since the last line break or carriage return, cleaned.
   const std::string& current() const { return line_; }
 
@@ -31,6 +35,8 @@ class ToolLine final {
   std::string line_;         // since the last line break or carriage return
   std::string overwritten_;  // the line before the last carriage return
   std::string last_;
+  std::string prefix_;
+  std::string preferred_;  // the last line that starts with prefix_
 };
 
 }  // namespace quillmere

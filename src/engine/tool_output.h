@@ -31,6 +31,8 @@ class ToolOutput final : public QObject {
 
   // The last line that is neither its progress nor its banner; empty when none.
   std::string lastLine() const { return line_.last(); }
+  // Lines that start with `prefix` are its last word over later ones (see ToolLine::prefer).
+  void preferLines(std::string prefix) { line_.prefer(std::move(prefix)); }
   // The last "NN% done", or -1.
   int percent() const { return percent_; }
   // Stopped mid-line, for kQuestionDelayMs, on a line that is not its progress.

@@ -44,12 +44,16 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
       return tr("Not a regular file (a folder, FIFO, device or socket)");
     case Reason::Kind::Unfinished:
       return tr("An unfinished output of an earlier run, not a source");
+    case Reason::Kind::NotConvertible:
+      return tr("Not a kind of file that Quillmere compresses or restores");
     case Reason::Kind::OutputExists:
       return tr("The output exists: %1").arg(pathText(reason.path));
     case Reason::Kind::NoEncoder:
       return tr("The encoder was not found");
     case Reason::Kind::NoDecoder:
       return tr("The decoder was not found");
+    case Reason::Kind::NoFlacDecoder:
+      return tr("FLAC files need the flac decoder: install the flac package");
     case Reason::Kind::Cancelled:
       return tr("Cancelled before it started");
     case Reason::Kind::Stopped:
@@ -165,6 +169,18 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
           .arg(QString::fromStdString(reason.detail));
     case Reason::Kind::CueSheetNotRead:
       return tr("The cue sheet %1 was not carried: it is not text").arg(pathText(reason.path));
+    case Reason::Kind::FlacMd5Differs:
+      return removed ? tr("The MD5 stored in the .wv is not the FLAC's; the output was removed")
+                     : tr("The MD5 stored in the .wv is not the FLAC's");
+    case Reason::Kind::FlacSamplesDiffer:
+      return removed ? tr("The .wv does not hold as many samples as the FLAC; the output was "
+                          "removed")
+                     : tr("The .wv does not hold as many samples as the FLAC");
+    case Reason::Kind::FlacNotCompared:
+      return removed ? tr("The .wv could not be compared with the FLAC; the output was removed")
+                     : tr("The .wv could not be compared with the FLAC");
+    case Reason::Kind::NoSourceMd5:
+      return tr("no MD5 in the source");
   }
   return {};
 }
@@ -206,6 +222,7 @@ QString ReasonText::summary(const BatchSummary& summary) {
   if (summary.withoutSelfExtraction) {
     lines << tr("Made without self-extraction: this encoder does not offer it");
   }
+  if (summary.noFlacDecoder) lines << of(Reason::of(Reason::Kind::NoFlacDecoder));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/batch.h"
+#include "engine/command_line.h"
 #include "engine/drop_listing.h"
 #include "engine/error.h"
 #include "engine/paths.h"
@@ -49,6 +50,9 @@ inline std::string finalOf(const std::string& temporary) {
 inline std::string joined(const ToolCommand& command) {
   std::string text = command.program;
   for (const std::string& arg : command.args) text += " [" + arg + "]";
+  if (command.feeder) {
+    text = shellQuoted(ToolCommand{command.feeder->program, command.feeder->args}) + " | " + text;
+  }
   return text;
 }
 
@@ -86,7 +90,7 @@ class FakeShell final : public ShellServices {
     FakeRun* run;
   };
 
-  std::set<std::string> tools{"wavpack", "wvunpack"};
+  std::set<std::string> tools{"wavpack", "wvunpack", "flac"};
   std::set<std::string> withoutSelfExtracting;  // encoders that do not offer -e
   std::map<std::string, PathInfo> files;        // anything else is missing
   std::map<std::string, std::vector<std::string>> folderContents;
@@ -240,6 +244,15 @@ class FakeShell final : public ShellServices {
     if (logMetadata) log_.push_back("cue " + wavPack + " -> " + restored);
     const auto found = cueSheets.find(wavPack);
     return found == cueSheets.end() ? CueSheetRestore{} : found->second;
+  }
+
+  // The proof of a .wv made from a FLAC, by the FLAC's path; anything else is proven by its
+  // MD5. Logged, as it stands between the tool's end and the tags.
+  std::map<std::string, LosslessProof> flacProofs;
+  LosslessProof proveFlacCopy(const std::string& flac, const std::string& wavPack) override {
+    log_.push_back("prove " + flac + " -> " + wavPack);
+    const auto found = flacProofs.find(flac);
+    return found == flacProofs.end() ? LosslessProof::Md5Equal : found->second;
   }
 
   // What the tag library would read back of a .wv's gain, by path; anything else holds none.

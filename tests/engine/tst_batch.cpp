@@ -273,6 +273,7 @@ class BatchTest : public QObject {
   // A failed file's reason is the tool's own last word, cleaned of its progress and banner;
   // the exit status only when it said nothing; an unreadable source fails before any tool.
   void reasonsInTheToolsWords_data() {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("reason");
@@ -280,33 +281,47 @@ class BatchTest : public QObject {
         "\n WAVPACK  Hybrid Lossless Audio Compressor  linux-gnu Version 5.6.0\n"
         " Copyright (c) 1998 - 2022 David Bryant.  All Rights Reserved.\n\n";
     QTest::newRow("over its progress")
+        << QString("/m/a.wav")
         << banner +
                "creating /m/.a.wv.qm-000000.wv,\r/m/a.wav is not a valid .WAV file!"
                "          \n"
         << 1 << "/m/a.wav is not a valid .WAV file!";
     QTest::newRow("after some percent")
+        << QString("/m/a.wav")
         << banner + "creating x,  75% done...\rcouldn't read all samples\x1b[0m   \n"
         << 1 << "couldn't read all samples";
-    QTest::newRow("crlf line") << QByteArray("can't open file a.wav!\r\n") << 1
-                               << "can't open file a.wav!";
-    QTest::newRow("no words") << banner + "creating x,  10% done..." << 1
+    QTest::newRow("crlf line") << QString("/m/a.wav") << QByteArray("can't open file a.wav!\r\n")
+                               << 1 << "can't open file a.wav!";
+    QTest::newRow("no words") << QString("/m/a.wav") << banner + "creating x,  10% done..." << 1
                               << "The tool failed: exit status 1";
     QTest::newRow("killed, so its words are not why")
-        << QByteArray("something went fine\n") << -9 << "The tool failed: killed by signal 9";
+        << QString("/m/a.wav") << QByteArray("something went fine\n") << -9
+        << "The tool failed: killed by signal 9";
+    // The decoder names its source when it gives up; the encoder then only says its input was
+    // short, which is not why.
+    QTest::newRow("the FLAC decoder's words over the encoder's")
+        << QString("/m/a.flac")
+        << banner +
+               "creating /m/.a.wv.qm-000000.wv,a.flac: *** Got error code 0:LOST_SYNC\n\n"
+               "a.flac: ERROR during decoding\n          state = END_OF_STREAM\n"
+               "   0% done...couldn't read all samples; specify '-i' to ignore length in header\n"
+        << 1 << "a.flac: ERROR during decoding";
   }
   void reasonsInTheToolsWords() {
+    QFETCH(QString, source);
     QFETCH(QByteArray, output);
     QFETCH(int, code);
     QFETCH(QString, reason);
     Rig r;
-    r.drop({"/m/a.wav"});
+    r.drop({source.toStdString()});
     FakeRun* run = r.shell.running.front().run;
     // In pieces, as a pipe delivers it.
     for (qsizetype at = 0; at < output.size(); at += 7) run->say(output.mid(at, 7));
     r.shell.end(code < 0 ? ToolEnd::signal(-code) : ToolEnd::exit(code),
                 FakeShell::Writes::Nothing);
-    QCOMPARE(r.states(), QStringList{"/m/a.wav: failed: " + reason});
-    QCOMPARE(ReasonText::summary(r.view.ends.back()), "Encoding failed!\na.wav: " + reason);
+    QCOMPARE(r.states(), QStringList{source + ": failed: " + reason});
+    QCOMPARE(ReasonText::summary(r.view.ends.back()),
+             "Encoding failed!\n" + source.mid(3) + ": " + reason);
   }
 
   // The batch reads its tool's output and publishes it (the text, the percentage, a question),
@@ -385,22 +400,24 @@ class BatchTest : public QObject {
              "lossless");
   }
 
-  void firstFileDecides_data() {
+  // Each file goes to its own tool by its own kind; a dropped file that no tool reads is listed
+  // as skipped, and a drop of nothing convertible does nothing.
+  void eachFileByItsOwnKind_data() {
     QTest::addColumn<QStringList>("drop");
     QTest::addColumn<QStringList>("runs");
-    QTest::newRow("wav then txt encode")
+    QTest::newRow("wav then txt: the txt goes to no tool")
         << QStringList{"/m/A.WAV", "/m/b.txt"}
-        << QStringList{run("[-h] [-m] [-y] [/m/A.WAV] [-o] [/m/.A.wv.qm-000000.wv]"),
-                       run("[-h] [-m] [-y] [/m/b.txt] [-o] [/m/.b.wv.qm-000000.wv]")};
-    QTest::newRow("wv then wav decode")
+        << QStringList{run("[-h] [-m] [-y] [/m/A.WAV] [-o] [/m/.A.wv.qm-000000.wv]")};
+    QTest::newRow("wv then wav: each by its own tool")
         << QStringList{"/m/x.wv", "/m/y.wav"}
         << QStringList{"run wvunpack [-m] [-y] [/m/x.wv] [-o] [/m/.x.wav.qm-000000.wav]",
-                       "run wvunpack [-m] [-y] [/m/y.wav] [-o] [/m/.y.wwav.qm-000000.wav]"};
+                       run("[-h] [-m] [-y] [/m/y.wav] [-o] [/m/.y.wv.qm-000000.wv]")};
     QTest::newRow("upper-case WV decodes")
         << QStringList{"/m/X.WV"}
         << QStringList{"run wvunpack [-m] [-y] [/m/X.WV] [-o] [/m/.X.wav.qm-000000.wav]"};
-    QTest::newRow("txt first does nothing")
-        << QStringList{"/m/notes.txt", "/m/a.wav"} << QStringList{};
+    QTest::newRow("txt first: the wav still encodes")
+        << QStringList{"/m/notes.txt", "/m/a.wav"}
+        << QStringList{run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]")};
     QTest::newRow("no extension does nothing") << QStringList{"/m/README"} << QStringList{};
     QTest::newRow("every input format encodes")
         << QStringList{"/m/a.AIFF", "/m/b.aif", "/m/c.caf", "/m/d.w64", "/m/e.dsf", "/m/f.dff"}
@@ -411,7 +428,7 @@ class BatchTest : public QObject {
                        run("[-h] [-m] [-y] [/m/e.dsf] [-o] [/m/.e.wv.qm-000000.wv]"),
                        run("[-h] [-m] [-y] [/m/f.dff] [-o] [/m/.f.wv.qm-000000.wv]")};
   }
-  void firstFileDecides() {
+  void eachFileByItsOwnKind() {
     QFETCH(QStringList, drop);
     QFETCH(QStringList, runs);
     Rig r;
@@ -510,6 +527,83 @@ class BatchTest : public QObject {
     const QStringList decode = r.take();
     QCOMPARE(decode.size(), 2);
     QCOMPARE(decode[1], "missing decoder");
+  }
+
+  // --- FLAC sources ---
+
+  // A FLAC is decoded straight into the encoder, one tool to the batch, and its audio is proven
+  // to be in the .wv before its tags are carried and its source may go.
+  void flacIsPipedIntoTheEncoderAndProven() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.logMetadata = true;
+    r.drop({"/m/a.flac"});
+    r.shell.end();
+    QCOMPARE(
+        r.take(),
+        (QStringList{"present wavpack", "open", "busy", "present flac",
+                     "run flac -d -c -s /m/a.flac | wavpack [-h] [-v] [-m] [-y] [-] [-o] "
+                     "[/m/.a.wv.qm-000000.wv]",
+                     "prove /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                     "carry /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                     "rename /m/.a.wv.qm-000000.wv /m/a.wv", "trash /m/a.flac", "idle", "end"}));
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: done"});
+  }
+
+  // A .wv that is not shown to hold the FLAC's audio fails: nothing is tagged, renamed or
+  // trashed, and the output goes.
+  void anUnprovenCopyFails_data() {
+    QTest::addColumn<int>("proof");  // LosslessProof
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("md5") << int(LosslessProof::Md5Differs)
+                         << "The MD5 stored in the .wv is not the FLAC's; the output was removed";
+    QTest::newRow("length") << int(LosslessProof::SamplesDiffer)
+                            << "The .wv does not hold as many samples as the FLAC; the output "
+                               "was removed";
+    QTest::newRow("unreadable") << int(LosslessProof::Unreadable)
+                                << "The .wv could not be compared with the FLAC; the output was "
+                                   "removed";
+  }
+  void anUnprovenCopyFails() {
+    QFETCH(int, proof);
+    QFETCH(QString, reason);
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.logMetadata = true;
+    r.shell.flacProofs["/m/a.flac"] = LosslessProof(proof);
+    r.drop({"/m/a.flac"});
+    r.take();
+    r.shell.end();
+    QCOMPARE(r.take(), (QStringList{"prove /m/a.flac -> /m/.a.wv.qm-000000.wv",
+                                    "remove /m/.a.wv.qm-000000.wv", "idle", "end"}));
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: failed: " + reason});
+    QCOMPARE(r.shell.files.count("/m/a.flac"), std::size_t{1});
+  }
+
+  // Without an MD5 in the FLAC, the agreeing lengths are the proof, and the row says so.
+  void aFlacWithoutMd5IsProvenByItsLength() {
+    Rig r;
+    r.options.deleteSource = true;
+    r.shell.flacProofs["/m/a.flac"] = LosslessProof::NoSourceMd5;
+    r.drop({"/m/a.flac"});
+    r.shell.end();
+    QCOMPARE(r.take({"trash"}), QStringList{"trash /m/a.flac"});
+    QCOMPARE(r.states(), QStringList{"/m/a.flac: done: no MD5 in the source"});
+  }
+
+  // Without Debian's flac, FLAC files are skipped and the rest go on; the end says why once.
+  void aMissingFlacDecoderIsSaidOnce() {
+    Rig r;
+    r.shell.tools.erase("flac");
+    r.drop({"/m/a.flac", "/m/b.wav", "/m/c.FLAC"});
+    r.endAll();
+    QCOMPARE(r.take({"present", "run"}),
+             (QStringList{"present wavpack", "present flac",
+                          run("[-h] [-m] [-y] [/m/b.wav] [-o] [/m/.b.wv.qm-000000.wv]")}));
+    const QString why = "FLAC files need the flac decoder: install the flac package";
+    QCOMPARE(r.states(), (QStringList{"/m/a.flac: skipped: " + why, "/m/b.wav: done",
+                                      "/m/c.FLAC: skipped: " + why}));
+    QCOMPARE(ReasonText::summary(r.view.ends.back()), why);
   }
 
   // A failed file keeps its source, leaves no output of its own behind, and never holds the
@@ -842,19 +936,34 @@ class BatchTest : public QObject {
     Rig r;
     r.options.mode = "-b256";
     r.options.deleteSource = true;
-    r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC"});
+    r.drop({"/m/new.wav", "/m/master.wv", "/m/master.WVC", "/m/notes.txt"});
     r.endAll();
-    QCOMPARE(r.take({"run", "trash"}),
-             (QStringList{"run wavpack [-b256] [-v] [-m] [-y] [/m/new.wav] [-o] "
-                          "[/m/.new.wv.qm-000000.wv]",
-                          "trash /m/new.wav"}));
+    // The .wv beside the WAV is restored, never compressed again; its correction file alone is
+    // no source.
+    QCOMPARE(r.take({"run"}), (QStringList{"run wavpack [-b256] [-v] [-m] [-y] [/m/new.wav] [-o] "
+                                           "[/m/.new.wv.qm-000000.wv]",
+                                           "run wvunpack [-m] [-y] [/m/master.wv] [-o] "
+                                           "[/m/.master.wav.qm-000000.wav]"}));
     QCOMPARE(
-        r.states().mid(1),
-        (QStringList{"/m/master.wv: skipped: Already a WavPack file: compressing it again could "
+        r.states().mid(2),
+        (QStringList{"/m/master.WVC: skipped: Already a WavPack file: compressing it again could "
                      "only lose quality",
-                     "/m/master.WVC: skipped: Already a WavPack file: compressing it again could "
-                     "only lose quality"}));
+                     "/m/notes.txt: skipped: Not a kind of file that Quillmere compresses or "
+                     "restores"}));
     QCOMPARE(r.view.ends.back().skipped, 2);
+  }
+
+  // A drop of both kinds with one tool missing: that kind's files are skipped, the rest go on.
+  void aMixedDropWithOneToolMissing() {
+    Rig r;
+    r.shell.tools.erase("wvunpack");
+    r.drop({"/m/a.wav", "/m/b.wv"});
+    r.endAll();
+    QCOMPARE(r.take({"present", "missing", "run"}),
+             (QStringList{"present wavpack", "present wvunpack", "missing decoder",
+                          run("[-h] [-m] [-y] [/m/a.wav] [-o] [/m/.a.wv.qm-000000.wv]")}));
+    QCOMPARE(r.states(),
+             (QStringList{"/m/a.wav: done", "/m/b.wv: skipped: The decoder was not found"}));
   }
 
   void onlyRegularFilesAreSources() {
@@ -884,7 +993,8 @@ class BatchTest : public QObject {
     r.shell.files["/in/Album"] = {PathInfo::Kind::Folder, 0};
     r.shell.folderContents["/in/Album"] = {"CD1/01.wav", "CD1/cover.jpg", "CD1/old.wv",
                                            "CD2/01.aif", "notes.txt",     "top.wav"};
-    r.shell.addSources({"/in/Album/CD1/01.wav", "/in/Album/CD2/01.aif", "/in/Album/top.wav"});
+    r.shell.addSources({"/in/Album/CD1/01.wav", "/in/Album/CD1/old.wv", "/in/Album/CD2/01.aif",
+                        "/in/Album/top.wav"});
     r.shell.addSources({"/in/x.txt"});
     r.batch.drop({"/in/Album/", "/in/x.txt"});
     r.endAll();
@@ -894,11 +1004,16 @@ class BatchTest : public QObject {
             "mkdir /out/Album/CD1",
             run("[-h] [-m] [-y] [/in/Album/CD1/01.wav] [-o] "
                 "[/out/Album/CD1/.01.wv.qm-000000.wv]"),
+            "run wvunpack [-m] [-y] [/in/Album/CD1/old.wv] [-o] "
+            "[/out/Album/CD1/.old.wav.qm-000000.wav]",
             "mkdir /out/Album/CD2",
             run("[-h] [-m] [-y] [/in/Album/CD2/01.aif] [-o] [/out/Album/CD2/.01.wv.qm-000000.wv]"),
             "mkdir /out/Album",
             run("[-h] [-m] [-y] [/in/Album/top.wav] [-o] [/out/Album/.top.wv.qm-000000.wv]"),
-            "mkdir /out", run("[-h] [-m] [-y] [/in/x.txt] [-o] [/out/.x.wv.qm-000000.wv]")}));
+        }));
+    // A dropped file that no tool reads is listed, and goes to none.
+    QCOMPARE(r.states().last(),
+             "/in/x.txt: skipped: Not a kind of file that Quillmere compresses or restores");
   }
 
   // A library's files reach the list whole and in order, however many slices they come in,
@@ -925,7 +1040,7 @@ class BatchTest : public QObject {
     }
   }
 
-  void folderOnlyDropTakesItsKindFromTheFirstInput() {
+  void aFolderOfBothKindsGoesEachToItsTool() {
     Rig r;
     r.shell.files["/in/a"] = {PathInfo::Kind::Folder, 0};
     r.shell.folderContents["/in/a"] = {"notes.txt", "x.wv", "y.wav", "z.wv"};
@@ -936,6 +1051,7 @@ class BatchTest : public QObject {
     QCOMPARE(
         r.take({"run"}),
         (QStringList{"run wvunpack [-m] [-y] [/in/a/x.wv] [-o] [/in/a/.x.wav.qm-000000.wav]",
+                     run("[-h] [-m] [-y] [/in/a/y.wav] [-o] [/in/a/.y.wv.qm-000000.wv]"),
                      "run wvunpack [-m] [-y] [/in/a/z.wv] [-o] [/in/a/.z.wav.qm-000000.wav]"}));
   }
 

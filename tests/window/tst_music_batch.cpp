@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <memory>
+#include <optional>
 
 #include "app/session.h"
 #include "app/translations.h"
@@ -43,6 +44,17 @@ QString decoderSays(const QStringList& args) {
   tool.start("wvunpack", args);
   if (!tool.waitForFinished(kToolMs)) return {};
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// A tool's standard output; none when it failed.
+std::optional<QByteArray> toolSays(const QString& program, const QStringList& args) {
+  QProcess tool;
+  tool.start(program, args);
+  if (!tool.waitForFinished(kToolMs) || tool.exitStatus() != QProcess::NormalExit ||
+      tool.exitCode() != 0) {
+    return std::nullopt;
+  }
+  return tool.readAllStandardOutput();
 }
 
 bool write(const QString& path, const QByteArray& data) {
@@ -180,6 +192,71 @@ class MusicBatchTest : public QObject {
     convert({wv});
     QCOMPARE(FileBytes(path("back/01 Intro.cue")), QByteArray("mine"));
     QVERIFY2(results_.value(0).contains("was kept"), qPrintable(results_.value(0)));
+  }
+
+  // A tagged FLAC with a front cover, made and tagged by flac and metaflac: the .wv holds its
+  // audio (its stored MD5 is the FLAC's), its tags as APEv2 items and its cover, and the FLAC
+  // goes to the trash only after that; restored, the audio is the FLAC's own.
+  void aTaggedFlacBecomesAWavPackFileWithItsMd5() {
+    QVERIFY(QDir().mkpath(path("flac")));
+    qputenv("XDG_DATA_HOME", path("data").toUtf8());  // its trash, not the machine's
+    const QString wav = path("flac/take.wav");
+    QVERIFY(testing::WriteWav(bytes(wav), 1.5));
+    const QString flac = path("flac/take.flac");
+    QVERIFY(toolSays("flac", {"-s", "-f", wav, "-o", flac}));
+    QVERIFY(QFile::remove(wav));
+    const QString cover = path("flac/front.png");
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QVERIFY(picture.save(cover));
+    QVERIFY(toolSays("metaflac", {"--set-tag=ARTIST=The Band", "--set-tag=TITLE=Take One",
+                                  "--set-tag=ALBUM=Live", "--set-tag=TRACKNUMBER=3",
+                                  "--import-picture-from=3||||" + cover, flac}));
+    const QString md5 =
+        QString::fromLatin1(toolSays("metaflac", {"--show-md5sum", flac}).value_or("")).trimmed();
+    QCOMPARE(md5.size(), 32);
+    const QByteArray audio = toolSays("flac", {"-d", "-c", "-s", flac}).value_or("");
+    QVERIFY(!audio.isEmpty());
+
+    open("DeleteSource=1");
+    dialogs_.replies.push_back(Answer::No);  // keep Delete Source on
+    convert({flac});
+    QCOMPARE(ends_.back().done, 1);
+    QVERIFY(!QFile::exists(flac));  // trashed, after the proof
+    QVERIFY(QFile::exists(path("data/Trash/files/take.flac")));
+    const QString wv = path("flac/take.wv");
+    const QString summary = decoderSays({"-ss", wv});
+    QVERIFY2(summary.contains(md5), qPrintable(summary));
+    QCOMPARE(decoderSays({"-q", "-x", "Artist", wv}), "The Band");
+    QCOMPARE(decoderSays({"-q", "-x", "Title", wv}), "Take One");
+    QCOMPARE(decoderSays({"-q", "-x", "Album", wv}), "Live");
+    QCOMPARE(decoderSays({"-q", "-x", "Track", wv}), "3");
+    QVERIFY2(summary.contains("Cover Art (Front):"), qPrintable(summary));
+
+    session_->options().deleteSource = false;
+    session_->options().outputDir = bytes(path("flac/back"));
+    convert({wv});
+    QCOMPARE(ends_.back().done, 1);
+    QVERIFY(FileBytes(path("flac/back/take.wav")) == audio);
+  }
+
+  // A .wv and a WAV in one drop go each to its own tool: the first restored byte for byte, the
+  // second compressed into a .wv that passes the decoder's full check.
+  void aWavPackAndAWavInOneDrop() {
+    QVERIFY(QDir().mkpath(path("mixed")));
+    const QString first = path("mixed/first.wav");
+    QVERIFY(testing::WriteWav(bytes(first), 1.0, 2));
+    const QByteArray original = FileBytes(first);
+    QVERIFY(toolSays("wavpack", {"-q", "-y", first, "-o", path("mixed/first.wv")}));
+    QVERIFY(QFile::remove(first));
+    const QString second = path("mixed/second.wav");
+    QVERIFY(testing::WriteWav(bytes(second), 1.0, 3));
+
+    open();
+    convert({path("mixed/first.wv"), second});
+    QCOMPARE(ends_.back().done, 2);
+    QVERIFY(FileBytes(first) == original);
+    QVERIFY(toolSays("wvunpack", {"-q", "-v", path("mixed/second.wv")}));
   }
 
   // An output folder with room for the audio but not for the tags (a 1 MB cover, a cue sheet):
