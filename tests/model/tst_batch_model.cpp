@@ -102,11 +102,10 @@ class BatchModelTest : public QObject {
     r.shell.addSources({"/m/a.wav"}, 100);
     r.shell.addSources({"/m/b.wav"}, 300);
     r.shell.addSources({"/m/c.wav"}, 600);
-    r.shell.addSources({"/m/old.wv"}, 5000);
-    r.batch.drop({"/m/a.wav", "/m/old.wv", "/m/b.wav", "/m/c.wav"});
+    r.shell.addSources({"/m/notes.txt"}, 5000);
+    r.batch.drop({"/m/a.wav", "/m/notes.txt", "/m/b.wav", "/m/c.wav"});
     QCOMPARE(r.model.rowCount(), 4);
-    QCOMPARE(r.state(1),
-             "Skipped: Already a WavPack file: compressing it again could only lose quality");
+    QCOMPARE(r.state(1), "Skipped: Not a kind of file that Quillmere compresses or restores");
     QCOMPARE(r.model.totals().fraction, 0.0);
     r.model.setProgress(r.id(0), 50);
     QCOMPARE(r.state(0), "Converting 50%");
