@@ -70,7 +70,7 @@ echo "sigterm e2e: error box open: saved, status 0"
 # A WAV of noise that the encoder takes seconds over at its slowest.
 make_noise_wav() {  # path, seconds
   local bytes=$(($2 * 44100 * 4))
-  le32() { printf "\\x%02x\\x%02x\\x%02x\\x%02x" $(($1 & 255)) $((($1 >> 8) & 255)) \
+  le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \
     $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }
   {
     printf 'RIFF'; printf "$(le32 $((bytes + 36)))"; printf 'WAVEfmt '
@@ -83,8 +83,11 @@ make_noise_wav "$work/noise.wav" 120
 batch_window() { xdotool search --all --pid "$app" --name 'Converting'; }
 files=("$work/noise.wav")
 start_and_wait $'[Options]\nMinimize=1\nMode=-hhx6\n' batch_window
-hints=$(xprop -id "$(batch_window | head -1)" WM_HINTS)
-grep -q 'Initial state is Iconic' <<<"$hints" || fail "Minimize on, the batch window maps: $hints"
+# The window may exist, named, before it is shown (it is made ahead): its hints are read until
+# the show has written them.
+iconic() { xprop -id "$(batch_window | head -1)" WM_HINTS | grep -q 'Initial state is Iconic'; }
+wait_for 20 iconic ||
+  fail "Minimize on, the batch window maps: $(xprop -id "$(batch_window | head -1)" WM_HINTS)"
 encoder_pid() { pgrep -P "$app" -x wavpack; }
 wait_for 20 encoder_pid || fail "the encoder is not running"
 encoder=$(encoder_pid)
