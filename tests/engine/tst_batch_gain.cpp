@@ -218,8 +218,9 @@ class BatchGainTest : public QObject {
     r.drop({"/a/1.wav", "/a/2.wav", "/a/3.wav"});
     r.shell.end();
     r.batch.stop(r.idOf("/a/1.wav"));  // waits for its album
-    QCOMPARE(r.states(), (QStringList{"/a/1.wav: stopped: Stopped; the unfinished output was removed",
-                                      "/a/2.wav: converting", "/a/3.wav: waiting"}));
+    QCOMPARE(r.states(),
+             (QStringList{"/a/1.wav: stopped: Stopped; the unfinished output was removed",
+                          "/a/2.wav: converting", "/a/3.wav: waiting"}));
     r.shell.end();
     r.shell.end();
     r.log.clear();
