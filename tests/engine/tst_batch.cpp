@@ -15,12 +15,6 @@ namespace {
 
 constexpr char kEncoderMissing[] = "missing encoder";
 
-QStringList toList(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const auto& s : lines) list << QString::fromStdString(s);
-  return list;
-}
-
 struct Rig {
   Log log;
   Options options;
@@ -34,7 +28,7 @@ struct Rig {
     batch.drop(paths);
   }
   QStringList take() {
-    QStringList taken = toList(log);
+    QStringList taken = asList(log);
     log.clear();
     return taken;
   }
@@ -51,7 +45,7 @@ struct Rig {
     }
     return kept;
   }
-  QStringList states() const { return toList(view.states()); }
+  QStringList states() const { return asList(view.states()); }
   void endAll() {
     while (!shell.running.empty()) shell.end();
   }
@@ -131,7 +125,7 @@ class BatchTest : public QObject {
       r.batch.answerOverwrite(*first, OverwriteAnswer(answer));
       r.endAll();
     }
-    QCOMPARE(toList(r.view.files.stateLines(true)), states);
+    QCOMPARE(asList(r.view.files.stateLines(true)), states);
     QCOMPARE(r.take({"run"}).size(), runs);
     QVERIFY(!r.batch.isRunning());
     QCOMPARE(r.view.ends.size(), std::size_t{1});

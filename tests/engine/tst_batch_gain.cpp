@@ -15,12 +15,6 @@ using namespace quillmere::testing;
 
 namespace {
 
-QStringList toList(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const auto& s : lines) list << QString::fromStdString(s);
-  return list;
-}
-
 struct Rig {
   Log log;
   Options options;
@@ -50,7 +44,7 @@ struct Rig {
   // Only the launches, renames, trash requests and the end.
   QStringList take() {
     QStringList kept;
-    for (const QString& line : toList(log)) {
+    for (const QString& line : asList(log)) {
       if (line.startsWith("run ") || line.startsWith("rename ") || line.startsWith("trash ") ||
           line.startsWith("stop ") || line == "end") {
         kept << line;
@@ -59,7 +53,7 @@ struct Rig {
     log.clear();
     return kept;
   }
-  QStringList states() const { return toList(view.states()); }
+  QStringList states() const { return asList(view.states()); }
   // A temporary made by the encoder, as the tag library would read it.
   void tagged(const std::string& temporary, std::optional<std::string> album, int rate = 44100) {
     StoredGain stored;
