@@ -121,6 +121,7 @@ class Batch final : public QObject, public ToolInput {
     bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
     bool checked = false;  // its tool was looked for
+    bool counted = false;  // its unfinished files are in unfinished_
     std::size_t next = 0;  // files before this one have all left the waiting state
   };
 
@@ -158,7 +159,9 @@ class Batch final : public QObject, public ToolInput {
   // have all finished or ended, and is then measured with its album.
   bool wantsGain(const Entry& entry) const;
   void waitForGain(Entry& entry);
-  void startGains(const Drop& drop);
+  void startGains();
+  void countUnfinished(const Entry& entry, int by);  // by +1 or -1
+  bool albumComplete(const std::string& folder) const;
   void gainEnded(const std::vector<GainEnd>& ends, bool heldSlot);
   bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
   std::string outputFolder(const Entry& entry) const;
@@ -180,6 +183,15 @@ class Batch final : public QObject, public ToolInput {
   std::deque<Listing> listings_;    // drops not yet taken, in the order they came
   std::uint64_t nextTicket_ = 1;
   std::multiset<std::string> busyTargets_;
+  // The files of the current drop that have not finished, short of their ReplayGain stage:
+  // those that have a target by its folder, the others by their source's folder and by their
+  // subfolder ("" for a file dropped as itself).
+  struct Unfinished final {
+    std::map<std::string, std::size_t> placed;
+    std::map<std::string, std::size_t> bySource;
+    std::map<std::string, std::size_t> bySubfolder;
+  };
+  Unfinished unfinished_;
   std::size_t running_ = 0;
   bool scheduling_ = false;           // within schedule()
   bool scheduleAgain_ = false;        // something asked for it meanwhile
