@@ -484,8 +484,11 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
     }
     if (!failure && !job.sourceKept()) {
+      // The gain measured for the .wv is its own: the source's would stand beside it, an old
+      // album gain next to a new track gain.
       const FileJob::Tagged tagged =
-          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried);
+          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried,
+                  wantsGain(entry) ? SourceGain::Left : SourceGain::Carried);
       failure = tagged.failure;
       if (tagged.check && goesToTrash(entry)) {
         Reason notStarted;

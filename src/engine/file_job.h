@@ -70,8 +70,9 @@ class FileJob final {
     std::optional<Reason> failure;
     bool check = false;
   };
+  // `gain`: whether an encoded file's source gives it its ReplayGain items.
   Tagged tag(Conversion conversion, const std::string& source, const std::string& target,
-             Carried& carried);
+             Carried& carried, SourceGain gain);
   // Starts the tagged .wv's check: its run, or why it did not start.
   ToolRun* launchCheck(const Options& options, Reason& failure);
   // The check ended: why the file failed, if it did.
