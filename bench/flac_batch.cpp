@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -38,6 +39,19 @@
 namespace {
 
 bool verify = false;
+// Nanoseconds the bare loops spent in the proof and in the tags, over all files.
+std::atomic<long long> proofNs{0}, tagsNs{0};
+std::atomic<int> finished{0};
+// The engine's own processor time (this process's, the tools' not counted), over its runs.
+double engineCpu = 0;
+int engineFiles = 0;
+
+double cpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -106,10 +120,13 @@ double engineRun(quillmere::DesktopShell& shell, const std::vector<std::string>&
                      notAsAsked += int(summary.notAsAsked.size());
                    });
   QElapsedTimer timer;
+  const double cpu = cpuSeconds();
   timer.start();
   batch.drop(files);
   while (batch.isRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = timer.nsecsElapsed() / 1e9;
+  engineCpu += cpuSeconds() - cpu;
+  engineFiles += int(files.size());
   if (failed || notAsAsked) {
     std::fprintf(stderr, "engine: %d files failed or skipped, %d not as asked\n", failed,
                  notAsAsked);
@@ -121,8 +138,14 @@ double engineRun(quillmere::DesktopShell& shell, const std::vector<std::string>&
 // when verifying the tagged file's check and the source's removal.
 bool finishBare(quillmere::DesktopShell& shell, const std::string& source,
                 const std::string& target) {
+  QElapsedTimer timer;
+  timer.start();
   if (!quillmere::proves(shell.proveFlacCopy(source, target))) return false;
+  proofNs += timer.nsecsElapsed();
+  timer.restart();
   const quillmere::TagWrite tags = shell.carryMetadata(source, target);
+  tagsNs += timer.nsecsElapsed();
+  ++finished;
   if (tags.failure != quillmere::TagWrite::Failure::None || !tags.carried.any()) return false;
   if (!verify) return true;
   if (runBare(quillmere::taggedCheckCommand(quillmere::Options{}, target)) != 0) return false;
@@ -268,5 +291,10 @@ int main(int argc, char** argv) {
     std::printf("  ratio engine/bare same work: median of rounds %.3f, floors %.3f\n",
                 median(figures->overFull), floorOf(figures->engine) / floorOf(figures->full));
   }
+  std::printf("bare loops' own steps, mean per file: proof %.2f ms, tags %.2f ms\n",
+              proofNs / 1e6 / std::max(1, finished.load()),
+              tagsNs / 1e6 / std::max(1, finished.load()));
+  std::printf("engine's own processor time, mean per file: %.2f ms\n",
+              engineCpu * 1e3 / std::max(1, engineFiles));
   return 0;
 }
