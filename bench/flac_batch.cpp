@@ -15,7 +15,9 @@
 // .wv (wvunpack -vv) and trashes each FLAC (a trash in the work folder); the bare loops run
 // the same verified commands, the full one the same check, and remove each FLAC themselves.
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -203,9 +205,11 @@ int main(int argc, char** argv) {
   const int count = numbers.size() > 0 ? int(numbers[0]) : 24;
   const double seconds = numbers.size() > 1 ? numbers[1] : 10;
   const int rounds = numbers.size() > 2 ? int(numbers[2]) : 5;
-  // The engine's tools run at nice 10: the bare loops' run there too, or a loaded machine
-  // measures the priority instead of the engine.
+  // The engine's tools run at nice 10 and the lowest best-effort I/O level: the bare loops'
+  // run there too, or a loaded machine measures the priorities instead of the engine.
   if (::getpriority(PRIO_PROCESS, 0) < 10) ::setpriority(PRIO_PROCESS, 0, 10);
+  constexpr int kWhoProcess = 1, kClassShift = 13, kBestEffort = 2, kLowestLevel = 7;
+  ::syscall(SYS_ioprio_set, kWhoProcess, 0, (kBestEffort << kClassShift) | kLowestLevel);
   QTemporaryDir dir;
   // Trashed sources go to a trash of the work folder's, on its file system.
   qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
