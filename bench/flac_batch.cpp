@@ -115,11 +115,20 @@ double engineRun(quillmere::DesktopShell& shell, const std::vector<std::string>&
   options.deleteSource = verify;
   options.parallel = parallel;
   quillmere::Batch batch(options, shell);
-  int failed = 0, notAsAsked = 0;
+  int failed = 0, notAsAsked = 0, untagged = 0;
   QObject::connect(&batch, &quillmere::Batch::ended, &batch,
                    [&](const quillmere::BatchSummary& summary) {
                      failed += summary.failed + summary.skipped;
                      notAsAsked += int(summary.notAsAsked.size());
+                   });
+  // A batch that skipped the tags or the proof would be measured doing less than its work.
+  QObject::connect(&batch, &quillmere::Batch::fileChanged, &batch,
+                   [&](const quillmere::BatchFile& file) {
+                     const bool proven = file.reasons.empty();  // no "no MD5 in the source"
+                     if (file.state == quillmere::FileState::Done &&
+                         !(file.carried.tags && file.carried.cover && proven)) {
+                       ++untagged;
+                     }
                    });
   QElapsedTimer timer;
   const double cpu = cpuSeconds();
@@ -129,9 +138,11 @@ double engineRun(quillmere::DesktopShell& shell, const std::vector<std::string>&
   const double seconds = timer.nsecsElapsed() / 1e9;
   engineCpu += cpuSeconds() - cpu;
   engineFiles += int(files.size());
-  if (failed || notAsAsked) {
-    std::fprintf(stderr, "engine: %d files failed or skipped, %d not as asked\n", failed,
-                 notAsAsked);
+  if (failed || notAsAsked || untagged) {
+    std::fprintf(stderr,
+                 "engine: %d files failed or skipped, %d not as asked, %d without their tags, "
+                 "cover or MD5 proof\n",
+                 failed, notAsAsked, untagged);
   }
   return seconds;
 }
