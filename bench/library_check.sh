@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Quillmere developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `quillmere --check` against bare wvunpack loops over the same files, in the same run, in
-# alternating rounds. Prints figures; fails only when it cannot measure.
+# alternating rounds. Prints the medians and floors of the rounds and their ratios; fails only
+# when it cannot measure.
 #   library_check.sh BUILD_DIR [FILES [SECONDS [ROUNDS]]]
 #     FILES (24) .wv files of SECONDS (20) each, made by wavpack -h -m, checked by
 #     `quillmere --check` and by `wvunpack -q -v` one file after another and as many at once as
@@ -45,8 +46,13 @@ for verify in -v -vv; do
     bare+=("$(span serial "$verify")")
   done
   best() { printf '%s\n' "$@" | sort -n | head -n 1; }
+  median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
   c=$(best "${check[@]}") w=$(best "${wide[@]}") b=$(best "${bare[@]}")
-  echo "wvunpack $verify: quillmere --check ${option[*]:-} ${c} ms (rounds: ${check[*]}), bare" \
-    "parallel loop ${w} ms (${wide[*]}), bare serial loop ${b} ms (${bare[*]}); check/parallel" \
-    "$(awk -v c="$c" -v w="$w" 'BEGIN { printf "%.3f", c / w }')"
+  mc=$(median "${check[@]}") mw=$(median "${wide[@]}") mb=$(median "${bare[@]}")
+  echo "wvunpack $verify: quillmere --check ${option[*]:-} median ${mc} ms, floor ${c} ms" \
+    "(rounds: ${check[*]}); bare parallel loop median ${mw} ms, floor ${w} ms (${wide[*]});" \
+    "bare serial loop median ${mb} ms, floor ${b} ms (${bare[*]})"
+  echo "  check/parallel loop: medians $(ratio "$mc" "$mw"), floors $(ratio "$c" "$w");" \
+    "check/serial loop: medians $(ratio "$mc" "$mb"), floors $(ratio "$c" "$b")"
 done

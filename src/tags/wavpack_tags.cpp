@@ -76,10 +76,23 @@ int writeNewFile(const std::string& path, const std::string& data) {
 // fills up leaves a cut-off tag behind while save() reports success. So what reached the disk is
 // synced and read back, the tag's items and its footer at the file's end, before the file
 // counts as tagged.
+// Only the tag's own bytes are written out and waited for, which reports a failed write-back of
+// them as fsync would: a whole fsync also wrote out the audio the encoder had just left in the
+// cache, a journal commit and a disk flush for each file, measured as most of a FLAC batch's
+// time beyond its tools (the encoder syncs none of it, nor does a file without tags).
 bool tagOnDisk(const std::string& wavPack, const TagLib::ByteVector& rendered) {
   const int fd = ::open(wavPack.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
+  struct stat info {};
+  const off_t tagBytes = static_cast<off_t>(rendered.size());
+  bool synced = ::fstat(fd, &info) == 0 && info.st_size >= tagBytes;
+  if (synced) {
+    constexpr unsigned kWriteAndWait =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    synced = ::sync_file_range(fd, info.st_size - tagBytes, tagBytes, kWriteAndWait) == 0 ||
+             // A file system that cannot write out a range is synced whole.
+             ((errno == ENOSYS || errno == EINVAL) && ::fdatasync(fd) == 0);
+  }
   ::close(fd);
   if (!synced) return false;
   TagLib::FileStream stream(wavPack.c_str(), true);
