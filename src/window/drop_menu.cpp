@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/modes.h"
+#include "window/menu_item_accessible.h"
 
 namespace quillmere {
 namespace {
@@ -59,6 +60,8 @@ QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
   sub->setObjectName(QString::fromLatin1(name));
   sub->menuAction()->setObjectName(QString::fromLatin1(name));
   sub->setToolTipsVisible(true);
+  // Read where a screen reader enters it; its item's words without the access key.
+  sub->setAccessibleName(sub->menuAction()->iconText());
   return sub;
 }
 
@@ -72,6 +75,7 @@ QAction* asRadio(QAction* action, QActionGroup* group) {
 }  // namespace
 
 DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_(settings) {
+  installMenuItemAccessibility();
   setObjectName(QStringLiteral("contextMenu"));
   setAccessibleName(menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Quillmere menu")));
   setToolTipsVisible(true);

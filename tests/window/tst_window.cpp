@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -404,6 +406,80 @@ class WindowTest : public QObject {
                        "aboutAction \"A&bout\" command",
                        "exitAction \"E&xit\" command",
                    }));
+  }
+
+  // What a screen reader gets of each item, reached as it reaches them, from the menu down:
+  // toggles and radio items with their kind and mark, which a press flips; commands and
+  // submenus as menu items; every name without its access key's marker.
+  void menuItemsHeard_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("toggle on") << "modeMenu"
+                               << "stayOnTopAction"
+                               << "Stay On Top" << int(QAccessible::CheckBox) << true;
+    QTest::newRow("toggle off") << "modeMenu"
+                                << "minimizeAction"
+                                << "Minimize DOS Window" << int(QAccessible::CheckBox) << false;
+    QTest::newRow("radio on") << "extraProcessingMenu"
+                              << "extraOffAction"
+                              << "Off" << int(QAccessible::RadioButton) << true;
+    QTest::newRow("radio off") << "extraProcessingMenu"
+                               << "extra4Action"
+                               << "4 (very slow)" << int(QAccessible::RadioButton) << false;
+    QTest::newRow("radio alone") << "outputMenu"
+                                 << "sourceFolderAction"
+                                 << "Use Default Directory" << int(QAccessible::RadioButton)
+                                 << true;
+    QTest::newRow("command") << "contextMenu"
+                             << "addFilesAction"
+                             << "Add Files..." << int(QAccessible::MenuItem) << false;
+    QTest::newRow("submenu") << "optionsMenu"
+                             << "modeMenu"
+                             << "Mode" << int(QAccessible::MenuItem) << false;
+  }
+  void menuItemsHeard() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(bool, checked);
+    open();
+    QMenu* shown = menu == "contextMenu" ? window_->menu() : window_->findChild<QMenu*>(menu);
+    QVERIFY(shown);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(list);
+    QAccessibleInterface* node = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (list->child(i)->object()->objectName() == item) node = list->child(i);
+    }
+    QVERIFY2(node, qPrintable(item));
+    QCOMPARE(node->parent()->object(), shown);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(int(node->role()), role);
+    const bool checkable = role != QAccessible::MenuItem;
+    QCOMPARE(bool(node->state().checkable), checkable);
+    QCOMPARE(bool(node->state().checked), checked);
+    if (!checkable) return;
+    QVERIFY(node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // A radio item that is on stays on, as a click leaves it.
+    const bool after = role == QAccessible::RadioButton ? true : !checked;
+    QCOMPARE(bool(node->state().checked), after);
+    QCOMPARE(qobject_cast<QAction*>(node->object())->isChecked(), after);
+  }
+
+  // A submenu is named by its item, so that a screen reader entering it can say where it is.
+  void submenusNamed() {
+    open();
+    for (QMenu* sub : window_->menu()->findChildren<QMenu*>()) {
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sub);
+      QVERIFY(node);
+      QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(sub->objectName()));
+      QVERIFY2(!node->text(QAccessible::Name).contains('&'), qPrintable(sub->objectName()));
+    }
   }
 
   void menuCommands_data() {
