@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "about/about_box.h"
@@ -36,6 +38,7 @@
 #include "window/batch_window.h"
 #include "window/batch_window_host.h"
 #include "window/file_drop_receiver.h"
+#include "window/focus_ring.h"
 #include "window/main_window.h"
 #include "window/window_placement.h"
 
@@ -406,6 +409,55 @@ class WindowTest : public QObject {
                        "aboutAction \"A&bout\" command",
                        "exitAction \"E&xit\" command",
                    }));
+  }
+
+  // Tab and Shift+Tab put a ring in the text colour on the widget they reach, a list filling its
+  // pane too; a click moves the focus without one.
+  void focusRingFollowsTheKeyboard() {
+    open();
+    auto* ring = app_->findChild<FocusRing*>();
+    QVERIFY(ring);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* list = new QTableWidget(3, 2);
+    auto* button = new QPushButton("&Button");
+    layout->addWidget(list);
+    layout->addWidget(button);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Every corner of the widget and the middle of its top edge in the text colour.
+    const auto ringAround = [&window](QWidget* widget) {
+      const QImage shot = window.grab().toImage();
+      const QColor text = widget->palette().color(QPalette::WindowText);
+      const QRect edge = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      for (const QPoint at : {edge.topLeft(), edge.topRight(), edge.bottomLeft(),
+                              edge.bottomRight(), QPoint(edge.center().x(), edge.top() + 1)}) {
+        if (shot.pixelColor(at * shot.devicePixelRatio()) != text) return false;
+      }
+      return true;
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(ring->ringed(), nullptr);
+    QVERIFY(!ringAround(button));
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(ring->ringed(), list);
+    QTRY_VERIFY(ringAround(list));
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(ring->ringed(), button);
+    QTRY_VERIFY(ringAround(button));
+    QVERIFY(!ringAround(list));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(ring->ringed(), nullptr);
+    QVERIFY(!ringAround(button) && !ringAround(list));
   }
 
   // What a screen reader gets of each item, reached as it reaches them, from the menu down:
