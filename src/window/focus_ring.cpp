@@ -61,16 +61,26 @@ QWidget* FocusRing::ringed() const {
 
 // The desktop style marks a focused button with a faint tint and a list or a text field with
 // nothing at all; Qt's focus frame draws a ring in the text colour over the widget's edge
-// instead, so it reads on a light desktop and a dark one alike.
-// It follows the focus that comes by the keyboard (Tab, an access key, a window coming
-// forward), not a click: the pointer already shows where the user is.
+// instead, so it reads on a light desktop and a dark one alike. It comes with the keyboard (Tab,
+// Shift+Tab, an access key) and goes with a click, as the desktop's own focus marks do: the
+// pointer already shows where a mouse user is. Meanwhile it follows the focus within its window
+// whatever moves it there (a question that puts it on its first answer); a window that comes
+// forward keeps its ring if it had one, and a new one opens without.
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget != QApplication::focusWidget()) return false;
-  if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-    if (frame_) frame_->setWidget(nullptr);
-    return false;
+  switch (static_cast<QFocusEvent*>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      break;
+    case Qt::MouseFocusReason:
+      if (frame_) frame_->setWidget(nullptr);
+      return false;
+    default:
+      if (!ringed() || ringed()->window() != widget->window()) return false;
+      break;
   }
   // The frame lives in the focused widget's window and goes with it; a new one comes when
   // that window is gone.

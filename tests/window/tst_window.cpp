@@ -412,7 +412,8 @@ class WindowTest : public QObject {
   }
 
   // Tab and Shift+Tab put a ring in the text colour on the widget they reach, a list filling its
-  // pane too; a click moves the focus without one.
+  // pane too, and it follows the focus in that window; a click takes it away, and a new window
+  // opens without one.
   void focusRingFollowsTheKeyboard() {
     open();
     auto* ring = app_->findChild<FocusRing*>();
@@ -453,9 +454,26 @@ class WindowTest : public QObject {
     QCOMPARE(ring->ringed(), button);
     QTRY_VERIFY(ringAround(button));
     QVERIFY(!ringAround(list));
+    // Moved by the program, as a question moves it to its first answer: the ring goes along.
+    list->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(ring->ringed(), list);
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton);
-    QTRY_VERIFY(list->hasFocus());
+    // A new window opens without one.
+    QWidget other;
+    auto* answer = new QPushButton("&Answer", &other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    answer->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(answer->hasFocus());
+    QVERIFY(ring->ringed() != answer);
+    other.close();
+
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(ring->ringed(), list);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(button->hasFocus());
     QCOMPARE(ring->ringed(), nullptr);
     QVERIFY(!ringAround(button) && !ringAround(list));
   }
