@@ -112,10 +112,14 @@ listener=$!
 wait_for 10 grep -qx listening "$work/menu-items.txt" || fail "no listener on the accessibility bus"
 xdotool mousemove 263 174 click 3
 wait_for 10 menus_open 1 || fail "the menu did not open for its access keys"
-xdotool key o m
-wait_for 10 menus_open 3 || fail "the access keys o, m did not open Options and Mode"
+xdotool key o
+wait_for 10 menus_open 2 || fail "the access key o did not open Options"
+xdotool key m
+wait_for 10 menus_open 3 || fail "the access key m did not open Mode"
 shot menu-mode 600x400+164+75
-xdotool key Escape e
+xdotool key Escape
+wait_for 10 menus_open 2 || fail "Escape did not close Mode"
+xdotool key e
 wait "$listener" || fail "the menu's items did not reach the accessibility bus: $(cat "$work/menu-items.txt")"
 for item in "check box:Stay On Top:checked" "check box:Minimize DOS Window:not checked" \
   "radio button:Off:checked" "radio button:1:not checked"; do
