@@ -876,34 +876,6 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
         <translation>Audiodateien (%1);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbit/s</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbit/s</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbit/s</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbit/s</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbit/s</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Dateien ablegen</translation>
     </message>
@@ -914,98 +886,6 @@ Hier angegebene Dateien werden an ein bereits laufendes Quillmere übergeben.</t
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Dateien hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Verlustfreie Modi</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Verlustbehaftete Modi</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Joint Stereo deaktivieren</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Korrekturdatei erstellen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Selbstentpackend</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Parallele Umwandlungen</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>DOS-Fenster minimieren</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Quelldateien löschen</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Ausgabeordner festlegen...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Standardordner verwenden</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programme</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Encoder festlegen...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Decoder festlegen...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Neues Bild wählen...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Standardbild verwenden</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ den Speicherort von wvunpack angeben</translation>
         <translation>Bild des Ablagefensters</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Aus</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>&amp;Stapelfenster anzeigen</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dateien hinzufügen...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>&amp;Verlustfreie Modi</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (sehr langsam)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Ver&amp;lustbehaftete Modi</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (sehr langsam)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (sehr langsam)</translation>
+        <source>A&amp;bout</source>
+        <translation>Über &amp;Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>MD5-Prüfsumme speichern</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Zusätzliche Verarbeitung</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Hoch</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Titel</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Titel und Album</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbit/s</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbit/s</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Stapelfenster anzeigen</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Joint Stereo deaktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Korrekturdatei erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Selbstentpackend</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Parallele Umwandlungen</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>MD&amp;5-Prüfsumme speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Zusätzliche Verarbeitung</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Ausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>Pro&amp;gramme</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Titel und &amp;Album</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;DOS-Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Quelldateien löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Ausgabeordner festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Standardordner verwenden</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>&amp;Encoder festlegen...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>&amp;Decoder festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Neues Bild wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Standardbild verwenden</translation>
     </message>
 </context>
 <context>

@@ -876,34 +876,6 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
         <translation>Archivos de audio (%1);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápido</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbps</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbps</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbps</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Soltar aquí</translation>
     </message>
@@ -914,98 +886,6 @@ Los archivos indicados aquí se entregan al Quillmere en ejecución, si lo hay.<
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Añadir archivos...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Modos sin pérdida</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Modos con pérdida</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Desactivar estéreo conjunto</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Crear archivo de corrección</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Autoextraíble</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Conversiones en paralelo</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Siempre visible</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Minimizar ventana DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Eliminar archivos de origen</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Salida</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Establecer carpeta de salida...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Usar carpeta predeterminada</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Establecer codificador...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Establecer decodificador...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagen</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Seleccionar nueva imagen...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Usar imagen predeterminada</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ para indicar la ubicación de wvunpack</translation>
         <translation>Imagen de la ventana de soltar</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>&amp;Mostrar ventana del lote</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Añadir archivos...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Modos s&amp;in pérdida</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (muy lento)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Modos con &amp;pérdida</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (muy lento)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (muy lento)</translation>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Guardar suma de comprobación MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Procesamiento adicional</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Alto</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Pista</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápido</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Pista y álbum</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbps</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbps</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Mostrar ventana del lote</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Desactivar estéreo conjunto</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Crear archivo de corrección</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Autoextraíble</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Conversiones en paralelo</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>&amp;Guardar suma de comprobación MD5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>Procesamiento a&amp;dicional</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Salida</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>&amp;Programas</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (muy lento)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (muy lento)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (muy lento)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Pista y ál&amp;bum</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Siempre visible</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Minimizar ventana DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Eliminar archivos de origen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Establecer carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Usar carpeta predeterminada</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Establecer &amp;codificador...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Establecer &amp;decodificador...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Seleccionar nueva imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Usar imagen predeterminada</translation>
     </message>
 </context>
 <context>

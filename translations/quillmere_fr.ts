@@ -876,34 +876,6 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
         <translation>Fichiers audio (%1);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbit/s</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbit/s</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbit/s</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbit/s</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbit/s</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Déposer ici</translation>
     </message>
@@ -914,98 +886,6 @@ Les fichiers indiqués ici sont transmis au Quillmere déjà ouvert, le cas éch
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Ajouter des fichiers...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Modes sans perte</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Modes avec perte</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Désactiver la stéréo jointe</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Créer un fichier de correction</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Auto-extractible</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Conversions en parallèle</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Toujours au premier plan</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Réduire la fenêtre DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Supprimer les sources</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Sortie</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Choisir le dossier de sortie...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Utiliser le dossier par défaut</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programmes</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Choisir l&apos;encodeur...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Choisir le décodeur...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Choisir une nouvelle image...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Utiliser l&apos;image par défaut</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos de Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
         <translation>Image de la fenêtre de dépôt</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>Afficher la &amp;fenêtre du lot</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>A&amp;jouter des fichiers...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Modes &amp;sans perte</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (très lent)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Modes a&amp;vec perte</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (très lent)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (très lent)</translation>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos de Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Enregistrer la somme de contrôle MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Traitement supplémentaire</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Haute</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Piste</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Piste et album</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbit/s</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbit/s</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Afficher la fenêtre du lot</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Désactiver la stéréo jointe</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Créer un fichier de correction</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Auto-extractible</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Conversions en parallèle</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>&amp;Enregistrer la somme de contrôle MD5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Traitement supplémentaire</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>&amp;Programmes</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (très lent)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (très lent)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (très lent)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Piste</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Piste et &amp;album</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Réduire la fenêtre DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Supprimer les sources</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Choisir le dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Utiliser le dossier par défaut</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Choisir l&apos;&amp;encodeur...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Choisir le &amp;décodeur...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Choisir une nouvelle image...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Utiliser l&apos;image par défaut</translation>
     </message>
 </context>
 <context>

@@ -876,34 +876,6 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
         <translation>File audio (%1);;Tutti i file (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Veloce</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbps</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbps</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbps</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Rilascia qui</translation>
     </message>
@@ -914,98 +886,6 @@ I file indicati qui vengono passati al Quillmere in esecuzione, se ce n&apos;è 
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Aggiungi file...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Modalità senza perdita</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Modalità con perdita</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Disattiva joint stereo</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Crea file di correzione</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Autoestraente</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Conversioni in parallelo</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modalità</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Sempre in primo piano</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Riduci a icona la finestra DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Elimina i file sorgente</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Uscita</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Imposta cartella di uscita...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Usa cartella predefinita</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programmi</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Imposta codificatore...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Imposta decodificatore...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Seleziona nuova immagine...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Usa immagine predefinita</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni su Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ per impostare la posizione di wvunpack</translation>
         <translation>Immagine della finestra di rilascio</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Disattivato</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>&amp;Mostra finestra del lotto</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>A&amp;ggiungi file...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Modalità &amp;senza perdita</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (molto lento)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Modalità &amp;con perdita</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (molto lento)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (molto lento)</translation>
+        <source>A&amp;bout</source>
+        <translation>&amp;Informazioni su Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Memorizza checksum MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Elaborazione aggiuntiva</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Alta</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Traccia</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Veloce</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Traccia e album</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbps</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbps</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Mostra finestra del lotto</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Disattiva joint stereo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Crea file di correzione</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Autoestraente</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Conversioni in parallelo</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>Memorizza checksum MD&amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Elaborazione aggiuntiva</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modalità</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Uscita</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>&amp;Programmi</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivato</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (molto lento)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (molto lento)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (molto lento)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Traccia</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Traccia e &amp;album</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Riduci a icona la finestra DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Elimina i file sorgente</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Imposta cartella di uscita...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Usa cartella predefinita</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Imposta &amp;codificatore...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Imposta &amp;decodificatore...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Seleziona nuova immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Usa immagine predefinita</translation>
     </message>
 </context>
 <context>

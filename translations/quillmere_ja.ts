@@ -862,34 +862,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>オーディオファイル (%1);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>高圧縮</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>高速</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbps</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbps</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbps</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>ここにドロップ</translation>
     </message>
@@ -900,98 +872,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>ファイルを追加...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>可逆モード</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>非可逆モード</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>ジョイントステレオを無効化</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>補正ファイルを作成</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>自己展開形式</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>並列変換</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>モード</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>常に手前に表示</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>DOS ウィンドウを最小化</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>元のファイルを削除</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>出力</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>出力フォルダーを設定...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>既定のフォルダーを使用</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>プログラム</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>エンコーダーを設定...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>デコーダーを設定...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>画像</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>新しい画像を選択...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>既定の画像を使用</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1042,56 +922,180 @@ to set the location of wvunpack</source>
         <translation>ドロップウィンドウの画像</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>オフ</translation>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>一括処理ウィンドウを表示(&amp;S)</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>ファイルを追加(&amp;A)...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>可逆モード(&amp;L)</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (非常に低速)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>非可逆モード(&amp;Y)</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (非常に低速)</translation>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (非常に低速)</translation>
+        <source>A&amp;bout</source>
+        <translation>バージョン情報(&amp;B)</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>MD5 チェックサムを保存</translation>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>追加処理</translation>
+        <source>&amp;High</source>
+        <translation>高圧縮(&amp;H)</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>トラック</translation>
+        <source>&amp;Fast</source>
+        <translation>高速(&amp;F)</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>トラックとアルバム</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbps</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbps</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>一括処理ウィンドウを表示</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>ジョイントステレオを無効化(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>補正ファイルを作成(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>自己展開形式(&amp;S)</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>並列変換(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>MD5 チェックサムを保存(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>追加処理(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>モード(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>出力(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>プログラム(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>画像(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>オフ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (非常に低速)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>トラック(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>トラックとアルバム(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>常に手前に表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>DOS ウィンドウを最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>元のファイルを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>出力フォルダーを設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>既定のフォルダーを使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>エンコーダーを設定(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>デコーダーを設定(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>新しい画像を選択(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>既定の画像を使用(&amp;U)</translation>
     </message>
 </context>
 <context>

@@ -876,34 +876,6 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
         <translation>Audiobestanden (%1);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Snel</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbit/s</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbit/s</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbit/s</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbit/s</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbit/s</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Hier neerzetten</translation>
     </message>
@@ -914,98 +886,6 @@ Bestanden die hier worden opgegeven, gaan naar de Quillmere die al draait, als d
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Bestanden toevoegen...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Verliesvrije modi</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Modi met verlies</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Joint stereo uitschakelen</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Correctiebestand aanmaken</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opties</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Zelfuitpakkend</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Parallelle conversies</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Altijd bovenop</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>DOS-venster minimaliseren</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Bronbestanden verwijderen</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Uitvoer</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Uitvoermap instellen...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Standaardmap gebruiken</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programma&apos;s</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Encoder instellen...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Decoder instellen...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Afbeelding</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Nieuwe afbeelding kiezen...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Standaardafbeelding gebruiken</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Over Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ om de locatie van wvunpack in te stellen</translation>
         <translation>Afbeelding van het neerzetvenster</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Uit</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>&amp;Reeksvenster tonen</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Bestanden toevoegen...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>&amp;Verliesvrije modi</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (zeer traag)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Modi &amp;met verlies</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (zeer traag)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (zeer traag)</translation>
+        <source>A&amp;bout</source>
+        <translation>Over &amp;Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>MD5-controlegetal opslaan</translation>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Extra verwerking</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Hoog</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Nummer</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Snel</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Nummer en album</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbit/s</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbit/s</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Reeksvenster tonen</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbit/s</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Joint stereo uitschakelen</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Correctiebestand aanmaken</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Zelfuitpakkend</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Parallelle conversies</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>MD&amp;5-controlegetal opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Extra verwerking</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Uitvoer</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>Pro&amp;gramma&apos;s</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Afbeelding</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Uit</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (zeer traag)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Nummer en &amp;album</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;DOS-venster minimaliseren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Bronbestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Uitvoermap instellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Standaardmap gebruiken</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>&amp;Encoder instellen...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>&amp;Decoder instellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Nieuwe afbeelding kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Standaardafbeelding gebruiken</translation>
     </message>
 </context>
 <context>

@@ -890,34 +890,6 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
         <translation>Pliki dźwiękowe (%1);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Wysoka</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Szybka</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kb/s</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kb/s</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kb/s</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kb/s</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kb/s</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Upuść tutaj</translation>
     </message>
@@ -928,98 +900,6 @@ Podane tu pliki są przekazywane do działającego programu Quillmere, jeśli ta
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Dodaj pliki...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Tryby bezstratne</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Tryby stratne</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Wyłącz joint stereo</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Twórz plik korekcyjny</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Samorozpakowujący</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Konwersje równoległe</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Tryb</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Zawsze na wierzchu</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Minimalizuj okno DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Usuwaj pliki źródłowe</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Wyjście</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Ustaw folder wyjściowy...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Użyj domyślnego folderu</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programy</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Ustaw koder...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Ustaw dekoder...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Obraz</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Wybierz nowy obraz...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Użyj domyślnego obrazu</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1070,56 +950,180 @@ aby wskazać położenie programu wvunpack</translation>
         <translation>Obraz okna upuszczania</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Wyłączone</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>&amp;Pokaż okno partii</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dodaj pliki...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Tryby &amp;bezstratne</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (bardzo wolno)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Tryby &amp;stratne</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (bardzo wolno)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (bardzo wolno)</translation>
+        <source>A&amp;bout</source>
+        <translation>O p&amp;rogramie</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Zapisz sumę kontrolną MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Dodatkowe przetwarzanie</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Wysoka</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Utwór</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Szybka</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Utwór i album</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kb/s</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kb/s</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Pokaż okno partii</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kb/s</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kb/s</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kb/s</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Wyłącz joint stereo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Twórz plik korekcyjny</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Samorozpakowujący</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Konwersje równoległe</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>Zapisz sumę kontrolną &amp;MD5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Dodatkowe przetwarzanie</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Tryb</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Wyjście</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>&amp;Programy</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Obraz</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Wyłączone</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (bardzo wolno)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Utwór</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Utwór i &amp;album</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Minimalizuj okno DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Usuwaj pliki źródłowe</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Ustaw folder wyjściowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>Użyj &amp;domyślnego folderu</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Ustaw &amp;koder...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Ustaw &amp;dekoder...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Wybierz nowy obraz...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Użyj domyślnego obrazu</translation>
     </message>
 </context>
 <context>

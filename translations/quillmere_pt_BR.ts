@@ -876,34 +876,6 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
         <translation>Arquivos de áudio (%1);;Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rápida</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbps</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbps</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbps</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Solte aqui</translation>
     </message>
@@ -914,98 +886,6 @@ Arquivos informados aqui são entregues ao Quillmere em execução, se houver um
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Adicionar arquivos...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Modos sem perdas</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Modos com perdas</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Desativar joint stereo</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Criar arquivo de correção</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Autoextraível</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Conversões em paralelo</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Sempre no topo</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Minimizar janela do DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Excluir arquivos de origem</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Saída</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Definir pasta de saída...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Usar pasta padrão</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Definir codificador...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Definir decodificador...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Imagem</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Selecionar nova imagem...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Usar imagem padrão</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre o Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1056,56 +936,180 @@ para definir o local do wvunpack</translation>
         <translation>Imagem da janela de soltar</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>Mostrar &amp;janela do lote</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Adicionar arquivos...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Modos &amp;sem perdas</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (muito lento)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Modos co&amp;m perdas</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (muito lento)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (muito lento)</translation>
+        <source>A&amp;bout</source>
+        <translation>So&amp;bre o Quillmere</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Armazenar soma de verificação MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Processamento extra</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Alta</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Faixa</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Faixa e álbum</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbps</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbps</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Mostrar janela do lote</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Desativar joint stereo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Criar arquivo de correção</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Autoextraível</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Conversões em paralelo</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>Armazenar soma de verificação MD&amp;5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>Processamento &amp;extra</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Saída</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>&amp;Programas</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (muito lento)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (muito lento)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (muito lento)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Faixa</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Faixa e ál&amp;bum</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Sempre no topo</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Minimizar janela do DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Excluir arquivos de origem</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Definir pasta de saída...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Usar pasta padrão</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Definir &amp;codificador...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Definir &amp;decodificador...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Selecionar nova imagem...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Usar imagem padrão</translation>
     </message>
 </context>
 <context>

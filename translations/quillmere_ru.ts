@@ -890,34 +890,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>Аудиофайлы (%1);;Все файлы (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>Высокое</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Быстрое</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 кбит/с</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 кбит/с</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 кбит/с</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 кбит/с</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 кбит/с</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>Бросьте сюда</translation>
     </message>
@@ -928,98 +900,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>Добавить файлы...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>Режимы без потерь</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>Режимы с потерями</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>Отключить joint stereo</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>Создавать файл коррекции</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>Самораспаковывающийся</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>Параллельное преобразование</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Режим</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>Поверх всех окон</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>Сворачивать окно DOS</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>Удалять исходные файлы</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Вывод</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>Задать папку вывода...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>Использовать папку по умолчанию</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Программы</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>Задать кодировщик...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>Задать декодировщик...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>Выбрать новое изображение...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>Использовать изображение по умолчанию</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1070,56 +950,180 @@ to set the location of wvunpack</source>
         <translation>Картинка окна для перетаскивания</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>Пока&amp;зать окно пакета</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Добавить файлы...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>Режимы &amp;без потерь</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4 (очень медленно)</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>Режимы &amp;с потерями</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5 (очень медленно)</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6 (очень медленно)</translation>
+        <source>A&amp;bout</source>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>Сохранять контрольную сумму MD5</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>Дополнительная обработка</translation>
+        <source>&amp;High</source>
+        <translation>&amp;Высокое</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Трек</translation>
+        <source>&amp;Fast</source>
+        <translation>&amp;Быстрое</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>Трек и альбом</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 кбит/с</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 кбит/с</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>Показать окно пакета</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 кбит/с</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 кбит/с</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 кбит/с</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>&amp;Отключить joint stereo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>&amp;Создавать файл коррекции</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>&amp;Самораспаковывающийся</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>&amp;Параллельное преобразование</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>Сохранять &amp;контрольную сумму MD5</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>&amp;Дополнительная обработка</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Режим</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>&amp;Вывод</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>Про&amp;граммы</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Выкл.</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 (очень медленно)</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Трек</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>Трек и &amp;альбом</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>&amp;Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>&amp;Сворачивать окно DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>&amp;Удалять исходные файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>&amp;Задать папку вывода...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>&amp;Использовать папку по умолчанию</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>Задать &amp;кодировщик...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>Задать &amp;декодировщик...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>&amp;Выбрать новое изображение...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>&amp;Использовать изображение по умолчанию</translation>
     </message>
 </context>
 <context>

@@ -862,34 +862,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
         <translation>音频文件 (%1);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>High</source>
-        <translation>高压缩</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快速</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
-    </message>
-    <message>
-        <source>384 kbps</source>
-        <translation>384 kbps</translation>
-    </message>
-    <message>
-        <source>448 kbps</source>
-        <translation>448 kbps</translation>
-    </message>
-    <message>
-        <source>512 kbps</source>
-        <translation>512 kbps</translation>
-    </message>
-    <message>
         <source>Drop Files Here</source>
         <translation>拖放文件到此处</translation>
     </message>
@@ -900,98 +872,6 @@ Files given here are handed to the running Quillmere, if there is one.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Add Files...</source>
-        <translation>添加文件...</translation>
-    </message>
-    <message>
-        <source>Lossless Modes</source>
-        <translation>无损模式</translation>
-    </message>
-    <message>
-        <source>Lossy Modes</source>
-        <translation>有损模式</translation>
-    </message>
-    <message>
-        <source>Disable Joint Stereo</source>
-        <translation>禁用联合立体声</translation>
-    </message>
-    <message>
-        <source>Create Restore File</source>
-        <translation>创建校正文件</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
-        <source>Self Extracting</source>
-        <translation>自解压</translation>
-    </message>
-    <message>
-        <source>Parallel Conversions</source>
-        <translation>并行转换</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>模式</translation>
-    </message>
-    <message>
-        <source>Stay On Top</source>
-        <translation>总在最前</translation>
-    </message>
-    <message>
-        <source>Minimize DOS Window</source>
-        <translation>最小化 DOS 窗口</translation>
-    </message>
-    <message>
-        <source>Delete Source Files</source>
-        <translation>删除源文件</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Set Output Directory...</source>
-        <translation>设置输出文件夹...</translation>
-    </message>
-    <message>
-        <source>Use Default Directory</source>
-        <translation>使用默认文件夹</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>程序</translation>
-    </message>
-    <message>
-        <source>Set Encoder...</source>
-        <translation>设置编码器...</translation>
-    </message>
-    <message>
-        <source>Set Decoder...</source>
-        <translation>设置解码器...</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图像</translation>
-    </message>
-    <message>
-        <source>Select New Image...</source>
-        <translation>选择新图像...</translation>
-    </message>
-    <message>
-        <source>Use Default Image</source>
-        <translation>使用默认图像</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于 Quillmere</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
     </message>
     <message>
         <source>Do you want to turn off the
@@ -1042,56 +922,180 @@ to set the location of wvunpack</source>
         <translation>拖放窗口图片</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>关闭</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
+        <source>&amp;Show Batch Window</source>
+        <translation>显示批处理窗口(&amp;S)</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>&amp;Add Files...</source>
+        <translation>添加文件(&amp;A)...</translation>
     </message>
     <message>
-        <source>3</source>
-        <translation>3</translation>
+        <source>&amp;Lossless Modes</source>
+        <translation>无损模式(&amp;L)</translation>
     </message>
     <message>
-        <source>4 (very slow)</source>
-        <translation>4（非常慢）</translation>
+        <source>Loss&amp;y Modes</source>
+        <translation>有损模式(&amp;Y)</translation>
     </message>
     <message>
-        <source>5 (very slow)</source>
-        <translation>5（非常慢）</translation>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>6 (very slow)</source>
-        <translation>6（非常慢）</translation>
+        <source>A&amp;bout</source>
+        <translation>关于 Quillmere(&amp;B)</translation>
     </message>
     <message>
-        <source>Store MD5 Checksum</source>
-        <translation>存储 MD5 校验和</translation>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <source>Extra Processing</source>
-        <translation>额外处理</translation>
+        <source>&amp;High</source>
+        <translation>高压缩(&amp;H)</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>音轨</translation>
+        <source>&amp;Fast</source>
+        <translation>快速(&amp;F)</translation>
     </message>
     <message>
-        <source>Track and Album</source>
-        <translation>音轨和专辑</translation>
+        <source>&amp;256 kbps</source>
+        <translation>&amp;256 kbps</translation>
     </message>
     <message>
-        <source>ReplayGain</source>
-        <translation>ReplayGain</translation>
+        <source>&amp;320 kbps</source>
+        <translation>&amp;320 kbps</translation>
     </message>
     <message>
-        <source>Show Batch Window</source>
-        <translation>显示批处理窗口</translation>
+        <source>3&amp;84 kbps</source>
+        <translation>3&amp;84 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;448 kbps</source>
+        <translation>&amp;448 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;512 kbps</source>
+        <translation>&amp;512 kbps</translation>
+    </message>
+    <message>
+        <source>&amp;Disable Joint Stereo</source>
+        <translation>禁用联合立体声(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Restore File</source>
+        <translation>创建校正文件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Self Extracting</source>
+        <translation>自解压(&amp;S)</translation>
+    </message>
+    <message>
+        <source>P&amp;arallel Conversions</source>
+        <translation>并行转换(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tore MD5 Checksum</source>
+        <translation>存储 MD5 校验和(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Extra Processing</source>
+        <translation>额外处理(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain</source>
+        <translation>&amp;ReplayGain</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>模式(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Output</source>
+        <translation>输出(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>程序(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>图像(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4 (very slow)</source>
+        <translation>&amp;4 （非常慢）</translation>
+    </message>
+    <message>
+        <source>&amp;5 (very slow)</source>
+        <translation>&amp;5 （非常慢）</translation>
+    </message>
+    <message>
+        <source>&amp;6 (very slow)</source>
+        <translation>&amp;6 （非常慢）</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>音轨(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Track and &amp;Album</source>
+        <translation>音轨和专辑(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Stay On Top</source>
+        <translation>总在最前(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize DOS Window</source>
+        <translation>最小化 DOS 窗口(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Source Files</source>
+        <translation>删除源文件(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Set Output Directory...</source>
+        <translation>设置输出文件夹(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Directory</source>
+        <translation>使用默认文件夹(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Encoder...</source>
+        <translation>设置编码器(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Set &amp;Decoder...</source>
+        <translation>设置解码器(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Select New Image...</source>
+        <translation>选择新图像(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use Default Image</source>
+        <translation>使用默认图像(&amp;U)</translation>
     </message>
 </context>
 <context>

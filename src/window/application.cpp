@@ -30,6 +30,7 @@
 #include "shell/dialogs.h"
 #include "window/batch_window.h"
 #include "window/batch_window_host.h"
+#include "window/focus_ring.h"
 #include "window/main_window.h"
 
 namespace quillmere {
@@ -80,6 +81,8 @@ Application::Application(Parts parts, QObject* parent)
     });
   }
 
+  // Before any window: every window of the program shows where the keyboard is.
+  new FocusRing(this);
   session_ = std::make_unique<Session>(std::move(parts.settingsPath), std::move(parts.shell));
   session_->load();
   window_ = std::make_unique<MainWindow>(*session_, *dialogs_);

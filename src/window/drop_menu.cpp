@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/modes.h"
+#include "window/menu_item_accessible.h"
 
 namespace quillmere {
 namespace {
@@ -19,33 +20,33 @@ struct ModeItem final {
   const char* caption;
 };
 constexpr ModeItem kModeItems[] = {
-    {"highModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "High")},
-    {"fastModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Fast")},
-    {"lossy256Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "256 kbps")},
-    {"lossy320Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "320 kbps")},
-    {"lossy384Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "384 kbps")},
-    {"lossy448Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "448 kbps")},
-    {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "512 kbps")},
+    {"highModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&High")},
+    {"fastModeAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Fast")},
+    {"lossy256Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&256 kbps")},
+    {"lossy320Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&320 kbps")},
+    {"lossy384Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "3&84 kbps")},
+    {"lossy448Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&448 kbps")},
+    {"lossy512Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&512 kbps")},
 };
 static_assert(std::size(kModeItems) == kEncoderModes.size());
 
 // The encoder's extra processing levels, row by row from 0 (none).
 constexpr ModeItem kExtraItems[] = {
-    {"extraOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
-    {"extra1Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "1")},
-    {"extra2Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "2")},
-    {"extra3Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "3")},
-    {"extra4Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "4 (very slow)")},
-    {"extra5Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "5 (very slow)")},
-    {"extra6Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "6 (very slow)")},
+    {"extraOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Off")},
+    {"extra1Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&1")},
+    {"extra2Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&2")},
+    {"extra3Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&3")},
+    {"extra4Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&4 (very slow)")},
+    {"extra5Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&5 (very slow)")},
+    {"extra6Action", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&6 (very slow)")},
 };
 static_assert(std::size(kExtraItems) == kMaxExtraProcessing + 1);
 
 // In the order of ReplayGain's values.
 constexpr ModeItem kReplayGainItems[] = {
-    {"replayGainOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Off")},
-    {"replayGainTrackAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Track")},
-    {"replayGainAlbumAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Track and Album")},
+    {"replayGainOffAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Off")},
+    {"replayGainTrackAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Track")},
+    {"replayGainAlbumAction", QT_TRANSLATE_NOOP("quillmere::MainWindow", "Track and &Album")},
 };
 static_assert(std::size(kReplayGainItems) == std::size_t(ReplayGain::TrackAndAlbum) + 1);
 
@@ -59,6 +60,8 @@ QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
   sub->setObjectName(QString::fromLatin1(name));
   sub->menuAction()->setObjectName(QString::fromLatin1(name));
   sub->setToolTipsVisible(true);
+  // Read where a screen reader enters it; its item's words without the access key.
+  sub->setAccessibleName(sub->menuAction()->iconText());
   return sub;
 }
 
@@ -72,26 +75,28 @@ QAction* asRadio(QAction* action, QActionGroup* group) {
 }  // namespace
 
 DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_(settings) {
+  installMenuItemAccessibility();
   setObjectName(QStringLiteral("contextMenu"));
   setAccessibleName(menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Quillmere menu")));
   setToolTipsVisible(true);
 
   cancelItem_ = addCommand(this, "cancelAction",
-                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Cancel")),
+                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Cancel")),
                            MenuCommand::Cancel);
   cancelItem_->setVisible(false);
   showBatchItem_ =
       addCommand(this, "showBatchWindowAction",
-                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Show Batch Window")),
+                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Show Batch Window")),
                  MenuCommand::ShowBatchWindow);
   showBatchItem_->setVisible(false);
   addCommand(this, "addFilesAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Files...")),
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Add Files...")),
              MenuCommand::AddFiles);
-  QMenu* lossless = addSubmenu(
-      this, "losslessMenu", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Lossless Modes")));
+  QMenu* lossless =
+      addSubmenu(this, "losslessMenu",
+                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Lossless Modes")));
   QMenu* lossy = addSubmenu(this, "lossyMenu",
-                            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Lossy Modes")));
+                            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Loss&y Modes")));
   auto* modes = new QActionGroup(this);
   for (std::size_t row = 0; row < kEncoderModes.size(); ++row) {
     QMenu* submenu = kEncoderModes[row].lossless ? lossless : lossy;
@@ -107,28 +112,28 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
   }
   lossy->addSeparator()->setObjectName(QStringLiteral("lossySeparator"));
   addToggle(lossy, "disableJointStereoAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Disable Joint Stereo")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Disable Joint Stereo")),
             &Options::disableJointStereo);
   addToggle(lossy, "restoreFileAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Create Restore File")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Create Restore File")),
             &Options::restoreFile);
 
   QMenu* options = addSubmenu(this, "optionsMenu",
-                              menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Options")));
+                              menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Options")));
   // An ordinary switch whatever the encoder: where it has no -e, the batch makes the files
   // without it and says so at its end.
   addToggle(options, "selfExtractingAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Self Extracting")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Self Extracting")),
             &Options::selfExtracting);
   addToggle(options, "parallelAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Parallel Conversions")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "P&arallel Conversions")),
             &Options::parallel);
   addToggle(options, "storeMd5Action",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Store MD5 Checksum")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "S&tore MD5 Checksum")),
             &Options::storeMd5);
   QMenu* extra =
       addSubmenu(options, "extraProcessingMenu",
-                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Extra Processing")));
+                 menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Extra Processing")));
   auto* levels = new QActionGroup(this);
   for (int level = 0; level <= kMaxExtraProcessing; ++level) {
     QAction* item = asRadio(extra->addAction(menuText(kExtraItems[level].caption)), levels);
@@ -141,7 +146,7 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
     extraItems_.push_back(item);
   }
   QMenu* gain = addSubmenu(options, "replayGainMenu",
-                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "ReplayGain")));
+                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&ReplayGain")));
   auto* gains = new QActionGroup(this);
   for (std::size_t value = 0; value < std::size(kReplayGainItems); ++value) {
     QAction* item = asRadio(gain->addAction(menuText(kReplayGainItems[value].caption)), gains);
@@ -153,24 +158,24 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
     });
     replayGainItems_.push_back(item);
   }
-  QMenu* mode =
-      addSubmenu(options, "modeMenu", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Mode")));
+  QMenu* mode = addSubmenu(options, "modeMenu",
+                           menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Mode")));
   addToggle(mode, "stayOnTopAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Stay On Top")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Stay On Top")),
             &Options::stayOnTop);
   addToggle(mode, "minimizeAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Minimize DOS Window")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Minimize DOS Window")),
             &Options::minimize);
   addToggle(mode, "deleteSourceAction",
-            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Delete Source Files")),
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Delete Source Files")),
             &Options::deleteSource);
   QMenu* output = addSubmenu(options, "outputMenu",
-                             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Output")));
+                             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Output")));
   addCommand(output, "setOutputFolderAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Set Output Directory...")),
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Set Output Directory...")),
              MenuCommand::SetOutputFolder);
   sourceFolderItem_ = asRadio(output->addAction(menuText(QT_TRANSLATE_NOOP(
-                                  "quillmere::MainWindow", "Use Default Directory"))),
+                                  "quillmere::MainWindow", "&Use Default Directory"))),
                               new QActionGroup(this));
   sourceFolderItem_->setObjectName(QStringLiteral("sourceFolderAction"));
   sourceFolderItem_->setCheckable(true);
@@ -179,27 +184,27 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
     syncMarks();
   });
   QMenu* programs = addSubmenu(options, "programsMenu",
-                               menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Programs")));
+                               menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Programs")));
   addCommand(programs, "setEncoderAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Set Encoder...")),
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Set &Encoder...")),
              MenuCommand::SetEncoder);
   addCommand(programs, "setDecoderAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Set Decoder...")),
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Set &Decoder...")),
              MenuCommand::SetDecoder);
   QMenu* image = addSubmenu(options, "imageMenu",
-                            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Image")));
+                            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Image")));
   addCommand(image, "selectImageAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Select New Image...")),
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Select New Image...")),
              MenuCommand::SelectImage);
   defaultPictureItem_ =
       asRadio(addCommand(image, "defaultImageAction",
-                         menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Use Default Image")),
+                         menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Use Default Image")),
                          MenuCommand::DefaultImage),
               new QActionGroup(this));
   defaultPictureItem_->setCheckable(true);
-  addCommand(this, "aboutAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "About")),
+  addCommand(this, "aboutAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "A&bout")),
              MenuCommand::About);
-  addCommand(this, "exitAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Exit")),
+  addCommand(this, "exitAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "E&xit")),
              MenuCommand::Exit);
 }
 

@@ -8,6 +8,9 @@
 #   a11y.py PID cell TABLE COLUMN ROW   prints "X Y WIDTH HEIGHT" on the screen, a tab, the text
 #                                        of the cell in the column headed COLUMN
 #   a11y.py PID focused                 prints the role and name of the widget with the focus
+#   a11y.py PID menu ITEM...            prints "listening", then, as each named menu item takes
+#                                        the focus, the items of its menu, one a line:
+#                                        "ROLE:NAME:checked" or "ROLE:NAME:not checked"
 # End-to-end tests find a place to click, or wait for a button to take the keyboard, this way:
 # by what the program says its widgets are, not by where a font happens to put them. Exits 1,
 # saying why, when the program or the widget is not (yet) there.
@@ -78,9 +81,42 @@ def focused(bus, root):
     sys.exit("a11y: nothing has the focus")
 
 
+def menu(pid, items, seconds=30):
+    """A popup menu is no child of its program's windows: a screen reader meets its items as
+    they take the focus, and so does this, through the accessibility registry's events."""
+    import pyatspi
+    from gi.repository import GLib
+
+    pending = set(items)
+
+    def focused_item(event):
+        item = event.source
+        if not event.detail1 or item.get_process_id() != pid or item.name not in pending:
+            return
+        pending.discard(item.name)
+        menu = item.parent
+        for index in range(menu.childCount):
+            sibling = menu.getChildAtIndex(index)
+            checked = sibling.getState().contains(pyatspi.STATE_CHECKED)
+            print(f"{sibling.getRoleName()}:{sibling.name}:{'' if checked else 'not '}checked")
+        sys.stdout.flush()
+        if not pending:
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(focused_item, "object:state-changed:focused")
+    GLib.timeout_add_seconds(seconds, pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    if pending:
+        sys.exit(f"a11y: no focus came to {sorted(pending)} in {seconds} s")
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ("cell", "focused"):
-        sys.exit("usage: a11y.py PID cell TABLE COLUMN ROW | PID focused")
+    if len(sys.argv) < 3 or sys.argv[2] not in ("cell", "focused", "menu"):
+        sys.exit("usage: a11y.py PID cell TABLE COLUMN ROW | PID focused | PID menu ITEM...")
+    if sys.argv[2] == "menu":
+        menu(int(sys.argv[1]), sys.argv[3:])
+        return
     address = dbus.SessionBus().get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
         dbus_interface="org.a11y.Bus")
     bus = dbus.bus.BusConnection(address)

@@ -105,6 +105,31 @@ wait_for 10 menus_open 1 || fail "Escape did not close the submenu"
 xdotool key Escape
 wait_for 10 menus_open 0 || fail "Escape did not close the menu"
 
+# The access keys open "Options", its "Mode" and then its "Extra Processing": a screen reader
+# hears their toggles and radio items as such, each with its mark.
+a11y "$app" menu "Stay On Top" "Off" >"$work/menu-items.txt" 2>&1 &
+listener=$!
+wait_for 10 grep -qx listening "$work/menu-items.txt" || fail "no listener on the accessibility bus"
+xdotool mousemove 263 174 click 3
+wait_for 10 menus_open 1 || fail "the menu did not open for its access keys"
+xdotool key o
+wait_for 10 menus_open 2 || fail "the access key o did not open Options"
+xdotool key m
+wait_for 10 menus_open 3 || fail "the access key m did not open Mode"
+shot menu-mode 600x400+164+75
+xdotool key Escape
+wait_for 10 menus_open 2 || fail "Escape did not close Mode"
+xdotool key e
+wait "$listener" || fail "the menu's items did not reach the accessibility bus: $(cat "$work/menu-items.txt")"
+for item in "check box:Stay On Top:checked" "check box:Minimize DOS Window:not checked" \
+  "radio button:Off:checked" "radio button:1:not checked"; do
+  grep -qxF "$item" "$work/menu-items.txt" ||
+    fail "a screen reader does not get \"$item\" but: $(cat "$work/menu-items.txt")"
+done
+xdotool key Escape Escape Escape
+wait_for 10 menus_open 0 || fail "Escape did not close the menus"
+echo "e2e: the menu's access keys open it; its toggles and radio items are heard with their marks"
+
 # "About" shows the about box; its default button closes it.
 xdotool mousemove 263 174 click 3
 wait_for 10 menus_open 1 || fail "the menu did not open again"

@@ -39,6 +39,7 @@
 #include "shell/dialogs.h"
 #include "window/batch_window.h"
 #include "window/console_view.h"
+#include "window/drop_menu.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
 
@@ -85,20 +86,20 @@ struct Expected final {
 const Expected kExpected[] = {
     {"C", "About Quillmere", "OK", "WavPack HomePage", "Cancel",
      "3 files converted, 1 file failed.", "Unknown picture file extension (.xyz)",
-     "Compresses WAV files with wavpack", "Options:", "Add Files...", "Quillmere – Converting",
+     "Compresses WAV files with wavpack", "Options:", "&Add Files...", "Quillmere – Converting",
      "File", "S&top All", "Waiting"},
     {"de_DE", "Über Quillmere", "OK", "WavPack-Homepage", "Abbrechen",
      "3 Dateien umgewandelt, 1 Datei fehlgeschlagen.", "Unbekannte Bilddateiendung (.xyz)",
-     "Komprimiert WAV-Dateien mit wavpack", "Optionen:", "Dateien hinzufügen...",
+     "Komprimiert WAV-Dateien mit wavpack", "Optionen:", "&Dateien hinzufügen...",
      "Quillmere – Umwandlung läuft", "Datei", "Alle s&toppen", "Wartet"},
     {"fr_FR", "À propos de Quillmere", "OK", "Site de WavPack", "Annuler",
      "3 fichiers convertis, 1 fichier en échec.", "Extension de fichier image inconnue (.xyz)",
-     "Compresse les fichiers WAV avec wavpack", "Options :", "Ajouter des fichiers...",
+     "Compresse les fichiers WAV avec wavpack", "Options :", "A&jouter des fichiers...",
      "Quillmere – Conversion", "Fichier", "Tout a&rrêter", "En attente"},
     {"ja_JP", "Quillmere について", "OK", "WavPack ホームページ", "キャンセル",
      "変換済み 3 件、失敗 1 件。", "不明な画像ファイル拡張子です (.xyz)",
-     "WAV ファイルを wavpack で圧縮し", "オプション:", "ファイルを追加...", "Quillmere – 変換中",
-     "ファイル", "すべて停止(&T)", "待機中"},
+     "WAV ファイルを wavpack で圧縮し", "オプション:", "ファイルを追加(&A)...",
+     "Quillmere – 変換中", "ファイル", "すべて停止(&T)", "待機中"},
 };
 
 const Expected* expectedHere() {
@@ -134,6 +135,25 @@ struct Windows final {
 
 // A menu with its submenus opened beside it must fit a screen 1024 pixels wide.
 constexpr int kScreenWidth = 1024;
+
+// Texts that are reached together (one menu's items, one window's buttons) each with an access
+// key, and no key for two of them: the second would never be reached by its key.
+QStringList accessKeyFaults(const QStringList& texts, const QString& where) {
+  QStringList faults;
+  QMap<QString, QStringList> keys;
+  for (const QString& text : texts) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty()) {
+      faults << QString("no access key (%1): %2").arg(where, text);
+    } else {
+      keys[key.toString()] << text;
+    }
+  }
+  for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
+    if (at->size() > 1) faults << QString("one key (%1): %2").arg(where, at->join(" / "));
+  }
+  return faults;
+}
 
 }  // namespace
 
@@ -290,7 +310,7 @@ class TranslationsTest : public QObject {
     QVERIFY(caption);
     constexpr int kCaptionAir = 4;
     for (const QString& text :
-         {caption->text(), windows->window.findChild<QAction*>("cancelAction")->text()}) {
+         {caption->text(), QCoreApplication::translate("quillmere::MainWindow", "Cancel")}) {
       const int width = caption->fontMetrics().horizontalAdvance(text);
       if (width > caption->contentsRect().width() - 2 * kCaptionAir) {
         faults << QString("caption: %1 (%2 of %3 px)")
@@ -347,18 +367,9 @@ class TranslationsTest : public QObject {
     // Every button of the window with an access key of its own, with the tool's question and
     // with the batch's (whose buttons differ).
     const auto accessKeys = [&faults, batch](const QString& when) {
-      QMap<QString, QStringList> keys;
-      for (QPushButton* button : batch->findChildren<QPushButton*>()) {
-        const QKeySequence key = QKeySequence::mnemonic(button->text());
-        if (key.isEmpty()) {
-          faults << QString("no access key (%1): %2").arg(when, button->text());
-        } else {
-          keys[key.toString()] << button->text();
-        }
-      }
-      for (auto at = keys.cbegin(); at != keys.cend(); ++at) {
-        if (at->size() > 1) faults << QString("one key (%1): %2").arg(when, at->join(" / "));
-      }
+      QStringList texts;
+      for (QPushButton* button : batch->findChildren<QPushButton*>()) texts << button->text();
+      faults << accessKeyFaults(texts, when);
     };
     accessKeys("a tool's question");
     {
@@ -380,6 +391,34 @@ class TranslationsTest : public QObject {
     windows.reset();
     removeTranslators();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+  }
+
+  // Every item of the drop window's menu and of each of its submenus with an access key of its
+  // own in that menu, the items shown only during a batch too.
+  void menuAccessKeys_data() { addLocaleRows(); }
+  void menuAccessKeys() {
+    QFETCH(QString, locale);
+    removeTranslators();
+    installTranslations(QLocale(locale));
+    QStringList faults;
+    {
+      Windows windows;
+      auto* menu = windows.window.findChild<QMenu*>("contextMenu");
+      QVERIFY(menu);
+      const std::function<void(QMenu*, const QString&)> check = [&](QMenu* shown,
+                                                                    const QString& path) {
+        QStringList texts;
+        for (QAction* item : shown->actions()) {
+          if (item->isSeparator()) continue;
+          texts << item->text();
+          if (item->menu()) check(item->menu(), path + "/" + item->text());
+        }
+        faults << accessKeyFaults(texts, path.isEmpty() ? QString("/") : path);
+      };
+      check(menu, QString());
+    }
+    removeTranslators();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 
   // The locale that this run was started in (LANG), as a user's session gives it.
@@ -445,6 +484,10 @@ class TranslationsTest : public QObject {
       DesktopDialogs dialogs;
       MainWindow window(session, dialogs);
       QMenu* menu = window.menu();
+      // As during a batch, with the items shown only then, which widen the menu.
+      auto* dropMenu = qobject_cast<DropMenu*>(menu);
+      dropMenu->setBusy(true);
+      dropMenu->setBatchReachable(true);
       QStringList texts;
       const int width = menu->sizeHint().width();
       for (QMenu* m : window.findChildren<QMenu*>()) {
@@ -481,14 +524,14 @@ class TranslationsTest : public QObject {
     if (QLocale::system().name() != "C") {
       // Captions that are names or numbers (256 kbps, the extra processing levels) read the
       // same in every language.
-      const QStringList same{"256 kbps", "320 kbps", "384 kbps", "448 kbps",  "512 kbps",
-                             "1",        "2",        "3",        "ReplayGain"};
+      const QStringList same{"&256 kbps", "&320 kbps", "3&84 kbps", "&448 kbps",  "&512 kbps",
+                             "&1",        "&2",        "&3",        "&ReplayGain"};
       QStringList alike = same;
       // French writes these menu words as English does.
       if (QLocale::system().language() == QLocale::French)
-        alike << "Options"
-              << "Mode"
-              << "Image";
+        alike << "&Options"
+              << "&Mode"
+              << "&Image";
       QStringList untranslated;
       for (int i = 0; i < shown.size(); ++i) {
         if (shown[i] == english[i] && !alike.contains(shown[i])) untranslated << shown[i];

@@ -9,12 +9,16 @@
 
 #include <csignal>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "about/about_box.h"
@@ -34,6 +38,7 @@
 #include "window/batch_window.h"
 #include "window/batch_window_host.h"
 #include "window/file_drop_receiver.h"
+#include "window/focus_ring.h"
 #include "window/main_window.h"
 #include "window/window_placement.h"
 
@@ -357,53 +362,194 @@ class WindowTest : public QObject {
     QStringList tree;
     dump(window_->menu(), "", tree);
     QCOMPARE(tree, (QStringList{
-                       "cancelAction \"Cancel\" command",
-                       "showBatchWindowAction \"Show Batch Window\" command",
-                       "addFilesAction \"Add Files...\" command",
-                       "losslessMenu \"Lossless Modes\" submenu",
-                       "- highModeAction \"High\" radio",
-                       "- fastModeAction \"Fast\" radio",
-                       "lossyMenu \"Lossy Modes\" submenu",
-                       "- lossy256Action \"256 kbps\" radio",
-                       "- lossy320Action \"320 kbps\" radio",
-                       "- lossy384Action \"384 kbps\" radio",
-                       "- lossy448Action \"448 kbps\" radio",
-                       "- lossy512Action \"512 kbps\" radio",
+                       "cancelAction \"&Cancel\" command",
+                       "showBatchWindowAction \"&Show Batch Window\" command",
+                       "addFilesAction \"&Add Files...\" command",
+                       "losslessMenu \"&Lossless Modes\" submenu",
+                       "- highModeAction \"&High\" radio",
+                       "- fastModeAction \"&Fast\" radio",
+                       "lossyMenu \"Loss&y Modes\" submenu",
+                       "- lossy256Action \"&256 kbps\" radio",
+                       "- lossy320Action \"&320 kbps\" radio",
+                       "- lossy384Action \"3&84 kbps\" radio",
+                       "- lossy448Action \"&448 kbps\" radio",
+                       "- lossy512Action \"&512 kbps\" radio",
                        "- lossySeparator \"-\" separator",
-                       "- disableJointStereoAction \"Disable Joint Stereo\" check",
-                       "- restoreFileAction \"Create Restore File\" check",
-                       "optionsMenu \"Options\" submenu",
-                       "- selfExtractingAction \"Self Extracting\" check",
-                       "- parallelAction \"Parallel Conversions\" check",
-                       "- storeMd5Action \"Store MD5 Checksum\" check",
-                       "- extraProcessingMenu \"Extra Processing\" submenu",
-                       "- - extraOffAction \"Off\" radio",
-                       "- - extra1Action \"1\" radio",
-                       "- - extra2Action \"2\" radio",
-                       "- - extra3Action \"3\" radio",
-                       "- - extra4Action \"4 (very slow)\" radio",
-                       "- - extra5Action \"5 (very slow)\" radio",
-                       "- - extra6Action \"6 (very slow)\" radio",
-                       "- replayGainMenu \"ReplayGain\" submenu",
-                       "- - replayGainOffAction \"Off\" radio",
-                       "- - replayGainTrackAction \"Track\" radio",
-                       "- - replayGainAlbumAction \"Track and Album\" radio",
-                       "- modeMenu \"Mode\" submenu",
-                       "- - stayOnTopAction \"Stay On Top\" check",
-                       "- - minimizeAction \"Minimize DOS Window\" check",
-                       "- - deleteSourceAction \"Delete Source Files\" check",
-                       "- outputMenu \"Output\" submenu",
-                       "- - setOutputFolderAction \"Set Output Directory...\" command",
-                       "- - sourceFolderAction \"Use Default Directory\" radio",
-                       "- programsMenu \"Programs\" submenu",
-                       "- - setEncoderAction \"Set Encoder...\" command",
-                       "- - setDecoderAction \"Set Decoder...\" command",
-                       "- imageMenu \"Image\" submenu",
-                       "- - selectImageAction \"Select New Image...\" command",
-                       "- - defaultImageAction \"Use Default Image\" radio",
-                       "aboutAction \"About\" command",
-                       "exitAction \"Exit\" command",
+                       "- disableJointStereoAction \"&Disable Joint Stereo\" check",
+                       "- restoreFileAction \"&Create Restore File\" check",
+                       "optionsMenu \"&Options\" submenu",
+                       "- selfExtractingAction \"&Self Extracting\" check",
+                       "- parallelAction \"P&arallel Conversions\" check",
+                       "- storeMd5Action \"S&tore MD5 Checksum\" check",
+                       "- extraProcessingMenu \"&Extra Processing\" submenu",
+                       "- - extraOffAction \"&Off\" radio",
+                       "- - extra1Action \"&1\" radio",
+                       "- - extra2Action \"&2\" radio",
+                       "- - extra3Action \"&3\" radio",
+                       "- - extra4Action \"&4 (very slow)\" radio",
+                       "- - extra5Action \"&5 (very slow)\" radio",
+                       "- - extra6Action \"&6 (very slow)\" radio",
+                       "- replayGainMenu \"&ReplayGain\" submenu",
+                       "- - replayGainOffAction \"&Off\" radio",
+                       "- - replayGainTrackAction \"&Track\" radio",
+                       "- - replayGainAlbumAction \"Track and &Album\" radio",
+                       "- modeMenu \"&Mode\" submenu",
+                       "- - stayOnTopAction \"&Stay On Top\" check",
+                       "- - minimizeAction \"&Minimize DOS Window\" check",
+                       "- - deleteSourceAction \"&Delete Source Files\" check",
+                       "- outputMenu \"&Output\" submenu",
+                       "- - setOutputFolderAction \"&Set Output Directory...\" command",
+                       "- - sourceFolderAction \"&Use Default Directory\" radio",
+                       "- programsMenu \"&Programs\" submenu",
+                       "- - setEncoderAction \"Set &Encoder...\" command",
+                       "- - setDecoderAction \"Set &Decoder...\" command",
+                       "- imageMenu \"&Image\" submenu",
+                       "- - selectImageAction \"&Select New Image...\" command",
+                       "- - defaultImageAction \"&Use Default Image\" radio",
+                       "aboutAction \"A&bout\" command",
+                       "exitAction \"E&xit\" command",
                    }));
+  }
+
+  // Tab and Shift+Tab put a ring in the text colour on the widget they reach, a list filling its
+  // pane too, and it follows the focus in that window; a click takes it away, and a new window
+  // opens without one.
+  void focusRingFollowsTheKeyboard() {
+    open();
+    auto* ring = app_->findChild<FocusRing*>();
+    QVERIFY(ring);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* list = new QTableWidget(3, 2);
+    auto* button = new QPushButton("&Button");
+    layout->addWidget(list);
+    layout->addWidget(button);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Every corner of the widget and the middle of its top edge in the text colour.
+    const auto ringAround = [&window](QWidget* widget) {
+      const QImage shot = window.grab().toImage();
+      const QColor text = widget->palette().color(QPalette::WindowText);
+      const QRect edge = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      for (const QPoint at : {edge.topLeft(), edge.topRight(), edge.bottomLeft(),
+                              edge.bottomRight(), QPoint(edge.center().x(), edge.top() + 1)}) {
+        if (shot.pixelColor(at * shot.devicePixelRatio()) != text) return false;
+      }
+      return true;
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(ring->ringed(), nullptr);
+    QVERIFY(!ringAround(button));
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(ring->ringed(), list);
+    QTRY_VERIFY(ringAround(list));
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(ring->ringed(), button);
+    QTRY_VERIFY(ringAround(button));
+    QVERIFY(!ringAround(list));
+    // Moved by the program, as a question moves it to its first answer: the ring goes along.
+    list->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(ring->ringed(), list);
+
+    // A new window opens without one.
+    QWidget other;
+    auto* answer = new QPushButton("&Answer", &other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    answer->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(answer->hasFocus());
+    QVERIFY(ring->ringed() != answer);
+    other.close();
+
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(ring->ringed(), list);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(ring->ringed(), nullptr);
+    QVERIFY(!ringAround(button) && !ringAround(list));
+  }
+
+  // What a screen reader gets of each item, reached as it reaches them, from the menu down:
+  // toggles and radio items with their kind and mark, which a press flips; commands and
+  // submenus as menu items; every name without its access key's marker.
+  void menuItemsHeard_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("toggle on") << "modeMenu"
+                               << "stayOnTopAction"
+                               << "Stay On Top" << int(QAccessible::CheckBox) << true;
+    QTest::newRow("toggle off") << "modeMenu"
+                                << "minimizeAction"
+                                << "Minimize DOS Window" << int(QAccessible::CheckBox) << false;
+    QTest::newRow("radio on") << "extraProcessingMenu"
+                              << "extraOffAction"
+                              << "Off" << int(QAccessible::RadioButton) << true;
+    QTest::newRow("radio off") << "extraProcessingMenu"
+                               << "extra4Action"
+                               << "4 (very slow)" << int(QAccessible::RadioButton) << false;
+    QTest::newRow("radio alone") << "outputMenu"
+                                 << "sourceFolderAction"
+                                 << "Use Default Directory" << int(QAccessible::RadioButton)
+                                 << true;
+    QTest::newRow("command") << "contextMenu"
+                             << "addFilesAction"
+                             << "Add Files..." << int(QAccessible::MenuItem) << false;
+    QTest::newRow("submenu") << "optionsMenu"
+                             << "modeMenu"
+                             << "Mode" << int(QAccessible::MenuItem) << false;
+  }
+  void menuItemsHeard() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(bool, checked);
+    open();
+    QMenu* shown = menu == "contextMenu" ? window_->menu() : window_->findChild<QMenu*>(menu);
+    QVERIFY(shown);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(list);
+    QAccessibleInterface* node = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (list->child(i)->object()->objectName() == item) node = list->child(i);
+    }
+    QVERIFY2(node, qPrintable(item));
+    QCOMPARE(node->parent()->object(), shown);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    QCOMPARE(int(node->role()), role);
+    const bool checkable = role != QAccessible::MenuItem;
+    QCOMPARE(bool(node->state().checkable), checkable);
+    QCOMPARE(bool(node->state().checked), checked);
+    if (!checkable) return;
+    QVERIFY(node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // A radio item that is on stays on, as a click leaves it.
+    const bool after = role == QAccessible::RadioButton ? true : !checked;
+    QCOMPARE(bool(node->state().checked), after);
+    QCOMPARE(qobject_cast<QAction*>(node->object())->isChecked(), after);
+  }
+
+  // A submenu is named by its item, so that a screen reader entering it can say where it is.
+  void submenusNamed() {
+    open();
+    for (QMenu* sub : window_->menu()->findChildren<QMenu*>()) {
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sub);
+      QVERIFY(node);
+      QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(sub->objectName()));
+      QVERIFY2(!node->text(QAccessible::Name).contains('&'), qPrintable(sub->objectName()));
+    }
   }
 
   void menuCommands_data() {
@@ -526,7 +672,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY(w->menu()->isVisible());
     w->menu()->close();
     QVERIFY(sfx->isEnabled());
-    QCOMPARE(sfx->text(), QString("Self Extracting"));
+    QCOMPARE(sfx->text(), QString("&Self Extracting"));
     click("selfExtractingAction");
     QVERIFY(!options().selfExtracting && !sfx->isChecked() && sfx->isEnabled());
     click("selfExtractingAction");
