@@ -170,6 +170,11 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
+  // The line shows the names the user will find; the tool really wrote under our hidden name
+  // until its output was checked, and whoever looks closer is told so. A tooltip is shown only
+  // when asked for: nothing is announced of it.
+  const QString asRun = console ? console->commandAsRun() : QString();
+  command_->setToolTip(asRun == command_->text() ? QString() : asRun);
   setProgressValue(progress_, fileDone_ ? progress_->maximum()
                               : console ? std::max(0, console->progress())
                                         : 0);

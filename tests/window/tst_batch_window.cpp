@@ -882,6 +882,14 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(view->outputText(), Path("a.wv") + "\n");
     QVERIFY2(view->commandText().endsWith(Path("a.wv")), qPrintable(view->commandText()));
     QVERIFY2(!view->commandText().contains("qm-"), qPrintable(view->commandText()));
+    // Whoever looks closer finds the command as the tool really ran, once the console was
+    // folded out of view too.
+    const auto asRun = [view] { return view->findChild<QLabel*>("commandLabel")->toolTip(); };
+    QVERIFY2(asRun().endsWith(Path(".a.wv.qm-Ab12Cd.wv")), qPrintable(asRun()));
+    view->setConsole(nullptr);
+    QTRY_VERIFY(consoles.live().isEmpty());
+    view->setConsole(consoles.console(1));
+    QVERIFY2(asRun().endsWith(Path(".a.wv.qm-Ab12Cd.wv")), qPrintable(asRun()));
   }
 
   // Names are never markup: a name spelling a picture (here a FIFO, which would block whoever
