@@ -467,6 +467,13 @@ void BatchWindow::refresh() {
   if (withoutSelfExtraction_) {
     counts << tr("made without self-extraction: this encoder does not offer it");
   }
+  // Once the batch has ended its counts and gains stand still: they wrap to be read whole, where
+  // while it runs they change at every tick and a cut line keeps the window's layout still.
+  // The time left's room goes to them too.
+  if (overall_->wordWrap() != ended) {
+    overall_->setWordWrap(ended);
+    timeLeft_->setVisible(!ended);
+  }
   const QString gained = GainText::of(model_.gains());
   overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
                                      : tr("%1 — %2", "the counts of files, then what they gained")

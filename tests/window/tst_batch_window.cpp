@@ -35,6 +35,7 @@
 #include "window/batch_window.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
+#include "window/status_line.h"
 
 using namespace quillmere;
 using quillmere::testing::FileBytes;
@@ -789,6 +790,14 @@ class BatchWindowTest : public QObject {
                QString("Failed: The tool failed: exit status 2"));
     }
     QVERIFY(!window.stopAllButton()->isEnabled());
+    // The ended batch's counts and gains are there whole in the default width, however long.
+    auto* overall = window.findChild<StatusLine*>("overallLine");
+    const auto whole = [overall] {
+      const QRect needed = overall->fontMetrics().boundingRect(
+          QRect(0, 0, overall->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, overall->text());
+      return needed.width() <= overall->width() && needed.height() <= overall->height();
+    };
+    QTRY_VERIFY2(whole(), qPrintable(overall->text()));
   }
 
   // Row, status line and both bars tell one story in each end a file can have.
