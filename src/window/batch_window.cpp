@@ -128,6 +128,11 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   // it keep their place when it comes, changes or goes.
   timeLeft_->setMinimumWidth(
       timeLeft_->fontMetrics().horizontalAdvance(aboutLeft(99 * 60) + QStringLiteral("  ")));
+  {
+    QSizePolicy policy = timeLeft_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    timeLeft_->setSizePolicy(policy);
+  }
   // A table without grid or row numbers, not a tree view: a tree view asks the X server where
   // the pointer is on every paint and waits for the answer, which at the opening of a batch,
   // with the server busy mapping the window, held the event loop for up to 13 ms.
@@ -472,7 +477,9 @@ void BatchWindow::refresh() {
   // The time left's room goes to them too.
   if (overall_->wordWrap() != ended) {
     overall_->setWordWrap(ended);
-    timeLeft_->setVisible(!ended);
+    QSizePolicy policy = timeLeft_->sizePolicy();
+    policy.setRetainSizeWhenHidden(!ended);
+    timeLeft_->setSizePolicy(policy);
   }
   const QString gained = GainText::of(model_.gains());
   overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
@@ -482,6 +489,11 @@ void BatchWindow::refresh() {
   // While every open file waits for an answer, a time left would be a promise nobody keeps.
   const auto left = totals.allAsking() ? std::nullopt : model_.secondsLeft();
   timeLeft_->setText(left ? aboutLeft(*left) : QString());
+  // No estimate is nothing to hear: a screen reader passes no empty line. While the batch runs
+  // the line keeps its room, hidden.
+  if (timeLeft_->isHidden() != timeLeft_->text().isEmpty()) {
+    timeLeft_->setVisible(!timeLeft_->text().isEmpty());
+  }
   showSelectedState();
   updateButtons();
 }

@@ -1028,6 +1028,8 @@ class BatchWindowTest : public QObject {
     };
     walk(root);
     QVERIFY2(texts.contains("1 of 2 files finished"), qPrintable(texts.join('|')));
+    // No empty line to pass: no time left is estimated yet, the file shown has no command line.
+    QVERIFY2(!texts.contains(QString()), qPrintable(texts.join('|')));
     QCOMPARE(bars, (QStringList{"Overall progress", "Progress of the selected file"}));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
     QVERIFY(table);
