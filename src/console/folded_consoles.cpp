@@ -11,8 +11,8 @@ namespace quillmere {
 
 void FoldedConsoles::append(Block& block, FileId id, const FoldedConsole& folded) {
   QDataStream out(&block.bytes, QIODevice::WriteOnly | QIODevice::Append);
-  out << quint64(id) << folded.commandLine << folded.output << qint32(folded.end.kind)
-      << qint32(folded.end.code) << qint32(folded.progress);
+  out << quint64(id) << folded.commandLine << folded.commandAsRun << folded.output
+      << qint32(folded.end.kind) << qint32(folded.end.code) << qint32(folded.progress);
   block.first = block.count == 0 ? id : std::min(block.first, id);
   block.last = block.count == 0 ? id : std::max(block.last, id);
   ++block.count;
@@ -42,7 +42,8 @@ std::optional<FoldedConsole> FoldedConsoles::takeFrom(Block& block, QByteArray& 
     quint64 kept = 0;
     qint32 kind = 0, code = 0, progress = -1;
     FoldedConsole folded;
-    in >> kept >> folded.commandLine >> folded.output >> kind >> code >> progress;
+    in >> kept >> folded.commandLine >> folded.commandAsRun >> folded.output >> kind >> code >>
+        progress;
     folded.end = {ToolEnd::Kind(kind), code};
     folded.progress = progress;
     if (kept == id && !taken) {

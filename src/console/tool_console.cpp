@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QPlainTextDocumentLayout>
 #include <QTextCursor>
@@ -62,6 +63,7 @@ ToolConsole::ToolConsole(FileId id, const ToolCommand& command, ToolInput* input
     : QObject(parent), id_(id), input_(input) {
   auto [shown, names] = withFinalNames(command);
   commandLine_ = QString::fromLocal8Bit(shellQuoted(shown));
+  if (!names.isEmpty()) commandAsRun_ = QString::fromLocal8Bit(shellQuoted(command));
   temporaryNames_ = std::move(names);
 }
 
@@ -74,6 +76,7 @@ ToolConsole::ToolConsole(FileId id, const FoldedConsole& folded, QObject* parent
     : QObject(parent),
       id_(id),
       commandLine_(QString::fromUtf8(folded.commandLine)),
+      commandAsRun_(QString::fromUtf8(folded.commandAsRun)),
       endedText_(QString::fromUtf8(folded.output)),
       progress_(folded.progress),
       collapsed_(true),
@@ -90,7 +93,8 @@ FoldedConsole ToolConsole::folded() const {
     }
     if (from > 0) text = text.mid(from + 1);
   }
-  return {commandLine_.toUtf8(), text.toUtf8(), end_.value_or(ToolEnd{}), progress()};
+  return {commandLine_.toUtf8(), text.toUtf8(), end_.value_or(ToolEnd{}), progress(),
+          commandAsRun_.toUtf8()};
 }
 
 QTextDocument* ToolConsole::document() {
@@ -173,8 +177,20 @@ void ToolConsole::read(const QByteArray& bytes) {
   dirty_ = true;
   if (unread_.size() > kMaxUnread) feedUnread();
   // The document follows at the next tick: a tool that writes a line every few milliseconds
-  // costs one append per tick, not one per read.
-  if (!end_ && !flushTimer_.isActive()) flushTimer_.start(kFlushMs, this);
+  // costs one append per tick, not one per read. Output after a quiet while shows at once.
+  if (!end_ && !flushTimer_.isActive()) {
+    const qint64 since = shown_.isValid() ? shown_.elapsed() : flushInterval();
+    flushTimer_.start(int(std::max<qint64>(0, flushInterval() - since)), this);
+  }
+}
+
+// A screen reader hears each change of the console's text (AT-SPI text-changed events) and may
+// read it out: at the terminal's pace it would hear a new percentage every tenth of a second,
+// each cutting off the last. The progress bar and the status line go on at their own pace, so
+// the console still looks live at one change a second; a question and the tool's end are
+// shown at once whatever the pace.
+int ToolConsole::flushInterval() {
+  return QAccessible::isActive() ? kHeardFlushMs : kFlushMs;
 }
 
 void ToolConsole::setProgress(int percent) {
@@ -201,6 +217,7 @@ void ToolConsole::flush() {
   flushTimer_.stop();
   if (!dirty_ || collapsed_) return;
   dirty_ = false;
+  shown_.start();
   feedUnread();
   // The document's last block is the line being written: replace it with the lines ended since
   // then and the new current line, and leave everything above it alone.

@@ -9,6 +9,7 @@
 
 #include <QBasicTimer>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,7 @@ struct FoldedConsole final {
   QByteArray output;       // UTF-8; the last lines, or all of them for a tool that failed
   ToolEnd end;
   int progress = -1;
+  QByteArray commandAsRun;  // UTF-8, empty when it is the command line
 };
 
 // An empty document as a console's output is shown: fixed font, no undo, the kept lines.
@@ -58,8 +60,10 @@ class ToolConsole final : public QObject {
   bool isSettled() const { return end_ && collapsed_ && !inView_; }
 
   FileId id() const { return id_; }
-  // The command as a shell would read it back.
+  // The command as a shell would read it back, with the names the user will find.
   const QString& commandLine() const { return commandLine_; }
+  // The command exactly as the tool was started: its output under our hidden name.
+  QString commandAsRun() const { return commandAsRun_.isEmpty() ? commandLine_ : commandAsRun_; }
   // The output as shown: completed lines are appended and only the last line is rewritten.
   // Made when first asked for; a console that ended out of view lets it go and makes it again
   // when it is asked for.
@@ -92,6 +96,11 @@ class ToolConsole final : public QObject {
 
   // Output is shown at most this often, however often the tool writes.
   static constexpr int kFlushMs = 100;
+  // And at most this often while a screen reader listens: each change of the shown text is an
+  // event it hears, and a tool rewrites its percentage many times a second.
+  static constexpr int kHeardFlushMs = 1000;
+  // How often output is shown now.
+  static int flushInterval();
   // The lines a folded console keeps of a tool that succeeded: its summary, not its progress.
   static constexpr qsizetype kFoldedLines = 20;
   // Read but not yet shown, past which the output is taken apart at once rather than at the
@@ -119,6 +128,7 @@ class ToolConsole final : public QObject {
   FileId id_;
   ToolInput* input_ = nullptr;
   QString commandLine_;
+  QString commandAsRun_;  // empty when it is commandLine_
   // The names the tool writes to (ours, hidden) and the files they become: a screen reader
   // and the eye should meet the names the user will find.
   QList<std::pair<QString, QString>> temporaryNames_;
@@ -130,6 +140,7 @@ class ToolConsole final : public QObject {
   QTextDocument* document_ = nullptr;
   bool inView_ = false;
   QBasicTimer flushTimer_;
+  QElapsedTimer shown_;  // since the output was last shown
   bool dirty_ = false;
   bool asking_ = false;
   bool inputClosed_ = false;

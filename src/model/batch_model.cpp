@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/batch.h"
+#include "engine/paths.h"
 #include "engine/vector_room.h"
 #include "model/path_text.h"
 #include "model/reason_text.h"
@@ -137,6 +138,72 @@ ReasonText::PathWords rowPathWords(const BatchModel::RowFile& file) {
   };
 }
 
+void replaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+bool isTagCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// `text` with each hidden name the tool wrote `target` under (".NAME.qm-XXXXXX.EXT", with its
+// folder or without, its correction file's too) as the file's own name: the user never finds
+// those names, and the row's output is named by its name.
+void replaceTemporaries(std::string& text, const std::string& target) {
+  const std::string name = fileName(target);
+  const std::string folder = temporaryPrefix(target);
+  const std::string bare = fileName(folder);
+  const std::string extension = fileExtension(name);
+  for (auto at = text.find(bare); at != std::string::npos; at = text.find(bare, at)) {
+    std::size_t end = at + bare.size();
+    bool tagged = end + kTemporaryTagSize < text.size() && text[end + kTemporaryTagSize] == '.';
+    for (std::size_t i = 0; tagged && i < kTemporaryTagSize; ++i) {
+      tagged = isTagCharacter(text[end + i]);
+    }
+    if (!tagged) {
+      at = end;
+      continue;
+    }
+    end += kTemporaryTagSize;
+    const std::size_t dot = end;
+    do ++end;
+    while (end < text.size() && isTagCharacter(text[end]));
+    // The encoder's correction file is the output's name with a "c".
+    const bool correction =
+        !extension.empty() && text.compare(dot, end - dot, extension + 'c') == 0;
+    // With its folder, when the tool wrote the whole path.
+    const std::size_t before = folder.size() - bare.size();
+    const bool whole =
+        before > 0 && at >= before && text.compare(at - before, before, folder, 0, before) == 0;
+    const std::size_t from = whole ? at - before : at;
+    const std::string shown = correction ? name + 'c' : name;
+    text.replace(from, end - from, shown);
+    at = from + shown.size();
+  }
+}
+
+// A tool's own words name the row's files by their whole paths ("/home/…/05 x.wav is not a
+// valid…"): written as the row shows them, its source below the folder dropped and its output
+// by its name, they say which file at a glance in a cell that may be narrow. The tooltip keeps
+// the whole paths, and the console the tool's whole output.
+ReasonText::ToolWords rowToolWords(const BatchModel::RowFile& file) {
+  return [&file](const std::string& said) {
+    std::string words = said;
+    if (!file.target.empty()) {
+      const std::string target = file.target.path();
+      replaceTemporaries(words, target);
+      replaceAll(words, target, fileName(target));
+    }
+    std::string source = file.source.name();
+    if (file.subfolder && !file.subfolder->empty()) source = *file.subfolder + '/' + source;
+    replaceAll(words, file.source.path(), source);
+    return QString::fromLocal8Bit(words);
+  };
+}
+
 }  // namespace
 
 QString BatchModel::nameText(const Row& row) {
@@ -155,7 +222,7 @@ QString BatchModel::resultText(const Row& row) {
                : tr("%1 · %2", "a file's figures, then its ReplayGain").arg(gain, loudness);
   }
   if (row.file.state != FileState::Done || row.file.reasons.empty()) return gain;
-  QString notes = ReasonText::of(row.file.reasons, rowPathWords(row.file));
+  QString notes = ReasonText::of(row.file.reasons, rowPathWords(row.file), rowToolWords(row.file));
   notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return gain.isEmpty()
              ? notes
@@ -163,7 +230,8 @@ QString BatchModel::resultText(const Row& row) {
 }
 
 QString BatchModel::stateText(const Row& row) {
-  const QString reason = ReasonText::of(row.file.reasons, rowPathWords(row.file));
+  const QString reason =
+      ReasonText::of(row.file.reasons, rowPathWords(row.file), rowToolWords(row.file));
   switch (row.file.state) {
     case FileState::Waiting:
       return tr("Waiting");

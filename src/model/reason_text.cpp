@@ -30,9 +30,12 @@ QString ReasonText::trashWords(int error) {
   return systemWords(error);
 }
 
-QString ReasonText::of(const Reason& reason, const PathWords& path) {
+QString ReasonText::of(const Reason& reason, const PathWords& path, const ToolWords& words) {
   const auto pathText = [&path](const std::string& named) {
     return path ? path(named) : quillmere::pathText(named);
+  };
+  const auto toolWords = [&words](const std::string& said) {
+    return words ? words(said) : QString::fromLocal8Bit(said);
   };
   const bool removed = reason.outputRemoved;
   switch (reason.kind) {
@@ -68,8 +71,8 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
     case Reason::Kind::ToolFailed:
       // The tool's own words when it gave any; its exit status is all that is left otherwise.
       if (!reason.detail.empty()) {
-        const QString words = QString::fromLocal8Bit(reason.detail);
-        return removed ? tr("%1; the unfinished output was removed").arg(words) : words;
+        const QString said = toolWords(reason.detail);
+        return removed ? tr("%1; the unfinished output was removed").arg(said) : said;
       }
       if (reason.end.kind == ToolEnd::Kind::Signalled) {
         return (removed ? tr("The tool failed: killed by signal %1; the unfinished output was "
@@ -139,11 +142,11 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
         Reason notStarted = Reason::of(Reason::Kind::NotStarted);
         notStarted.path = reason.path;
         notStarted.error = reason.error;
-        return tr("No ReplayGain was written: %1").arg(of(notStarted, path));
+        return tr("No ReplayGain was written: %1").arg(of(notStarted, path, words));
       }
       // wvgain's own words for the file when it gave any.
       if (!reason.detail.empty()) {
-        return tr("No ReplayGain was written: %1").arg(QString::fromLocal8Bit(reason.detail));
+        return tr("No ReplayGain was written: %1").arg(toolWords(reason.detail));
       }
       if (reason.end.kind == ToolEnd::Kind::Signalled) {
         return tr("No ReplayGain was written: wvgain was killed by signal %1").arg(reason.end.code);
@@ -151,11 +154,11 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
       return tr("No ReplayGain was written: wvgain exit status %1").arg(reason.end.code);
     case Reason::Kind::GainAlbumFailed:
       return tr("No ReplayGain was written: wvgain gave up the album at %1: %2")
-          .arg(fileNameText(reason.path), QString::fromLocal8Bit(reason.detail));
+          .arg(fileNameText(reason.path), toolWords(reason.detail));
     case Reason::Kind::AlbumGainNotWritten:
       if (reason.detail.empty()) return tr("Track gain only: the album gain was not written");
       return tr("Track gain only: the album gain was not written: %1")
-          .arg(QString::fromLocal8Bit(reason.detail));
+          .arg(toolWords(reason.detail));
     case Reason::Kind::NoAlbumGain:
       return tr("No album gain: it has no Album tag, while other files in its folder do");
     case Reason::Kind::NotWavPack:
@@ -185,9 +188,10 @@ QString ReasonText::of(const Reason& reason, const PathWords& path) {
   return {};
 }
 
-QString ReasonText::of(const std::vector<Reason>& reasons, const PathWords& path) {
+QString ReasonText::of(const std::vector<Reason>& reasons, const PathWords& path,
+                       const ToolWords& words) {
   QStringList lines;
-  for (const Reason& reason : reasons) lines << of(reason, path);
+  for (const Reason& reason : reasons) lines << of(reason, path, words);
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -28,10 +28,14 @@ class ReasonText final {
   // How a path a reason names is written: whole by default; a row that already shows its file
   // names its own files by their names alone.
   using PathWords = std::function<QString(const std::string& path)>;
+  // How a tool's own words (a reason's detail) are shown: as the tool wrote them by default; a
+  // row writes the paths of its own files in them as it shows them.
+  using ToolWords = std::function<QString(const std::string& words)>;
 
-  static QString of(const Reason& reason, const PathWords& path = {});
+  static QString of(const Reason& reason, const PathWords& path = {}, const ToolWords& words = {});
   // One line each, in order; empty for none.
-  static QString of(const std::vector<Reason>& reasons, const PathWords& path = {});
+  static QString of(const std::vector<Reason>& reasons, const PathWords& path = {},
+                    const ToolWords& words = {});
   // The notice at a batch's end: each failed file with its reason, and what did not go as
   // asked; empty when there is neither.
   static QString summary(const BatchSummary& summary);

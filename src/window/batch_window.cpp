@@ -128,6 +128,11 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   // it keep their place when it comes, changes or goes.
   timeLeft_->setMinimumWidth(
       timeLeft_->fontMetrics().horizontalAdvance(aboutLeft(99 * 60) + QStringLiteral("  ")));
+  {
+    QSizePolicy policy = timeLeft_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    timeLeft_->setSizePolicy(policy);
+  }
   // A table without grid or row numbers, not a tree view: a tree view asks the X server where
   // the pointer is on every paint and waits for the answer, which at the opening of a batch,
   // with the server busy mapping the window, held the event loop for up to 13 ms.
@@ -467,6 +472,15 @@ void BatchWindow::refresh() {
   if (withoutSelfExtraction_) {
     counts << tr("made without self-extraction: this encoder does not offer it");
   }
+  // Once the batch has ended its counts and gains stand still: they wrap to be read whole, where
+  // while it runs they change at every tick and a cut line keeps the window's layout still.
+  // The time left's room goes to them too.
+  if (overall_->wordWrap() != ended) {
+    overall_->setWordWrap(ended);
+    QSizePolicy policy = timeLeft_->sizePolicy();
+    policy.setRetainSizeWhenHidden(!ended);
+    timeLeft_->setSizePolicy(policy);
+  }
   const QString gained = GainText::of(model_.gains());
   overall_->setText(gained.isEmpty() ? counts.join(tr(", "))
                                      : tr("%1 — %2", "the counts of files, then what they gained")
@@ -475,6 +489,11 @@ void BatchWindow::refresh() {
   // While every open file waits for an answer, a time left would be a promise nobody keeps.
   const auto left = totals.allAsking() ? std::nullopt : model_.secondsLeft();
   timeLeft_->setText(left ? aboutLeft(*left) : QString());
+  // No estimate is nothing to hear: a screen reader passes no empty line. While the batch runs
+  // the line keeps its room, hidden.
+  if (timeLeft_->isHidden() != timeLeft_->text().isEmpty()) {
+    timeLeft_->setVisible(!timeLeft_->text().isEmpty());
+  }
   showSelectedState();
   updateButtons();
 }

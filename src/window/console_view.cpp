@@ -170,6 +170,15 @@ QString ConsoleView::statusText() const {
 void ConsoleView::refresh() {
   ToolConsole* console = console_;
   command_->setText(console ? console->commandLine() : QString());
+  // Before its tool starts a file has no command line, and an empty line is nothing to hear.
+  if (command_->isHidden() != command_->text().isEmpty()) {
+    command_->setVisible(!command_->text().isEmpty());
+  }
+  // The line shows the names the user will find; the tool really wrote under our hidden name
+  // until its output was checked, and whoever looks closer is told so. A tooltip is shown only
+  // when asked for: nothing is announced of it.
+  const QString asRun = console ? console->commandAsRun() : QString();
+  command_->setToolTip(asRun == command_->text() ? QString() : asRun);
   setProgressValue(progress_, fileDone_ ? progress_->maximum()
                               : console ? std::max(0, console->progress())
                                         : 0);

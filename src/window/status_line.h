@@ -26,6 +26,7 @@ class StatusLine final : public QWidget {
   // Long texts wrap onto more lines rather than being cut: the line then lays its window out
   // again when its text changes.
   void setWordWrap(bool wrap);
+  bool wordWrap() const { return wordWrap_; }
   // The text does not fit and is shown cut short.
   bool isElided() const;
 

@@ -11,6 +11,9 @@
 #   a11y.py PID menu ITEM...            prints "listening", then, as each named menu item takes
 #                                        the focus, the items of its menu, one a line:
 #                                        "ROLE:NAME:checked" or "ROLE:NAME:not checked"
+#   a11y.py PID text-events NAME SECONDS listens as a screen reader does for SECONDS and prints
+#                                        "inserted N removed M": the text-changed events of
+#                                        the program's widget named NAME
 # End-to-end tests find a place to click, or wait for a button to take the keyboard, this way:
 # by what the program says its widgets are, not by where a font happens to put them. Exits 1,
 # saying why, when the program or the widget is not (yet) there.
@@ -111,11 +114,40 @@ def menu(pid, items, seconds=30):
         sys.exit(f"a11y: no focus came to {sorted(pending)} in {seconds} s")
 
 
+def text_events(pid, name, seconds):
+    """A program sends text events only for the kinds that a listener has registered with the
+    bus's registry, as a screen reader does: through pyatspi, the readers' own library."""
+    import pyatspi
+    from gi.repository import GLib
+
+    counts = {"insert": 0, "delete": 0}
+
+    def heard(event):
+        try:
+            if event.source.get_process_id() != pid or event.source.name != name:
+                return
+        except Exception:  # a widget that went while it was read
+            return
+        kind = event.type.minor
+        if kind in counts:
+            counts[kind] += 1
+
+    pyatspi.Registry.registerEventListener(heard, "object:text-changed")
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    print(f"inserted {counts['insert']} removed {counts['delete']}")
+
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ("cell", "focused", "menu"):
-        sys.exit("usage: a11y.py PID cell TABLE COLUMN ROW | PID focused | PID menu ITEM...")
+    if len(sys.argv) < 3 or sys.argv[2] not in ("cell", "focused", "menu", "text-events"):
+        sys.exit("usage: a11y.py PID cell TABLE COLUMN ROW | PID focused | PID menu ITEM... | "
+                 "PID text-events NAME SECONDS")
     if sys.argv[2] == "menu":
         menu(int(sys.argv[1]), sys.argv[3:])
+        return
+    if sys.argv[2] == "text-events":
+        text_events(int(sys.argv[1]), sys.argv[3], float(sys.argv[4]))
         return
     address = dbus.SessionBus().get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
         dbus_interface="org.a11y.Bus")

@@ -354,7 +354,9 @@ for row in 0 1 2; do
   wait_for 10 clipboard_holds "${cell#*$'\t'}"
   states+=("$(clipboard)")
 done
-[ "${states[0]}" = "Failed: $words" ] || fail "x.wav's row says '${states[0]}', not the encoder's words"
+# The row names its file by its name in the encoder's words too: the tooltip has the path.
+[ "${states[0]}" = "Failed: ${words//"$work/music/"/}" ] ||
+  fail "x.wav's row says '${states[0]}', not the encoder's words"
 [ "${states[1]}" = Done ] && [ "${states[2]}" = Done ] ||
   fail "the good files' rows say '${states[1]}', '${states[2]}'"
 echo "e2e: the failed file shows as '${states[0]}' in the ended batch window;" \

@@ -45,28 +45,49 @@ class BatchModelTest : public QObject {
   Q_OBJECT
  private slots:
   // A row names its file below the folder dropped, and its reasons name the row's own files by
-  // their names: the whole paths are in its tooltip.
+  // their names, in the tools' own words too, where the tool wrote its output under our hidden
+  // name: the whole paths are in its tooltip.
   void rowsSayThePathOnce_data() {
     QTest::addColumn<int>("kind");  // a Reason::Kind
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("detail");  // the tool's words
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("shown");
     using K = Reason::Kind;
-    QTest::newRow("its output") << int(K::NoOutput) << "/m/Album/CD1/05 x.wv" << 1
-                                << "Failed: The tool ended without writing 05 x.wv";
-    QTest::newRow("elsewhere") << int(K::NoOutput) << "/other/05 x.wv" << 1
+    QTest::newRow("its output") << int(K::NoOutput) << "/m/Album/CD1/05 x.wv"
+                                << "" << 1 << "Failed: The tool ended without writing 05 x.wv";
+    QTest::newRow("elsewhere") << int(K::NoOutput) << "/other/05 x.wv"
+                               << "" << 1
                                << "Failed: The tool ended without writing /other/05 x.wv";
     QTest::newRow("its correction file, beside its source")
-        << int(K::TargetIsCorrection) << "/m/Album/CD1/05 x.wvc" << 1
-        << "Failed: The output 05 x.wvc would replace the source's correction file";
+        << int(K::TargetIsCorrection) << "/m/Album/CD1/05 x.wvc"
+        << "" << 1 << "Failed: The output 05 x.wvc would replace the source's correction file";
     QTest::newRow("its source, not trashed")
-        << int(K::NotTrashed) << "/m/Album/CD1/05 x.wav" << 2
+        << int(K::NotTrashed) << "/m/Album/CD1/05 x.wav"
+        << "" << 2
         << "Could not move 05 x.wav to the trash: No such file or directory The file was left "
            "where it is.";
+    QTest::newRow("the tool names its source")
+        << int(K::ToolFailed) << ""
+        << "/m/Album/CD1/05 x.wav is not a recognized file type!" << 1
+        << "Failed: Album/CD1/05 x.wav is not a recognized file type!";
+    QTest::newRow("the tool names its hidden output, whole and by name")
+        << int(K::ToolFailed) << ""
+        << "can't write /m/Album/CD1/.05 x.wv.qm-a1B2c3.wv, nor .05 x.wv.qm-a1B2c3.wvc" << 1
+        << "Failed: can't write 05 x.wv, nor 05 x.wvc";
+    QTest::newRow("the tool names another file, and a name like ours of another")
+        << int(K::ToolFailed) << ""
+        << "/other/05 x.wav and .05 x.wv.qm-a1B2.wv and .06 x.wv.qm-a1B2c3.wv" << 1
+        << "Failed: /other/05 x.wav and .05 x.wv.qm-a1B2.wv and .06 x.wv.qm-a1B2c3.wv";
+    QTest::newRow("wvgain names the output")
+        << int(K::GainNotWritten) << ""
+        << "/m/Album/CD1/05 x.wv: not a valid WavPack file" << 2
+        << "No ReplayGain was written: 05 x.wv: not a valid WavPack file";
   }
   void rowsSayThePathOnce() {
     QFETCH(int, kind);
     QFETCH(QString, path);
+    QFETCH(QString, detail);
     QFETCH(int, column);
     QFETCH(QString, shown);
     BatchModel model;
@@ -79,7 +100,8 @@ class BatchModelTest : public QObject {
     file.state = column == 2 ? FileState::Done : FileState::Failed;
     Reason reason = Reason::of(Reason::Kind(kind));
     reason.path = path.toStdString();
-    reason.error = ENOENT;
+    reason.error = detail.isEmpty() ? ENOENT : 0;
+    reason.detail = detail.toStdString();
     file.reasons = {reason};
     model.fileChanged(file);
     QCOMPARE(model.index(0, 0).data().toString(), QString("Album/CD1/05 x.wav"));

@@ -35,6 +35,7 @@
 #include "window/batch_window.h"
 #include "window/console_view.h"
 #include "window/flat_progress_bar.h"
+#include "window/status_line.h"
 
 using namespace quillmere;
 using quillmere::testing::FileBytes;
@@ -789,6 +790,14 @@ class BatchWindowTest : public QObject {
                QString("Failed: The tool failed: exit status 2"));
     }
     QVERIFY(!window.stopAllButton()->isEnabled());
+    // The ended batch's counts and gains are there whole in the default width, however long.
+    auto* overall = window.findChild<StatusLine*>("overallLine");
+    const auto whole = [overall] {
+      const QRect needed = overall->fontMetrics().boundingRect(
+          QRect(0, 0, overall->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, overall->text());
+      return needed.width() <= overall->width() && needed.height() <= overall->height();
+    };
+    QTRY_VERIFY2(whole(), qPrintable(overall->text()));
   }
 
   // Row, status line and both bars tell one story in each end a file can have.
@@ -882,6 +891,14 @@ class BatchWindowTest : public QObject {
     QTRY_COMPARE(view->outputText(), Path("a.wv") + "\n");
     QVERIFY2(view->commandText().endsWith(Path("a.wv")), qPrintable(view->commandText()));
     QVERIFY2(!view->commandText().contains("qm-"), qPrintable(view->commandText()));
+    // Whoever looks closer finds the command as the tool really ran, once the console was
+    // folded out of view too.
+    const auto asRun = [view] { return view->findChild<QLabel*>("commandLabel")->toolTip(); };
+    QVERIFY2(asRun().endsWith(Path(".a.wv.qm-Ab12Cd.wv")), qPrintable(asRun()));
+    view->setConsole(nullptr);
+    QTRY_VERIFY(consoles.live().isEmpty());
+    view->setConsole(consoles.console(1));
+    QVERIFY2(asRun().endsWith(Path(".a.wv.qm-Ab12Cd.wv")), qPrintable(asRun()));
   }
 
   // Names are never markup: a name spelling a picture (here a FIFO, which would block whoever
@@ -1011,6 +1028,8 @@ class BatchWindowTest : public QObject {
     };
     walk(root);
     QVERIFY2(texts.contains("1 of 2 files finished"), qPrintable(texts.join('|')));
+    // No empty line to pass: no time left is estimated yet, the file shown has no command line.
+    QVERIFY2(!texts.contains(QString()), qPrintable(texts.join('|')));
     QCOMPARE(bars, (QStringList{"Overall progress", "Progress of the selected file"}));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
     QVERIFY(table);
