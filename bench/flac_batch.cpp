@@ -156,7 +156,8 @@ bool finishBare(quillmere::DesktopShell& shell, const std::string& source,
   if (!quillmere::proves(shell.proveFlacCopy(source, target))) return false;
   proofNs += timer.nsecsElapsed();
   timer.restart();
-  const quillmere::TagWrite tags = shell.carryMetadata(source, target);
+  const quillmere::TagWrite tags =
+      shell.carryMetadata(source, target, quillmere::SourceGain::Carried);
   tagsNs += timer.nsecsElapsed();
   ++finished;
   if (tags.failure != quillmere::TagWrite::Failure::None || !tags.carried.any()) return false;
