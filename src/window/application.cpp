@@ -149,8 +149,7 @@ void Application::batchEnded(const BatchSummary& summary, bool seen) {
   if (ending_ == Ending::No) {
     // Whatever the batch's length: a user who cannot see its window learns how it went.
     if (!seen) {
-      const BatchDoneTexts texts =
-          batchDoneTexts(summary.done, summary.failed, GainText::of(session_->model().gains()));
+      const BatchDoneTexts texts = batchDoneTexts(summary, GainText::of(session_->model().gains()));
       notify_(texts.summary, texts.body, summary.failed != 0, {});
     }
     return;

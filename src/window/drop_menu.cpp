@@ -88,6 +88,19 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
   addCommand(this, "addFilesAction",
              menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Files...")),
              MenuCommand::AddFiles);
+  // WavPack files that exist: checked, or given their ReplayGain; nothing else of them changes.
+  addCommand(this, "checkFilesAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Chec&k Files...")),
+             MenuCommand::CheckFiles);
+  addCommand(this, "checkFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Check Fol&der...")),
+             MenuCommand::CheckFolder);
+  addCommand(this, "addReplayGainAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Replay&Gain...")),
+             MenuCommand::AddReplayGain);
+  addCommand(this, "addReplayGainToFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add ReplayGain &to Folder...")),
+             MenuCommand::AddReplayGainToFolder);
   QMenu* lossless = addSubmenu(
       this, "losslessMenu", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Lossless Modes")));
   QMenu* lossy = addSubmenu(this, "lossyMenu",
@@ -126,6 +139,10 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
   addToggle(options, "storeMd5Action",
             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Store MD5 Checksum")),
             &Options::storeMd5);
+  // Checks read the blocks' checksums only, rather than decoding everything.
+  addToggle(options, "quickCheckAction",
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Quick Check")),
+            &Options::quickCheck);
   QMenu* extra =
       addSubmenu(options, "extraProcessingMenu",
                  menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Extra Processing")));
