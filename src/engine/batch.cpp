@@ -42,17 +42,16 @@ struct Batch::Entry final {
   }
 };
 
-// One album's or one set of tracks' ReplayGain, queued or running (see the stage below).
-struct Batch::GainRun final {
-  std::unique_ptr<ReplayGainStep> step;
-  std::vector<FileId> ids;               // in the group's order
-  std::map<std::string, FileId> byPath;  // by the .wv written into
-  bool started = false;
-  bool stopped = false;  // one of its files was stopped: the whole album is
-};
-
 Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
-    : QObject(parent), options_(options), shell_(shell) {}
+    : QObject(parent),
+      options_(options),
+      shell_(shell),
+      gains_(std::make_unique<AlbumGainWait>(options, shell)) {
+  connect(gains_.get(), &AlbumGainWait::toolStarted, this, &Batch::toolStarted);
+  connect(gains_.get(), &AlbumGainWait::toolOutput, this, &Batch::toolOutput);
+  connect(gains_.get(), &AlbumGainWait::toolEnded, this, &Batch::toolEnded);
+  connect(gains_.get(), &AlbumGainWait::ended, this, &Batch::gainEnded);
+}
 
 Batch::~Batch() = default;
 
@@ -723,8 +722,7 @@ void Batch::cancel() {
         settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
       } else if (entry.action == DropAction::AddReplayGain &&
                  entry.status.state == FileState::Converting) {
-        const auto run = gainOf_.find(id);
-        if (run == gainOf_.end() || !run->second->started) gainNotBegun.push_back(id);
+        if (!gains_->isMeasured(id)) gainNotBegun.push_back(id);
       }
     }
   }
@@ -826,8 +824,8 @@ void Batch::endBatch() {
 
 // The ReplayGain stage: an album's gain can only be measured once every one of its tracks
 // exists, so a finished file gives up its slot and waits for the rest of its output folder's
-// files of the drop; one ReplayGainStep per album then writes into their temporaries, before
-// anything takes its final name or goes to the trash.
+// files of the drop; the album's gain is then written into their temporaries, before anything
+// takes its final name or goes to the trash.
 
 // A self-extracting output is a program, not a .wv to tag.
 bool Batch::wantsGain(const Entry& entry) const {
@@ -842,7 +840,7 @@ void Batch::waitForGain(Entry& entry) {
   // Its temporary takes the target's name later: another file of that target still waits.
   busyTargets_.insert(job.targetKey);
   ++gaining_;
-  ++gainWaiting_;
+  gains_->add(entry.id, job.gainPath(), outputFolder(entry));
 }
 
 // Where a file's output goes: a file that has not started yet goes where the options say now.
@@ -854,133 +852,65 @@ std::string Batch::outputFolder(const Entry& entry) const {
 }
 
 void Batch::startGains(const Drop& drop) {
-  if (gainWaiting_ > 0) {
-    std::map<std::string, std::vector<Entry*>> waiting;
+  if (gains_->hasWaiting()) {
     std::set<std::string> unfinished;
     for (FileId id : drop.files) {
       Entry& entry = *entries_.at(id);
       const FileState state = entry.status.state;
       if (state == FileState::Converting && entry.job->stage() == FileJob::Stage::Gaining) {
-        if (!gainOf_.count(id)) waiting[outputFolder(entry)].push_back(&entry);
-      } else if (state == FileState::Waiting || state == FileState::Asking ||
-                 state == FileState::Converting) {
+        continue;
+      }
+      if (state == FileState::Waiting || state == FileState::Asking ||
+          state == FileState::Converting) {
         unfinished.insert(outputFolder(entry));
       }
     }
-    for (const auto& [folder, files] : waiting) {
-      if (!unfinished.count(folder)) groupGains(files);
+    for (const std::string& folder : gains_->waitingFolders()) {
+      if (unfinished.count(folder)) continue;
+      // Switched off since these files finished: they are done without.
+      for (FileId id : gains_->close(folder, gainMode(drop.action))) {
+        Entry& entry = *entries_.at(id);
+        busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
+        --gaining_;
+        completeFile(entry);
+      }
     }
   }
   // Each album's run takes one slot, as a file's tool does.
-  std::vector<GainRun*> queued;
-  for (const auto& run : gainRuns_) {
-    if (!run->started) queued.push_back(run.get());
-  }
-  for (GainRun* run : queued) {
-    if (running_ >= concurrency()) break;
-    startGain(*run);
+  while (running_ < concurrency() && gains_->hasQueued()) {
+    ++running_;
+    gains_->startNext();
   }
 }
 
-// Grouped by what the temporaries hold: the tags just carried from the sources.
-// What a file is given: for ReplayGain asked for existing files with the option off, track and
-// album, which the menu command stands for.
-ReplayGain Batch::gainMode(const Entry& entry) const {
-  if (entry.action == DropAction::AddReplayGain && options_.replayGain == ReplayGain::Off) {
+// What a drop's files are given: for ReplayGain asked for existing files with the option off,
+// track and album, which the menu command stands for.
+ReplayGain Batch::gainMode(DropAction action) const {
+  if (action == DropAction::AddReplayGain && options_.replayGain == ReplayGain::Off) {
     return ReplayGain::TrackAndAlbum;
   }
   return options_.replayGain;
 }
 
-void Batch::groupGains(const std::vector<Entry*>& files) {
-  gainWaiting_ -= files.size();
-  // One drop's files, and so one kind of them.
-  const ReplayGain mode = gainMode(*files.front());
-  if (mode == ReplayGain::Off) {
-    // Switched off since these files finished: they are done without.
-    for (Entry* entry : files) {
-      busyTargets_.erase(busyTargets_.find(entry->job->targetKey));
-      --gaining_;
-      completeFile(*entry);
-    }
-    return;
-  }
-  std::vector<GainFile> measured;
-  std::map<std::string, FileId> byPath;
-  for (Entry* entry : files) {
-    const std::string& path = entry->job->gainPath();
-    const StoredGain stored = shell_.storedGain(path);
-    measured.push_back({path, stored.album, stored.sampleRate});
-    byPath[path] = entry->id;
-  }
-  for (GainGroup& group : gainGroups(measured, mode)) {
-    auto run = std::make_unique<GainRun>();
-    for (const std::string& path : group.paths) {
-      const FileId id = byPath.at(path);
-      run->ids.push_back(id);
-      run->byPath[path] = id;
-      gainOf_[id] = run.get();
-    }
-    run->step = std::make_unique<ReplayGainStep>(options_, shell_, std::move(group), true);
-    gainRuns_.push_back(std::move(run));
-  }
-}
-
-void Batch::startGain(GainRun& run) {
-  run.started = true;
-  ++running_;
-  if (run.stopped) {
-    gainEnded(run, {});
-    return;
-  }
-  // Each tool of the step is published for the files it works on, as a file's own tool is.
-  connect(run.step.get(), &ReplayGainStep::toolStarted, this,
-          [this, &run](ToolRun* tool, const ToolCommand& command,
-                       const std::vector<std::string>& paths) {
-            std::vector<FileId> ids;
-            for (const std::string& path : paths) ids.push_back(run.byPath.at(path));
-            for (FileId id : ids) emit toolStarted(id, command);
-            connect(tool, &ToolRun::outputRead, this, [this, ids](const QByteArray& bytes) {
-              for (FileId id : ids) emit toolOutput(id, bytes);
-            });
-            connect(tool, &ToolRun::finished, this, [this, ids](const ToolEnd& end) {
-              for (FileId id : ids) emit toolEnded(id, end);
-            });
-          });
-  connect(run.step.get(), &ReplayGainStep::finished, this,
-          [this, &run](const std::vector<GainOutcome>& outcomes) { gainEnded(run, outcomes); });
-  run.step->start();
-}
-
-// What the step read back goes into each file's record; a file whose check after the write
-// failed fails as a whole, its source kept. A stopped album keeps none of its outputs: their
-// gain may be half-written and was never checked.
-void Batch::gainEnded(GainRun& run, const std::vector<GainOutcome>& outcomes) {
-  --running_;
-  std::map<std::string, const GainOutcome*> byPath;
-  for (const GainOutcome& outcome : outcomes) byPath[outcome.path] = &outcome;
-  for (FileId id : run.ids) {
-    gainOf_.erase(id);
-    Entry& entry = *entries_.at(id);
+// What the run read back goes into each file's record; a file whose check after the write
+// failed fails as a whole, its source kept. A stopped album keeps none of its outputs.
+void Batch::gainEnded(const std::vector<GainEnd>& ends, bool heldSlot) {
+  if (heldSlot) --running_;
+  for (const GainEnd& end : ends) {
+    Entry& entry = *entries_.at(end.id);
     FileJob& job = *entry.job;
     busyTargets_.erase(busyTargets_.find(job.targetKey));
     --gaining_;
-    const auto found = byPath.find(job.gainPath());
-    if (run.stopped || found == byPath.end()) {
+    if (!end.outcome) {
       failFile(entry, Reason::of(Reason::Kind::Stopped));
-    } else if (found->second->failure) {
-      failFile(entry, *found->second->failure);
+    } else if (end.outcome->failure) {
+      failFile(entry, *end.outcome->failure);
     } else {
-      entry.status.replayGain = found->second->gain;
-      job.notes.insert(job.notes.end(), found->second->notes.begin(), found->second->notes.end());
+      entry.status.replayGain = end.outcome->gain;
+      job.notes.insert(job.notes.end(), end.outcome->notes.begin(), end.outcome->notes.end());
       completeFile(entry);
     }
   }
-  const auto at = std::find_if(gainRuns_.begin(), gainRuns_.end(),
-                               [&run](const auto& held) { return held.get() == &run; });
-  // The step goes once it has returned from its signal.
-  if (at->get()->step) at->get()->step.release()->deleteLater();
-  gainRuns_.erase(at);
   schedule();
 }
 
@@ -988,21 +918,11 @@ bool Batch::stopGain(Entry& entry) {
   FileJob& job = *entry.job;
   if (job.stage() != FileJob::Stage::Gaining) return false;
   job.stopRequested = true;
-  const auto found = gainOf_.find(entry.id);
-  if (found == gainOf_.end()) {
+  if (gains_->stop(entry.id) == AlbumGainWait::Stop::Removed) {
     busyTargets_.erase(busyTargets_.find(job.targetKey));
     --gaining_;
-    --gainWaiting_;
     failFile(entry, Reason::of(Reason::Kind::Stopped));
     schedule();
-    return true;
-  }
-  GainRun& run = *found->second;
-  run.stopped = true;
-  if (!run.started) {
-    startGain(run);
-  } else {
-    run.step->stop();
   }
   return true;
 }

@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/album_gain_wait.h"
 #include "engine/formats.h"
 #include "engine/options.h"
 #include "engine/reason.h"
-#include "engine/replay_gain_step.h"
 #include "engine/services.h"
 #include "engine/shared_path.h"
 #include "engine/tool_output.h"
@@ -162,16 +162,13 @@ class Batch final : public QObject, public ToolInput {
   // Its temporaries go and it settles as `failure` says.
   void failFile(Entry& entry, Reason failure);
 
-  // ReplayGain: a finished file waits until its output folder's files of
-  // this drop have all finished or ended, and is then measured with its album.
-  struct GainRun;
+  // ReplayGain: a finished file waits in gains_ until its output folder's files of this drop
+  // have all finished or ended, and is then measured with its album.
   bool wantsGain(const Entry& entry) const;
   void waitForGain(Entry& entry);
   void startGains(const Drop& drop);
-  void groupGains(const std::vector<Entry*>& files);
-  void startGain(GainRun& run);
-  void gainEnded(GainRun& run, const std::vector<GainOutcome>& outcomes);
-  ReplayGain gainMode(const Entry& entry) const;
+  void gainEnded(const std::vector<GainEnd>& ends, bool heldSlot);
+  ReplayGain gainMode(DropAction action) const;
   bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
   std::string outputFolder(const Entry& entry) const;
   bool goesToTrash(const Entry& entry) const;
@@ -205,10 +202,8 @@ class Batch final : public QObject, public ToolInput {
   std::optional<bool> flacDecoderPresent_;  // looked for at this batch's first FLAC
   bool noFlacDecoder_ = false;              // a FLAC of this batch was skipped for want of it
   FileId nextId_ = 1;
-  std::deque<std::unique_ptr<GainRun>> gainRuns_;  // queued or running, in the order grouped
-  std::map<FileId, GainRun*> gainOf_;              // the files of gainRuns_
-  std::size_t gaining_ = 0;                        // files in FileJob::Stage::Gaining
-  std::size_t gainWaiting_ = 0;                    // ... of them not yet grouped
+  std::unique_ptr<AlbumGainWait> gains_;
+  std::size_t gaining_ = 0;  // files in FileJob::Stage::Gaining
 };
 
 }  // namespace quillmere
