@@ -404,6 +404,37 @@ Die Datei bleibt an ihrem Ort.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Keine Art von Datei, die Quillmere komprimiert oder wiederherstellt</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Prüfung: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n Datei geprüft</numerusform>
+            <numerusform>%n Dateien geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n Datei mit ReplayGain versehen</numerusform>
+            <numerusform>%n Dateien mit ReplayGain versehen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ Die Datei bleibt an ihrem Ort.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>ReplayGain wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>In Ordnung</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Beschädigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ Die Datei bleibt an ihrem Ort.</translation>
         <translation>
             <numerusform>%n Datei fehlgeschlagen</numerusform>
             <numerusform>%n Dateien fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Prüfung beendet</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Prüfung mit Fehlern beendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n Datei geprüft</numerusform>
+            <numerusform>%n Dateien geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain hinzugefügt</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain mit Fehlern hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n Datei mit ReplayGain versehen</numerusform>
+            <numerusform>%n Dateien mit ReplayGain versehen</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ den Speicherort von wvunpack angeben</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Stapelfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>Dateien &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Or&amp;dner prüfen...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Replay&amp;Gain hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>ReplayGain zu Ordner hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Schnell&amp;prüfung</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>ReplayGain hinzufügen</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>WavPack-Dateien (*.wv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,27 @@
             <numerusform>and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file checked</numerusform>
+            <numerusform>%n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file given ReplayGain</numerusform>
+            <numerusform>%n files given ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Application</name>
@@ -83,6 +104,20 @@
         <translation>
             <numerusform>%n file failed</numerusform>
             <numerusform>%n files failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file checked</numerusform>
+            <numerusform>%n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file given ReplayGain</numerusform>
+            <numerusform>%n files given ReplayGain</numerusform>
         </translation>
     </message>
 </context>

@@ -404,6 +404,37 @@ El archivo se dejó donde está.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>No es un tipo de archivo que Quillmere comprima o restaure</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Comprobación: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n archivo comprobado</numerusform>
+            <numerusform>%n archivos comprobados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n archivo con ReplayGain</numerusform>
+            <numerusform>%n archivos con ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ El archivo se dejó donde está.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Añadiendo ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Dañado: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ El archivo se dejó donde está.</translation>
         <translation>
             <numerusform>%n archivo con error</numerusform>
             <numerusform>%n archivos con error</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Comprobación terminada</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Comprobación terminada con errores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n archivo comprobado</numerusform>
+            <numerusform>%n archivos comprobados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain añadido</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain añadido con errores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n archivo con ReplayGain</numerusform>
+            <numerusform>%n archivos con ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ para indicar la ubicación de wvunpack</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Mostrar ventana del lote</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>Compro&amp;bar archivos...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Comprobar carpe&amp;ta...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Añadir Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Añadir ReplayGain a ca&amp;rpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Comprobación &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Comprobar archivos</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Añadir ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>Archivos WavPack (*.wv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,37 @@ Le fichier est resté à sa place.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Pas un type de fichier que Quillmere compresse ou restaure</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Vérification : %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n fichier vérifié</numerusform>
+            <numerusform>%n fichiers vérifiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain : %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n fichier doté du ReplayGain</numerusform>
+            <numerusform>%n fichiers dotés du ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ Le fichier est resté à sa place.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Ajout du ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Intact</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Endommagé : %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ Le fichier est resté à sa place.</translation>
         <translation>
             <numerusform>%n fichier en échec</numerusform>
             <numerusform>%n fichiers en échec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Vérification terminée</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Vérification terminée avec des erreurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n fichier vérifié</numerusform>
+            <numerusform>%n fichiers vérifiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain ajouté</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain ajouté avec des erreurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n fichier doté du ReplayGain</numerusform>
+            <numerusform>%n fichiers dotés du ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Afficher la fenêtre du lot</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>&amp;Vérifier des fichiers...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Vérifier un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Ajouter le Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Ajouter le ReplayGain à un &amp;répertoire...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Vérification ra&amp;pide</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Vérifier des fichiers</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Ajouter le ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>Fichiers WavPack (*.wv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,37 @@ Il file è stato lasciato dov&apos;è.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Non è un tipo di file che Quillmere comprime o ripristina</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Verifica: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file verificato</numerusform>
+            <numerusform>%n file verificati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file con ReplayGain</numerusform>
+            <numerusform>%n file con ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ Il file è stato lasciato dov&apos;è.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verifica in corso</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Aggiunta del ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Integro</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Danneggiato: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ Il file è stato lasciato dov&apos;è.</translation>
         <translation>
             <numerusform>%n file non riuscito</numerusform>
             <numerusform>%n file non riusciti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Verifica terminata</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Verifica terminata con errori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file verificato</numerusform>
+            <numerusform>%n file verificati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain aggiunto</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain aggiunto con errori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file con ReplayGain</numerusform>
+            <numerusform>%n file con ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ per impostare la posizione di wvunpack</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Mostra finestra del lotto</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>&amp;Verifica file...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Verifica &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Aggiungi Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Aggiungi ReplayGain a ca&amp;rtella...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Verifica ra&amp;pida</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Verifica file</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Aggiungi ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>File WavPack (*.wv);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,34 @@ The file was left where it is.</source>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Quillmere が圧縮または復元する種類のファイルではありません</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>検査: %1、%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n 個のファイルを検査</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 個が失敗</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1、%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n 個のファイルに ReplayGain を追加</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -569,6 +597,22 @@ The file was left where it is.</source>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>検査中</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>ReplayGain を追加中</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>破損: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -595,6 +639,34 @@ The file was left where it is.</source>
         <source>%n file(s) failed</source>
         <translation>
             <numerusform>失敗 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>検査が完了しました</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>検査が完了しました (エラーあり)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n 個のファイルを検査</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain を追加しました</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain を追加しました (エラーあり)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n 個のファイルに ReplayGain を追加</numerusform>
         </translation>
     </message>
 </context>
@@ -1092,6 +1164,38 @@ to set the location of wvunpack</source>
     <message>
         <source>Show Batch Window</source>
         <translation>一括処理ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>ファイルを検査(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>フォルダーを検査(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>ReplayGain を追加(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>フォルダーに ReplayGain を追加(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>クイック検査(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>ファイルを検査</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>ReplayGain を追加</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>WavPack ファイル (*.wv);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>

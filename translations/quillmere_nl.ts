@@ -404,6 +404,37 @@ Het bestand is gebleven waar het is.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Geen soort bestand dat Quillmere comprimeert of herstelt</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Controle: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n bestand gecontroleerd</numerusform>
+            <numerusform>%n bestanden gecontroleerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n bestand van ReplayGain voorzien</numerusform>
+            <numerusform>%n bestanden van ReplayGain voorzien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ Het bestand is gebleven waar het is.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>ReplayGain toevoegen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>In orde</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Beschadigd: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ Het bestand is gebleven waar het is.</translation>
         <translation>
             <numerusform>%n bestand mislukt</numerusform>
             <numerusform>%n bestanden mislukt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Controle voltooid</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Controle voltooid met fouten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n bestand gecontroleerd</numerusform>
+            <numerusform>%n bestanden gecontroleerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain toegevoegd</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain toegevoegd met fouten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n bestand van ReplayGain voorzien</numerusform>
+            <numerusform>%n bestanden van ReplayGain voorzien</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ om de locatie van wvunpack in te stellen</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Reeksvenster tonen</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>Bestanden &amp;controleren...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>&amp;Map controleren...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Replay&amp;Gain toevoegen...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>ReplayGain aan ma&amp;p toevoegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>&amp;Snelle controle</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Bestanden controleren</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>ReplayGain toevoegen</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>WavPack-bestanden (*.wv);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>

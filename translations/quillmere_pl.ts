@@ -409,6 +409,40 @@ Plik pozostał na miejscu.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>To nie jest rodzaj pliku, który Quillmere kompresuje lub przywraca</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Sprawdzanie: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n plik sprawdzony</numerusform>
+            <numerusform>%n pliki sprawdzone</numerusform>
+            <numerusform>%n plików sprawdzonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n z błędem</numerusform>
+            <numerusform>%n z błędem</numerusform>
+            <numerusform>%n z błędem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n plik z ReplayGain</numerusform>
+            <numerusform>%n pliki z ReplayGain</numerusform>
+            <numerusform>%n plików z ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -585,6 +619,22 @@ Plik pozostał na miejscu.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Dodawanie ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sprawny</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Uszkodzony: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -615,6 +665,38 @@ Plik pozostał na miejscu.</translation>
             <numerusform>%n plik z błędem</numerusform>
             <numerusform>%n pliki z błędem</numerusform>
             <numerusform>%n plików z błędem</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Sprawdzanie zakończone</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Sprawdzanie zakończone z błędami</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n plik sprawdzony</numerusform>
+            <numerusform>%n pliki sprawdzone</numerusform>
+            <numerusform>%n plików sprawdzonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>Dodano ReplayGain</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>Dodano ReplayGain z błędami</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n plik z ReplayGain</numerusform>
+            <numerusform>%n pliki z ReplayGain</numerusform>
+            <numerusform>%n plików z ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1120,6 +1202,38 @@ aby wskazać położenie programu wvunpack</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Pokaż okno partii</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>&amp;Sprawdź pliki...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Sprawdź &amp;folder...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Dodaj Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Dodaj ReplayGain do fold&amp;eru...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Szy&amp;bkie sprawdzanie</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Sprawdź pliki</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Dodaj ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>Pliki WavPack (*.wv);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,37 @@ O arquivo foi deixado onde está.</translation>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Não é um tipo de arquivo que o Quillmere comprime ou restaura</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Verificação: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n arquivo verificado</numerusform>
+            <numerusform>%n arquivos verificados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n arquivo com ReplayGain</numerusform>
+            <numerusform>%n arquivos com ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -577,6 +608,22 @@ O arquivo foi deixado onde está.</translation>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Adicionando ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Íntegro</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Danificado: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -605,6 +652,36 @@ O arquivo foi deixado onde está.</translation>
         <translation>
             <numerusform>%n arquivo com falha</numerusform>
             <numerusform>%n arquivos com falha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Verificação concluída</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Verificação concluída com erros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n arquivo verificado</numerusform>
+            <numerusform>%n arquivos verificados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain adicionado</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain adicionado com erros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n arquivo com ReplayGain</numerusform>
+            <numerusform>%n arquivos com ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1106,6 +1183,38 @@ para definir o local do wvunpack</translation>
     <message>
         <source>Show Batch Window</source>
         <translation>Mostrar janela do lote</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>&amp;Verificar arquivos...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Verificar &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Adicionar Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Adicionar ReplayGain à pas&amp;ta...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>Verificação &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Verificar arquivos</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Adicionar ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>Arquivos WavPack (*.wv);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

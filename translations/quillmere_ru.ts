@@ -409,6 +409,40 @@ The file was left where it is.</source>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>Quillmere не сжимает и не восстанавливает файлы такого вида</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>Проверка: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n файл проверен</numerusform>
+            <numerusform>%n файла проверены</numerusform>
+            <numerusform>%n файлов проверено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+            <numerusform>%n с ошибкой</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>ReplayGain добавлен в %n файл</numerusform>
+            <numerusform>ReplayGain добавлен в %n файла</numerusform>
+            <numerusform>ReplayGain добавлен в %n файлов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -585,6 +619,22 @@ The file was left where it is.</source>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>Добавление ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Исправен</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Повреждён: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -615,6 +665,38 @@ The file was left where it is.</source>
             <numerusform>%n файл с ошибкой</numerusform>
             <numerusform>%n файла с ошибкой</numerusform>
             <numerusform>%n файлов с ошибкой</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>Проверка завершена</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>Проверка завершена с ошибками</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n файл проверен</numerusform>
+            <numerusform>%n файла проверены</numerusform>
+            <numerusform>%n файлов проверено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>ReplayGain добавлен</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>ReplayGain добавлен с ошибками</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>ReplayGain добавлен в %n файл</numerusform>
+            <numerusform>ReplayGain добавлен в %n файла</numerusform>
+            <numerusform>ReplayGain добавлен в %n файлов</numerusform>
         </translation>
     </message>
 </context>
@@ -1120,6 +1202,38 @@ to set the location of wvunpack</source>
     <message>
         <source>Show Batch Window</source>
         <translation>Показать окно пакета</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>&amp;Проверить файлы...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>Проверить п&amp;апку...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>Добавить Replay&amp;Gain...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>Добавить ReplayGain в пап&amp;ку...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>&amp;Быстрая проверка</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Проверить файлы</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>Добавить ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>Файлы WavPack (*.wv);;Все файлы (*)</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,34 @@ The file was left where it is.</source>
         <source>Not a kind of file that Quillmere compresses or restores</source>
         <translation>不是 Quillmere 可以压缩或还原的文件类型</translation>
     </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <comment>the files checked, then the failed ones</comment>
+        <translation>检查：%1，%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>已检查 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain: %1, %2.</source>
+        <comment>the files given ReplayGain, then the failed ones</comment>
+        <translation>ReplayGain：%1，%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>已为 %n 个文件添加 ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReplayGainText</name>
@@ -569,6 +597,22 @@ The file was left where it is.</source>
         <comment>a file&apos;s figures, then its ReplayGain</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>Adding ReplayGain</source>
+        <translation>正在添加 ReplayGain</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>完好</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>已损坏：%1</translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -595,6 +639,34 @@ The file was left where it is.</source>
         <source>%n file(s) failed</source>
         <translation>
             <numerusform>%n 个文件失败</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check finished</source>
+        <translation>检查完成</translation>
+    </message>
+    <message>
+        <source>Check finished with errors</source>
+        <translation>检查完成，但有错误</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>已检查 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ReplayGain added</source>
+        <translation>已添加 ReplayGain</translation>
+    </message>
+    <message>
+        <source>ReplayGain added with errors</source>
+        <translation>已添加 ReplayGain，但有错误</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>已为 %n 个文件添加 ReplayGain</numerusform>
         </translation>
     </message>
 </context>
@@ -1092,6 +1164,38 @@ to set the location of wvunpack</source>
     <message>
         <source>Show Batch Window</source>
         <translation>显示批处理窗口</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Files...</source>
+        <translation>检查文件(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>Check Fol&amp;der...</source>
+        <translation>检查文件夹(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Add Replay&amp;Gain...</source>
+        <translation>添加 ReplayGain(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain &amp;to Folder...</source>
+        <translation>为文件夹添加 ReplayGain(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Check</source>
+        <translation>快速检查(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>检查文件</translation>
+    </message>
+    <message>
+        <source>Add ReplayGain</source>
+        <translation>添加 ReplayGain</translation>
+    </message>
+    <message>
+        <source>WavPack files (*.wv);;All files (*)</source>
+        <translation>WavPack 文件 (*.wv);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
