@@ -6,8 +6,11 @@
 // Neither writes, renames nor trashes anything of its own.
 #include <QtTest>
 
+#include "app/translations.h"
 #include "engine/batch.h"
+#include "model/reason_text.h"
 #include "recording_fakes.h"
+#include "shell/desktop_notification.h"
 #include "wvgain_output.h"
 
 using namespace quillmere;
@@ -63,6 +66,8 @@ struct Rig {
 class BatchActionsTest : public QObject {
   Q_OBJECT
  private slots:
+  // The English plurals, as the program loads them.
+  void initTestCase() { installTranslations(QLocale(QLocale::English)); }
   // A check takes the .wv files given and below the folders given (a .wvc goes along with its
   // .wv, which the decoder reads beside it), each once; a file of another kind given is listed
   // as no WavPack file. The decoder verifies (-v, or -vv for the quick check), one file at a time
@@ -145,6 +150,13 @@ class BatchActionsTest : public QObject {
     QCOMPARE(r.summary().checkFailed, 3);
     QCOMPARE(r.summary().skipped, 1);
     QCOMPARE(r.shell.files.count("/m/a.wv"), std::size_t{1});
+    // The notice and the desktop's notification have a check's own heading and counts.
+    QCOMPARE(ReasonText::summary(r.summary()).section('\n', 0, 1),
+             QString("Check: 4 files checked, 3 failed.\n"
+                     "a.wv: ERROR: MD5 signatures should match, but do not!"));
+    const BatchDoneTexts told = batchDoneTexts(r.summary());
+    QCOMPARE(told.summary + " | " + told.body,
+             QString("Check finished with errors | 4 files checked, 3 files failed."));
   }
 
   // Stop interrupts the decoder and the file is stopped, not damaged; Stop All, as a quit
@@ -237,6 +249,11 @@ class BatchActionsTest : public QObject {
     QCOMPARE(r.summary().gained, 3);
     QCOMPARE(r.summary().gainFailed, 1);
     QCOMPARE(r.shell.files.count("/m/cd/2.wv"), std::size_t{1});
+    QCOMPARE(ReasonText::summary(r.summary()).section('\n', 0, 0),
+             QString("ReplayGain: 2 files given ReplayGain, 1 failed."));
+    const BatchDoneTexts told = batchDoneTexts(r.summary());
+    QCOMPARE(told.summary + " | " + told.body,
+             QString("ReplayGain added with errors | 2 files given ReplayGain, 1 file failed."));
   }
 
   // The mode is the ReplayGain option's; with the option off, track and album.
