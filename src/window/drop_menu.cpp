@@ -88,19 +88,6 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
   addCommand(this, "addFilesAction",
              menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Files...")),
              MenuCommand::AddFiles);
-  // WavPack files that exist: checked, or given their ReplayGain; nothing else of them changes.
-  addCommand(this, "checkFilesAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Chec&k Files...")),
-             MenuCommand::CheckFiles);
-  addCommand(this, "checkFolderAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Check Fol&der...")),
-             MenuCommand::CheckFolder);
-  addCommand(this, "addReplayGainAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Replay&Gain...")),
-             MenuCommand::AddReplayGain);
-  addCommand(this, "addReplayGainToFolderAction",
-             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add ReplayGain &to Folder...")),
-             MenuCommand::AddReplayGainToFolder);
   QMenu* lossless = addSubmenu(
       this, "losslessMenu", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Lossless Modes")));
   QMenu* lossy = addSubmenu(this, "lossyMenu",
@@ -214,6 +201,20 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
                          MenuCommand::DefaultImage),
               new QActionGroup(this));
   defaultPictureItem_->setCheckable(true);
+  // WavPack files that exist: checked, or given their ReplayGain; nothing else of them changes.
+  // Kept together after the options, so that the items above keep their places.
+  addCommand(this, "checkFilesAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Chec&k Files...")),
+             MenuCommand::CheckFiles);
+  addCommand(this, "checkFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Check Fol&der...")),
+             MenuCommand::CheckFolder);
+  addCommand(this, "addReplayGainAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Replay&Gain...")),
+             MenuCommand::AddReplayGain);
+  addCommand(this, "addReplayGainToFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add ReplayGain &to Folder...")),
+             MenuCommand::AddReplayGainToFolder);
   addCommand(this, "aboutAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "About")),
              MenuCommand::About);
   addCommand(this, "exitAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Exit")),
