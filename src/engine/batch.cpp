@@ -22,6 +22,7 @@ struct Batch::Entry final {
   Conversion conversion = Conversion::Encode;
   DropAction action = DropAction::Convert;
   bool overwrite = false;  // the user said to replace the outputs that exist
+  bool current = false;    // of the drop whose files start: counted while it is unfinished
   SharedPath source;
   SharedPath target;  // known once the file starts
   FileStatus status;
@@ -233,8 +234,16 @@ void Batch::schedulePass() {
       current.checked = true;
       if (checkTool(current, true)) emit busy();
     }
+    if (!current.counted) {
+      current.counted = true;
+      for (FileId id : current.files) {
+        Entry& entry = *entries_.at(id);
+        entry.current = true;
+        countUnfinished(entry, +1);
+      }
+    }
     // Before new files start: a ready album takes a free slot first.
-    startGains(current);
+    startGains();
     bool waiting = false;
     if (!cancelled_) {
       while (current.next < current.files.size() &&
@@ -255,9 +264,14 @@ void Batch::schedulePass() {
       }
     }
     // A file that settled in this pass may have been the last one an album waited for.
-    startGains(current);
+    startGains();
     // An answer given meanwhile may have made a file wait again: the next pass looks.
     if (running_ > 0 || asking_ > 0 || gaining_ > 0 || waiting || scheduleAgain_) return;
+    for (FileId id : current.files) {
+      Entry& entry = *entries_.at(id);
+      countUnfinished(entry, -1);
+      entry.current = false;
+    }
     drops_.pop_front();
     shell_.dropEnded();
     cancelled_ = false;
@@ -296,7 +310,9 @@ std::optional<std::string> Batch::placeTarget(Entry& entry, const WavPackInfo& s
   if (!folder.empty() && entry.subfolder) folder += "/" + *entry.subfolder;
   const std::string target =
       encode ? encodeTarget(source, folder) : decodeTarget(source, folder, stored.extension);
+  countUnfinished(entry, -1);
   entry.target = folders_.split(target);
+  countUnfinished(entry, +1);
   if (!folder.empty() && shell_.pathInfo(folder).kind != PathInfo::Kind::Folder) {
     if (const Outcome created = shell_.createFolderPath(folder); !created.ok) {
       Reason reason = Reason::of(Reason::Kind::FolderNotCreated);
@@ -431,7 +447,9 @@ Batch::Start Batch::startFile(Entry& entry) {
   entry.status.encoded = encode;
   entry.status.lossless = encode ? encodesLossless(options_) : !job.lossy;
   job.targetKey = key;
+  countUnfinished(entry, -1);
   entry.status.state = FileState::Converting;
+  countUnfinished(entry, +1);
   busyTargets_.insert(key);
   ++running_;
   emit toolStarted(id, command);
@@ -474,7 +492,9 @@ Batch::Start Batch::startCheck(Entry& entry) {
   follow(entry.id, *job.output, *run);
   entry.status.encoded = false;
   job.targetKey = shell_.fileKey(entry.source.path());
+  countUnfinished(entry, -1);
   entry.status.state = FileState::Converting;
+  countUnfinished(entry, +1);
   busyTargets_.insert(job.targetKey);
   ++running_;
   emit toolStarted(entry.id, command);
@@ -499,7 +519,9 @@ Batch::Start Batch::startAddingGain(Entry& entry) {
   job.gainInPlace(source);
   job.targetKey = shell_.fileKey(source);
   entry.status.encoded = false;
+  countUnfinished(entry, -1);
   entry.status.state = FileState::Converting;
+  countUnfinished(entry, +1);
   waitForGain(entry);
   emit fileChanged(entry.file());
   return Start::Taken;
@@ -549,8 +571,11 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
     }
     if (!failure && !job.sourceKept()) {
+      // The gain measured for the .wv is its own: the source's would stand beside it, an old
+      // album gain next to a new track gain.
       const FileJob::Tagged tagged =
-          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried);
+          job.tag(entry.conversion, entry.source.path(), entry.target.path(), entry.status.carried,
+                  wantsGain(entry) ? SourceGain::Left : SourceGain::Carried);
       failure = tagged.failure;
       if (tagged.check && goesToTrash(entry)) {
         Reason notStarted;
@@ -700,11 +725,13 @@ void Batch::closeInput(FileId id) {
 }
 
 void Batch::settle(Entry& entry, FileState state, std::vector<Reason> reasons) {
+  countUnfinished(entry, -1);
   entry.status.state = state;
   entry.status.reasons = std::move(reasons);
   // Its names, the tool's last word and the rest go now: the batch of a library keeps
   // thousands of ended files.
   if (state != FileState::Waiting && state != FileState::Asking) entry.job.reset();
+  countUnfinished(entry, +1);
   emit fileChanged(entry.file());
 }
 
@@ -816,6 +843,7 @@ void Batch::endBatch() {
   entries_.clear();
   folders_.clear();
   busyTargets_.clear();
+  unfinished_ = {};
   asking_ = 0;
   overwriteAll_.reset();
   emit idle();
@@ -836,7 +864,9 @@ bool Batch::wantsGain(const Entry& entry) const {
 
 void Batch::waitForGain(Entry& entry) {
   FileJob& job = *entry.job;
+  countUnfinished(entry, -1);
   job.setStage(FileJob::Stage::Gaining);
+  countUnfinished(entry, +1);
   // Its temporary takes the target's name later: another file of that target still waits.
   busyTargets_.insert(job.targetKey);
   ++gaining_;
@@ -851,29 +881,62 @@ std::string Batch::outputFolder(const Entry& entry) const {
   return entry.subfolder ? options_.outputDir + "/" + *entry.subfolder : options_.outputDir;
 }
 
-void Batch::startGains(const Drop& drop) {
-  if (gains_->hasWaiting()) {
-    std::set<std::string> unfinished;
-    for (FileId id : drop.files) {
-      Entry& entry = *entries_.at(id);
-      const FileState state = entry.status.state;
-      if (state == FileState::Converting && entry.job->stage() == FileJob::Stage::Gaining) {
-        continue;
-      }
-      if (state == FileState::Waiting || state == FileState::Asking ||
-          state == FileState::Converting) {
-        unfinished.insert(outputFolder(entry));
-      }
+// A file of the current drop that has not finished holds back the album of its output
+// folder. Counted by what does not change while it is counted: a file not yet placed is
+// counted by its source's folder and by its subfolder, since where it goes is read from the
+// options only when asked (the menu stays live).
+void Batch::countUnfinished(const Entry& entry, int by) {
+  if (!entry.current) return;
+  const FileState state = entry.status.state;
+  const bool unfinished = state == FileState::Waiting || state == FileState::Asking ||
+                          (state == FileState::Converting &&
+                           (!entry.job || entry.job->stage() != FileJob::Stage::Gaining));
+  if (!unfinished) return;
+  const auto add = [by](std::map<std::string, std::size_t>& counts, const std::string& key) {
+    if (by > 0) {
+      ++counts[key];
+    } else if (const auto found = counts.find(key); --found->second == 0) {
+      counts.erase(found);
     }
-    for (const std::string& folder : gains_->waitingFolders()) {
-      if (unfinished.count(folder)) continue;
-      // Switched off since these files finished: they are done without.
-      for (FileId id : gains_->close(folder, gainMode(drop.action))) {
-        Entry& entry = *entries_.at(id);
-        busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
-        --gaining_;
-        completeFile(entry);
-      }
+  };
+  // ReplayGain added to a .wv is written where the .wv is.
+  if (entry.action == DropAction::AddReplayGain) {
+    add(unfinished_.placed, folderPart(entry.source.path()));
+    return;
+  }
+  if (!entry.target.empty()) {
+    add(unfinished_.placed, folderPart(entry.target.path()));
+    return;
+  }
+  add(unfinished_.bySource, folderPart(entry.source.path()));
+  add(unfinished_.bySubfolder, entry.subfolder ? *entry.subfolder : std::string());
+}
+
+// No unfinished file goes to `folder`, where outputFolder() says now.
+bool Batch::albumComplete(const std::string& folder) const {
+  if (unfinished_.placed.count(folder)) return false;
+  const std::string& outputs = options_.outputDir;
+  if (outputs.empty()) return !unfinished_.bySource.count(folder);
+  if (folder == outputs) return !unfinished_.bySubfolder.count(std::string());
+  if (folder.size() > outputs.size() + 1 && folder.compare(0, outputs.size(), outputs) == 0 &&
+      folder[outputs.size()] == '/') {
+    return !unfinished_.bySubfolder.count(folder.substr(outputs.size() + 1));
+  }
+  return true;
+}
+
+// Looked up, not scanned for: a pass comes at every file's end, and a library's drop has
+// thousands of files. Only folders that hold waiting files are looked at, and a folder's files
+// wait only while one of them has not finished.
+void Batch::startGains() {
+  for (const std::string& folder : gains_->waitingFolders()) {
+    if (!albumComplete(folder)) continue;
+    // Switched off since these files finished: they are done without.
+    for (FileId id : gains_->close(folder, gainMode(drops_.front().action))) {
+      Entry& entry = *entries_.at(id);
+      busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
+      --gaining_;
+      completeFile(entry);
     }
   }
   // Each album's run takes one slot, as a file's tool does.

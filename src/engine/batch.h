@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -73,6 +74,7 @@ class Batch final : public QObject, public ToolInput {
   // Files are converting or waiting, or a drop is being looked at.
   bool isRunning() const { return !drops_.empty() || !listings_.empty(); }
   bool isCancelled() const { return cancelled_; }
+  // Slots taken: files whose tool or check runs, and albums whose ReplayGain run does.
   std::size_t runningCount() const { return running_; }
   // Drops behind the one whose files are being converted.
   std::size_t queuedDrops() const { return drops_.empty() ? 0 : drops_.size() - 1; }
@@ -123,6 +125,7 @@ class Batch final : public QObject, public ToolInput {
     bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
     bool checked = false;  // its tool was looked for
+    bool counted = false;  // its unfinished files are in unfinished_
     std::size_t next = 0;  // files before this one have all left the waiting state
   };
 
@@ -166,7 +169,9 @@ class Batch final : public QObject, public ToolInput {
   // have all finished or ended, and is then measured with its album.
   bool wantsGain(const Entry& entry) const;
   void waitForGain(Entry& entry);
-  void startGains(const Drop& drop);
+  void startGains();
+  void countUnfinished(const Entry& entry, int by);  // by +1 or -1
+  bool albumComplete(const std::string& folder) const;
   void gainEnded(const std::vector<GainEnd>& ends, bool heldSlot);
   ReplayGain gainMode(DropAction action) const;
   bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
@@ -188,22 +193,29 @@ class Batch final : public QObject, public ToolInput {
   std::deque<Drop> drops_;          // the first is the one whose files start
   std::deque<Listing> listings_;    // drops not yet taken, in the order they came
   std::uint64_t nextTicket_ = 1;
-  std::multiset<std::string> busyTargets_;
-  std::size_t running_ = 0;
+  std::multiset<std::string> busyTargets_;  // fileKey()s of the targets of files under way
+  // The files of the current drop that have not finished, short of their ReplayGain stage:
+  // those that have a target by its folder, the others by their source's folder and by their
+  // subfolder ("" for a file dropped as itself).
+  struct Unfinished final {
+    std::map<std::string, std::size_t> placed;
+    std::map<std::string, std::size_t> bySource;
+    std::map<std::string, std::size_t> bySubfolder;
+  };
+  Unfinished unfinished_;
+  std::size_t running_ = 0;           // slots taken, as runningCount() says
   bool scheduling_ = false;           // within schedule()
   bool scheduleAgain_ = false;        // something asked for it meanwhile
   std::size_t asking_ = 0;            // files in FileState::Asking
   std::optional<bool> overwriteAll_;  // an "all" answer of this batch
   bool cancelled_ = false;
-  bool askingThreads_ = false;
-  bool withoutSelfExtraction_ =
-      false;  // a file of this batch was made without the -e asked for  // a file waits for the
-              // encoder to say whether it has --threads
+  bool askingThreads_ = false;  // a file waits for the encoder to say whether it has --threads
+  bool withoutSelfExtraction_ = false;  // a file of this batch was made without the -e asked for
   std::optional<bool> flacDecoderPresent_;  // looked for at this batch's first FLAC
   bool noFlacDecoder_ = false;              // a FLAC of this batch was skipped for want of it
   FileId nextId_ = 1;
-  std::unique_ptr<AlbumGainWait> gains_;
-  std::size_t gaining_ = 0;  // files in FileJob::Stage::Gaining
+  std::unique_ptr<AlbumGainWait> gains_;  // the files in FileJob::Stage::Gaining, by album
+  std::size_t gaining_ = 0;               // how many they are
 };
 
 }  // namespace quillmere

@@ -121,12 +121,12 @@ std::optional<Reason> FileJob::proveFlacCopy(const std::string& source) {
 // The tags go into the tool's temporary output, before it takes its name, and the cue sheet is
 // named after the final name (the one the user will see).
 FileJob::Tagged FileJob::tag(Conversion conversion, const std::string& source,
-                             const std::string& target, Carried& carried) {
+                             const std::string& target, Carried& carried, SourceGain gain) {
   MetadataStep step;
   if (conversion == Conversion::Decode) {
     step = restoreCueSheetOf(shell_, source, target);
   } else if (!selfExtracting) {
-    step = carryIntoWavPack(shell_, source, temporaries_.front());
+    step = carryIntoWavPack(shell_, source, temporaries_.front(), gain);
   }
   carried = step.carried;
   notes.insert(notes.end(), step.notes.begin(), step.notes.end());

@@ -74,8 +74,9 @@ class FileJob final {
     std::optional<Reason> failure;
     bool check = false;
   };
+  // `gain`: whether an encoded file's source gives it its ReplayGain items.
   Tagged tag(Conversion conversion, const std::string& source, const std::string& target,
-             Carried& carried);
+             Carried& carried, SourceGain gain);
   // A check's decoder ended: why the file is not sound, if it is not.
   std::optional<Reason> checked(const ToolEnd& end);
   // Starts the tagged .wv's check: its run, or why it did not start.

@@ -6,7 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/ascii_case.h"
 
 namespace quillmere {
 
@@ -48,6 +51,19 @@ struct SourceMetadata final {
   bool empty() const { return items.empty() && !cueSheet && !cover; }
   bool operator==(const SourceMetadata&) const = default;
 };
+
+// Whether a source's ReplayGain items go into its .wv with the rest.
+enum class SourceGain {
+  Carried,  // the audio is the source's, and so is its loudness
+  Left,     // wvgain writes the .wv's own: an old album gain beside a new track gain is wrong
+};
+
+// REPLAYGAIN_TRACK_GAIN and the rest of its family, whatever their case (APEv2 and Vorbis
+// names ignore it).
+inline bool isReplayGainItem(std::string_view name) {
+  constexpr std::string_view prefix = "replaygain_";
+  return name.size() > prefix.size() && lowerAscii(name.substr(0, prefix.size())) == prefix;
+}
 
 // What a finished .wv holds from its source, for the row of that file.
 struct Carried final {

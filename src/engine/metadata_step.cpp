@@ -6,9 +6,9 @@
 namespace quillmere {
 
 MetadataStep carryIntoWavPack(ShellServices& shell, const std::string& source,
-                              const std::string& wavPack) {
+                              const std::string& wavPack, SourceGain gain) {
   MetadataStep step;
-  const TagWrite written = shell.carryMetadata(source, wavPack);
+  const TagWrite written = shell.carryMetadata(source, wavPack, gain);
   switch (written.failure) {
     case TagWrite::Failure::None:
       step.carried = written.carried;

@@ -27,7 +27,7 @@ struct MetadataStep final {
 // After the encoder's success, before anything is renamed or trashed: `wavPack` is the file the
 // encoder wrote.
 MetadataStep carryIntoWavPack(ShellServices& shell, const std::string& source,
-                              const std::string& wavPack);
+                              const std::string& wavPack, SourceGain gain);
 
 // After the decoder's success, before the .wv goes to the trash.
 MetadataStep restoreCueSheetOf(ShellServices& shell, const std::string& wavPack,

@@ -117,9 +117,10 @@ class ShellServices {
   virtual int processorCount() = 0;
 
   // The source's tags, the cue sheet beside it and its front cover, into the .wv the encoder
-  // has just written and checked. Items the .wv already holds are kept. A shell without a tag
-  // library carries nothing.
-  virtual TagWrite carryMetadata(const std::string& /*source*/, const std::string& /*wavPack*/) {
+  // has just written and checked; its ReplayGain items as `gain` says. Items the .wv already
+  // holds are kept. A shell without a tag library carries nothing.
+  virtual TagWrite carryMetadata(const std::string& /*source*/, const std::string& /*wavPack*/,
+                                 SourceGain /*gain*/) {
     return {};
   }
   // The .wv's embedded cue sheet, written beside what it was restored to; an existing file of

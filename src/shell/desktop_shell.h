@@ -42,7 +42,8 @@ class DesktopShell final : public QObject, public ShellServices {
   WavPackInfo wavPackInfo(const std::string& path) override;
   int processorCount() override;
   // With the tag library (metadata_services.cpp).
-  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override;
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+                         SourceGain gain) override;
   CueSheetRestore restoreCueSheet(const std::string& wavPack, const std::string& restored) override;
   StoredGain storedGain(const std::string& wavPack) override;
   LosslessProof proveFlacCopy(const std::string& flac, const std::string& wavPack) override;

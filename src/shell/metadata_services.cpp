@@ -11,8 +11,9 @@
 namespace quillmere {
 
 // They read at most a folder listing and a few small files, so they run where the batch asks.
-TagWrite DesktopShell::carryMetadata(const std::string& source, const std::string& wavPack) {
-  return quillmere::carryMetadata(source, wavPack, &folders_.besideNames(source));
+TagWrite DesktopShell::carryMetadata(const std::string& source, const std::string& wavPack,
+                                     SourceGain gain) {
+  return quillmere::carryMetadata(source, wavPack, gain, &folders_.besideNames(source));
 }
 
 CueSheetRestore DesktopShell::restoreCueSheet(const std::string& wavPack,

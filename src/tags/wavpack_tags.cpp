@@ -175,9 +175,13 @@ TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& meta
   return result;
 }
 
-TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+TagWrite carryMetadata(const std::string& source, const std::string& wavPack, SourceGain gain,
                        const std::vector<std::string>* besideNames) {
-  return writeWavPackTags(wavPack, readSourceMetadata(source, besideNames));
+  SourceMetadata metadata = readSourceMetadata(source, besideNames);
+  if (gain == SourceGain::Left) {
+    std::erase_if(metadata.items, [](const TagItem& item) { return isReplayGainItem(item.name); });
+  }
+  return writeWavPackTags(wavPack, metadata);
 }
 
 namespace {

@@ -18,8 +18,10 @@ namespace quillmere {
 // untouched. Values are stored as the text they are: none is ever read as a file to embed.
 TagWrite writeWavPackTags(const std::string& wavPack, const SourceMetadata& metadata);
 
-// readSourceMetadata() and writeWavPackTags() in one: the step after the encoder's success.
+// readSourceMetadata() and writeWavPackTags() in one: the step after the encoder's success. With
+// SourceGain::Left, the source's REPLAYGAIN_* items are not written.
 TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+                       SourceGain gain = SourceGain::Carried,
                        const std::vector<std::string>* besideNames = nullptr);
 
 // The .wv's cue sheet, if it holds one. Reads only.

@@ -234,8 +234,12 @@ class FakeShell final : public ShellServices {
   std::map<std::string, TagWrite> tagWrites;
   std::map<std::string, CueSheetRestore> cueSheets;
   bool logMetadata = false;
-  TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override {
-    if (logMetadata) log_.push_back("carry " + source + " -> " + wavPack);
+  TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
+                         SourceGain gain) override {
+    if (logMetadata) {
+      log_.push_back("carry " + source + " -> " + wavPack +
+                     (gain == SourceGain::Left ? " without gain" : ""));
+    }
     const auto found = tagWrites.find(source);
     return found == tagWrites.end() ? TagWrite{} : found->second;
   }

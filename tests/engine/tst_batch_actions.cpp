@@ -189,10 +189,12 @@ class BatchActionsTest : public QObject {
 
   // "Add ReplayGain...": files and folders as given; only .wv files measured, an album per
   // folder, each file checked with -vv after the write; wvgain's output in the console of each
-  // of its files; what is not measured says why. Nothing is renamed, removed or trashed.
+  // of its files; what is not measured says why. Nothing is renamed, removed or trashed, and an
+  // output folder has nothing to do with it.
   void addGainToFilesAndFolders() {
     Rig r;
     r.options.deleteSource = true;
+    r.options.outputDir = "/out";
     r.folder("/m/cd", {"1.wv", "1.wvc", "cover.jpg", "2.wv", "bad.wv"});
     r.shell.addSources({"/m/single.wv", "/m/notes.txt"});
     r.shell.storedGains["/m/cd/1.wv"] = holding(0, 0);

@@ -150,6 +150,33 @@ class BatchGainTest : public QObject {
     QVERIFY(r.view.ends.back().notAsAsked.empty());
   }
 
+  // An album waits for the files that go to its folder now, wherever they come from: with an
+  // output folder, dropped files of two source folders are one album; a file not yet started
+  // that the options, changed meanwhile, send elsewhere no longer holds back the album it
+  // would have joined.
+  void albumWaitsWhereOutputsGo() {
+    Rig flat;
+    flat.options.outputDir = "/out";
+    flat.drop({"/a/1.wav", "/b/2.wav"});
+    flat.shell.end();
+    QVERIFY(!flat.take().join('\n').contains("wvgain"));
+    flat.shell.end();
+    QCOMPARE(flat.take().filter("wvgain"),
+             QStringList{"run wvgain [-a] [/out/.1.wv.qm-000000.wv] [/out/.2.wv.qm-000000.wv]"});
+
+    Rig moved;
+    moved.drop({"/a/1.wav", "/b/2.wav", "/a/3.wav"});
+    moved.shell.end();
+    QVERIFY(!moved.take().join('\n').contains("wvgain"));
+    moved.options.outputDir = "/out";
+    moved.shell.end();
+    // The first album found takes the one slot; the other waits for it.
+    QCOMPARE(moved.take(), QStringList{"run wvgain [-a] [" + QString::fromStdString(kA1) + "]"});
+    moved.shell.end();
+    moved.shell.end();  // its check
+    QCOMPARE(moved.take().filter("wvgain"), QStringList{"run wvgain [-a] [/b/.2.wv.qm-000000.wv]"});
+  }
+
   // A track that failed to convert does not hold its album back; a file whose check after the
   // write fails is failed as a whole (outputs removed, source kept); a missing wvgain leaves
   // each file converted with its note, told at the end as not done as asked.

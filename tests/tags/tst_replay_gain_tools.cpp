@@ -6,6 +6,9 @@
 // the desktop shell, each file then checked by wvunpack.
 #include <QtTest>
 
+#include <taglib/apetag.h>
+#include <taglib/wavpackfile.h>
+
 #include <map>
 #include <optional>
 
@@ -66,6 +69,19 @@ QStringList shownByWvgain(const QString& wv) {
     if (line.startsWith("replaygain_")) lines << QString::fromUtf8(line.trimmed());
   }
   return lines;
+}
+
+// The names of a .wv's REPLAYGAIN_* items, in capitals, as its APEv2 tag holds them.
+QStringList gainItemsOf(const QString& wv) {
+  TagLib::WavPack::File file(QFile::encodeName(wv).constData(), false);
+  QStringList names;
+  if (!file.isValid() || !file.APETag()) return names;
+  for (const auto& [key, item] : file.APETag()->itemListMap()) {
+    const QString name = QString::fromStdString(key.to8Bit(true));
+    if (name.startsWith("REPLAYGAIN_")) names << name;
+  }
+  names.sort();
+  return names;
 }
 
 }  // namespace
@@ -155,6 +171,56 @@ class ReplayGainToolsTest : public QObject {
                  " " + number(got.gain.trackPeak) + " | " + number(got.gain.albumGain) + " " +
                  number(got.gain.albumPeak),
              stored);
+  }
+
+  // A FLAC that another scanner gave its gain, converted by the batch: with ReplayGain on, the
+  // .wv holds wvgain's values only, never the source's album gain beside a new track gain; Off,
+  // the source's values come along with its other tags, the audio being the same.
+  void sourceGainOfAFlac_data() {
+    QTest::addColumn<ReplayGain>("mode");
+    QTest::newRow("off") << ReplayGain::Off;
+    QTest::newRow("track") << ReplayGain::Track;
+  }
+  void sourceGainOfAFlac() {
+    QFETCH(ReplayGain, mode);
+    const QString folder = path(QString("flac-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString wav = folder + "/song.wav";
+    const QString flac = folder + "/song.flac";
+    QVERIFY(run("sox", {"-n", "-r", "44100", "-b", "16", "-c", "2", wav, "synth", "1", "sine",
+                        "440", "vol", "0.5"}));
+    QVERIFY(run("flac", {"-s", "-o", flac, wav}) && QFile::remove(wav));
+    QVERIFY(
+        run("metaflac",
+            {"--set-tag=ALBUM=Old Scans", "--set-tag=REPLAYGAIN_TRACK_GAIN=+9.99 dB",
+             "--set-tag=REPLAYGAIN_TRACK_PEAK=0.123456", "--set-tag=replaygain_album_gain=+8.88 dB",
+             "--set-tag=REPLAYGAIN_ALBUM_PEAK=0.654321",
+             "--set-tag=REPLAYGAIN_REFERENCE_LOUDNESS=89.0 dB", flac}));
+    Options options;
+    options.replayGain = mode;
+    Batch batch(options, shell_);
+    std::optional<BatchSummary> summary;
+    connect(&batch, &Batch::ended, this, [&](const BatchSummary& ended) { summary = ended; });
+    batch.drop({bytes(flac)});
+    QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), kToolMs);
+    QCOMPARE(summary->done, 1);
+    const QString wv = folder + "/song.wv";
+    const StoredGain stored = readStoredGain(bytes(wv));
+    QCOMPARE(stored.album, std::optional<std::string>("Old Scans"));
+    if (mode == ReplayGain::Off) {
+      QCOMPARE(stored.gain, (GainValues{9.99, 0.123456, 8.88, 0.654321}));
+      QCOMPARE(gainItemsOf(wv), (QStringList{"REPLAYGAIN_ALBUM_GAIN", "REPLAYGAIN_ALBUM_PEAK",
+                                             "REPLAYGAIN_REFERENCE_LOUDNESS",
+                                             "REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
+      return;
+    }
+    QVERIFY(stored.gain.hasTrack());
+    QVERIFY(stored.gain.trackGain != 9.99);
+    QCOMPARE(shownByWvgain(wv).first(),
+             QString::asprintf("replaygain_track_gain = %+.2f dB", *stored.gain.trackGain));
+    QVERIFY(!stored.gain.albumGain && !stored.gain.albumPeak);
+    // wvgain's own track gain and peak, nothing of the source's besides.
+    QCOMPARE(gainItemsOf(wv), (QStringList{"REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK"}));
   }
 
   void albumsAsPeopleKeepThem() {
