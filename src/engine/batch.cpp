@@ -236,6 +236,7 @@ void Batch::schedulePass() {
     }
     if (!current.counted) {
       current.counted = true;
+      countedFor_ = options_.outputDir;
       for (FileId id : current.files) {
         Entry& entry = *entries_.at(id);
         entry.current = true;
@@ -843,7 +844,7 @@ void Batch::endBatch() {
   entries_.clear();
   folders_.clear();
   busyTargets_.clear();
-  unfinished_ = {};
+  unfinished_.clear();
   asking_ = 0;
   overwriteAll_.reset();
   emit idle();
@@ -881,48 +882,45 @@ std::string Batch::outputFolder(const Entry& entry) const {
   return entry.subfolder ? options_.outputDir + "/" + *entry.subfolder : options_.outputDir;
 }
 
-// A file of the current drop that has not finished holds back the album of its output
-// folder. Counted by what does not change while it is counted: a file not yet placed is
-// counted by its source's folder and by its subfolder, since where it goes is read from the
-// options only when asked (the menu stays live).
-void Batch::countUnfinished(const Entry& entry, int by) {
-  if (!entry.current) return;
+// A file of the current drop that has not finished holds back the album of its output folder.
+bool Batch::holdsAlbum(const Entry& entry) const {
+  if (!entry.current) return false;
   const FileState state = entry.status.state;
-  const bool unfinished = state == FileState::Waiting || state == FileState::Asking ||
-                          (state == FileState::Converting &&
-                           (!entry.job || entry.job->stage() != FileJob::Stage::Gaining));
-  if (!unfinished) return;
-  const auto add = [by](std::map<std::string, std::size_t>& counts, const std::string& key) {
-    if (by > 0) {
-      ++counts[key];
-    } else if (const auto found = counts.find(key); --found->second == 0) {
-      counts.erase(found);
-    }
-  };
-  // ReplayGain added to a .wv is written where the .wv is.
-  if (entry.action == DropAction::AddReplayGain) {
-    add(unfinished_.placed, folderPart(entry.source.path()));
-    return;
-  }
-  if (!entry.target.empty()) {
-    add(unfinished_.placed, folderPart(entry.target.path()));
-    return;
-  }
-  add(unfinished_.bySource, folderPart(entry.source.path()));
-  add(unfinished_.bySubfolder, entry.subfolder ? *entry.subfolder : std::string());
+  return state == FileState::Waiting || state == FileState::Asking ||
+         (state == FileState::Converting &&
+          (!entry.job || entry.job->stage() != FileJob::Stage::Gaining));
 }
 
-// No unfinished file goes to `folder`, where outputFolder() says now.
-bool Batch::albumComplete(const std::string& folder) const {
-  if (unfinished_.placed.count(folder)) return false;
-  const std::string& outputs = options_.outputDir;
-  if (outputs.empty()) return !unfinished_.bySource.count(folder);
-  if (folder == outputs) return !unfinished_.bySubfolder.count(std::string());
-  if (folder.size() > outputs.size() + 1 && folder.compare(0, outputs.size(), outputs) == 0 &&
-      folder[outputs.size()] == '/') {
-    return !unfinished_.bySubfolder.count(folder.substr(outputs.size() + 1));
+// Counted under its outputFolder(), which the output folder of the options decides for a file
+// not yet placed: a new one (the menu stays live) has the drop counted again first, so that a
+// file leaves the count it joined.
+void Batch::countUnfinished(const Entry& entry, int by) {
+  if (!entry.current) return;
+  recountIfMoved();
+  if (!holdsAlbum(entry)) return;
+  const std::string folder = outputFolder(entry);
+  if (by > 0) {
+    ++unfinished_[folder];
+  } else if (const auto found = unfinished_.find(folder); --found->second == 0) {
+    unfinished_.erase(found);
   }
-  return true;
+}
+
+void Batch::recountIfMoved() {
+  if (options_.outputDir == countedFor_) return;
+  countedFor_ = options_.outputDir;
+  unfinished_.clear();
+  if (drops_.empty()) return;
+  for (FileId id : drops_.front().files) {
+    const Entry& entry = *entries_.at(id);
+    if (holdsAlbum(entry)) ++unfinished_[outputFolder(entry)];
+  }
+}
+
+// No unfinished file goes to `folder`, as the options are now.
+bool Batch::albumComplete(const std::string& folder) {
+  recountIfMoved();
+  return !unfinished_.count(folder);
 }
 
 // Looked up, not scanned for: a pass comes at every file's end, and a library's drop has

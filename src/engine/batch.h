@@ -170,8 +170,10 @@ class Batch final : public QObject, public ToolInput {
   bool wantsGain(const Entry& entry) const;
   void waitForGain(Entry& entry);
   void startGains();
+  bool holdsAlbum(const Entry& entry) const;
   void countUnfinished(const Entry& entry, int by);  // by +1 or -1
-  bool albumComplete(const std::string& folder) const;
+  void recountIfMoved();
+  bool albumComplete(const std::string& folder);
   void gainEnded(const std::vector<GainEnd>& ends, bool heldSlot);
   ReplayGain gainMode(DropAction action) const;
   bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
@@ -194,15 +196,10 @@ class Batch final : public QObject, public ToolInput {
   std::deque<Listing> listings_;    // drops not yet taken, in the order they came
   std::uint64_t nextTicket_ = 1;
   std::multiset<std::string> busyTargets_;  // fileKey()s of the targets of files under way
-  // The files of the current drop that have not finished, short of their ReplayGain stage:
-  // those that have a target by its folder, the others by their source's folder and by their
-  // subfolder ("" for a file dropped as itself).
-  struct Unfinished final {
-    std::map<std::string, std::size_t> placed;
-    std::map<std::string, std::size_t> bySource;
-    std::map<std::string, std::size_t> bySubfolder;
-  };
-  Unfinished unfinished_;
+  // The files of the current drop that have not finished, short of their ReplayGain stage, by
+  // their outputFolder() as it was for the output folder `countedFor_`.
+  std::map<std::string, std::size_t> unfinished_;
+  std::string countedFor_;
   std::size_t running_ = 0;           // slots taken, as runningCount() says
   bool scheduling_ = false;           // within schedule()
   bool scheduleAgain_ = false;        // something asked for it meanwhile
