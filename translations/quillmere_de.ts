@@ -533,6 +533,20 @@ Die Datei bleibt an ihrem Ort.</translation>
             <numerusform>%n wurden nicht begonnen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n Datei nach dem Schließen geprüft</numerusform>
+            <numerusform>%n Dateien nach dem Schließen geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n Datei nach dem Schließen mit ReplayGain versehen</numerusform>
+            <numerusform>%n Dateien nach dem Schließen mit ReplayGain versehen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -89,6 +89,20 @@
             <numerusform>%n were not started</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n file checked after closing</numerusform>
+            <numerusform>%n files checked after closing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n file given ReplayGain after closing</numerusform>
+            <numerusform>%n files given ReplayGain after closing</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>

@@ -533,6 +533,20 @@ El archivo se dejó donde está.</translation>
             <numerusform>%n no se iniciaron</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n archivo comprobado tras cerrar</numerusform>
+            <numerusform>%n archivos comprobados tras cerrar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n archivo con ReplayGain tras cerrar</numerusform>
+            <numerusform>%n archivos con ReplayGain tras cerrar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

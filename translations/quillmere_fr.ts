@@ -533,6 +533,20 @@ Le fichier est resté à sa place.</translation>
             <numerusform>%n n&apos;ont pas été commencés</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n fichier vérifié après la fermeture</numerusform>
+            <numerusform>%n fichiers vérifiés après la fermeture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n fichier doté du ReplayGain après la fermeture</numerusform>
+            <numerusform>%n fichiers dotés du ReplayGain après la fermeture</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -533,6 +533,20 @@ Il file è stato lasciato dov&apos;è.</translation>
             <numerusform>%n non sono stati avviati</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n file verificato dopo la chiusura</numerusform>
+            <numerusform>%n file verificati dopo la chiusura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n file con ReplayGain dopo la chiusura</numerusform>
+            <numerusform>%n file con ReplayGain dopo la chiusura</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -522,6 +522,18 @@ The file was left where it is.</source>
             <numerusform>%n 個は開始されませんでした</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>閉じた後に %n 個のファイルを検査</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>閉じた後に %n 個のファイルに ReplayGain を追加</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

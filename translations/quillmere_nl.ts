@@ -533,6 +533,20 @@ Het bestand is gebleven waar het is.</translation>
             <numerusform>%n zijn niet gestart</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n bestand gecontroleerd na het sluiten</numerusform>
+            <numerusform>%n bestanden gecontroleerd na het sluiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n bestand van ReplayGain voorzien na het sluiten</numerusform>
+            <numerusform>%n bestanden van ReplayGain voorzien na het sluiten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

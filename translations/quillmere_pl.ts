@@ -544,6 +544,22 @@ Plik pozostał na miejscu.</translation>
             <numerusform>%n nie zostało rozpoczętych</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n plik sprawdzony po zamknięciu</numerusform>
+            <numerusform>%n pliki sprawdzone po zamknięciu</numerusform>
+            <numerusform>%n plików sprawdzonych po zamknięciu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n plik z ReplayGain po zamknięciu</numerusform>
+            <numerusform>%n pliki z ReplayGain po zamknięciu</numerusform>
+            <numerusform>%n plików z ReplayGain po zamknięciu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -533,6 +533,20 @@ O arquivo foi deixado onde está.</translation>
             <numerusform>%n não foram iniciados</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n arquivo verificado após fechar</numerusform>
+            <numerusform>%n arquivos verificados após fechar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n arquivo com ReplayGain após fechar</numerusform>
+            <numerusform>%n arquivos com ReplayGain após fechar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

@@ -544,6 +544,22 @@ The file was left where it is.</source>
             <numerusform>%n не было начато</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n файл проверен после закрытия</numerusform>
+            <numerusform>%n файла проверены после закрытия</numerusform>
+            <numerusform>%n файлов проверено после закрытия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>ReplayGain добавлен в %n файл после закрытия</numerusform>
+            <numerusform>ReplayGain добавлен в %n файла после закрытия</numerusform>
+            <numerusform>ReplayGain добавлен в %n файлов после закрытия</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>

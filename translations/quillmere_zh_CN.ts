@@ -522,6 +522,18 @@ The file was left where it is.</source>
             <numerusform>%n 个未开始</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>关闭后检查了 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>关闭后为 %n 个文件添加了 ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchModel</name>
