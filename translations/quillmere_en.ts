@@ -44,6 +44,27 @@
             <numerusform>and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file checked</numerusform>
+            <numerusform>%n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file given ReplayGain</numerusform>
+            <numerusform>%n files given ReplayGain</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::Application</name>
@@ -68,6 +89,20 @@
             <numerusform>%n were not started</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) checked after closing</source>
+        <translation>
+            <numerusform>%n file checked after closing</numerusform>
+            <numerusform>%n files checked after closing</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain after closing</source>
+        <translation>
+            <numerusform>%n file given ReplayGain after closing</numerusform>
+            <numerusform>%n files given ReplayGain after closing</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchNotification</name>
@@ -83,6 +118,20 @@
         <translation>
             <numerusform>%n file failed</numerusform>
             <numerusform>%n files failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) checked</source>
+        <translation>
+            <numerusform>%n file checked</numerusform>
+            <numerusform>%n files checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) given ReplayGain</source>
+        <translation>
+            <numerusform>%n file given ReplayGain</numerusform>
+            <numerusform>%n files given ReplayGain</numerusform>
         </translation>
     </message>
 </context>

@@ -19,6 +19,8 @@
 #include "app/translations.h"
 #include "engine/paths.h"
 #include "engine/tool_line.h"
+#include "engine/wavpack_check.h"
+#include "model/reason_text.h"
 #include "shell/file_services.h"
 
 extern char** environ;
@@ -57,9 +59,11 @@ bool start(Check& check, const std::string& file, bool quick, std::string& why) 
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
-  std::string program = kDecoder, quiet = "-q", verify = quick ? "-vv" : "-v", path = file;
-  char* argv[] = {program.data(), quiet.data(), verify.data(), path.data(), nullptr};
-  const int error = ::posix_spawnp(&check.pid, kDecoder, &actions, nullptr, argv, environ);
+  ToolCommand command = checkCommand(kDecoder, file, quick);
+  std::vector<char*> argv{command.program.data()};
+  for (std::string& arg : command.args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int error = ::posix_spawnp(&check.pid, kDecoder, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
   if (error != 0) {
@@ -78,22 +82,14 @@ void finish(Check& check) {
   int status = 0;
   while (::waitpid(check.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  check.sound = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (check.sound) {
-    check.said = translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "sound")).toStdString();
-    return;
-  }
-  std::string words = check.words.last();
-  QString why = QString::fromLocal8Bit(words.c_str());
-  if (words.empty()) {
-    why = WIFSIGNALED(status)
-              ? translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "killed by signal %1"))
-                    .arg(WTERMSIG(status))
-              : translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "exit status %1"))
-                    .arg(WEXITSTATUS(status));
-  }
-  check.said = translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "damaged: %1"))
-                   .arg(why)
+  const ToolEnd end =
+      WIFSIGNALED(status) ? ToolEnd::signal(WTERMSIG(status)) : ToolEnd::exit(WEXITSTATUS(status));
+  // Judged and worded as the batch's check judges and words it.
+  const std::optional<Reason> damaged = checkVerdict(end, check.words.last());
+  check.sound = !damaged;
+  check.said = (damaged ? translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "damaged: %1"))
+                              .arg(ReasonText::of(*damaged))
+                        : translated(QT_TRANSLATE_NOOP("quillmere::LibraryCheck", "sound")))
                    .toStdString();
 }
 

@@ -37,7 +37,7 @@ std::vector<std::string> AlbumGainWait::waitingFolders() const {
 
 // Grouped by what the files hold: a converted file's temporary the tags just carried from its
 // source.
-std::vector<FileId> AlbumGainWait::close(const std::string& folder) {
+std::vector<FileId> AlbumGainWait::close(const std::string& folder, ReplayGain mode) {
   const auto found = waiting_.find(folder);
   if (found == waiting_.end()) return {};
   std::vector<Waiting> files = std::move(found->second);
@@ -47,7 +47,7 @@ std::vector<FileId> AlbumGainWait::close(const std::string& folder) {
   std::sort(files.begin(), files.end(),
             [](const Waiting& a, const Waiting& b) { return a.id < b.id; });
   std::vector<FileId> without;
-  if (options_.replayGain == ReplayGain::Off) {
+  if (mode == ReplayGain::Off) {
     for (const Waiting& file : files) without.push_back(file.id);
     return without;
   }
@@ -58,7 +58,7 @@ std::vector<FileId> AlbumGainWait::close(const std::string& folder) {
     measured.push_back({file.path, stored.album, stored.sampleRate});
     byPath[file.path] = file.id;
   }
-  for (GainGroup& group : gainGroups(measured, options_.replayGain)) {
+  for (GainGroup& group : gainGroups(measured, mode)) {
     auto run = std::make_unique<Run>();
     for (const std::string& path : group.paths) {
       const FileId id = byPath.at(path);
@@ -70,6 +70,11 @@ std::vector<FileId> AlbumGainWait::close(const std::string& folder) {
     runs_.push_back(std::move(run));
   }
   return without;
+}
+
+bool AlbumGainWait::isMeasured(FileId id) const {
+  const auto found = runOf_.find(id);
+  return found != runOf_.end() && found->second->started;
 }
 
 bool AlbumGainWait::hasQueued() const {

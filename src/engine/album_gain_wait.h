@@ -44,9 +44,10 @@ class AlbumGainWait final : public QObject {
   // `path` is complete and waits for the rest of the album in `folder`.
   void add(FileId id, const std::string& path, const std::string& folder);
   // Nothing more comes to `folder`: its waiting files are grouped into albums by what they
-  // hold (their Album tags and sample rates), in the order of their ids. Returns the files
-  // that need no run: ReplayGain was switched off since they were added.
-  std::vector<FileId> close(const std::string& folder);
+  // hold (their Album tags and sample rates), in the order of their ids, as `mode` asks.
+  // Returns the files that need no run: `mode` is Off (ReplayGain was switched off since they
+  // were added).
+  std::vector<FileId> close(const std::string& folder, ReplayGain mode);
   // A grouped run waits for a slot.
   bool hasQueued() const;
   // Starts the first run that waits, in the order grouped: the caller has given it a slot,
@@ -58,6 +59,8 @@ class AlbumGainWait final : public QObject {
     Removed,   // it was not yet grouped, and is no longer here
     Stopping,  // its album's run ends with ended(), maybe before this returns
   };
+  // The file's album's run has started: its gain is being written.
+  bool isMeasured(FileId id) const;
   // One stopped file stops its whole album: the gain of the others may be half-written.
   Stop stop(FileId id);
 

@@ -13,12 +13,14 @@
 #include "engine/paths.h"
 #include "engine/replay_gain.h"
 #include "engine/tool_output.h"
+#include "engine/wavpack_check.h"
 
 namespace quillmere {
 
 struct Batch::Entry final {
   FileId id = 0;
   Conversion conversion = Conversion::Encode;
+  DropAction action = DropAction::Convert;
   bool overwrite = false;  // the user said to replace the outputs that exist
   bool current = false;    // of the drop whose files start: counted while it is unfinished
   SharedPath source;
@@ -54,12 +56,12 @@ Batch::Batch(Options& options, ShellServices& shell, QObject* parent)
 
 Batch::~Batch() = default;
 
-void Batch::drop(const std::vector<std::string>& paths) {
+void Batch::drop(const std::vector<std::string>& paths, DropAction action) {
   if (paths.empty()) return;
   // Looked at away from the event loop when the shell can: a folder of thousands of files, or
   // one on a slow network share, would hold the window for as long.
   const std::uint64_t ticket = nextTicket_++;
-  listings_.push_back({ticket, std::nullopt});
+  listings_.push_back({ticket, std::nullopt, action});
   shell_.listDrop(paths, [self = QPointer<Batch>(this), ticket](DropListing listing) {
     if (self) self->listed(ticket, std::move(listing));
   });
@@ -73,13 +75,14 @@ void Batch::listed(std::uint64_t ticket, DropListing listing) {
   found->entries = std::move(listing);
   while (!listings_.empty() && listings_.front().entries) {
     DropListing next = std::move(*listings_.front().entries);
+    const DropAction action = listings_.front().action;
     listings_.pop_front();
-    accept(std::move(next));
+    accept(std::move(next), action);
   }
 }
 
-void Batch::accept(DropListing listing) {
-  std::optional<Drop> drop = expand(std::move(listing));
+void Batch::accept(DropListing listing, DropAction action) {
+  std::optional<Drop> drop = expand(std::move(listing), action);
   if (!drop) return;
   const bool joins = !drops_.empty();
   if (!joins) {
@@ -114,11 +117,19 @@ void Batch::accept(DropListing listing) {
 
 // What a drop holds. Each file goes by its own kind: a WAV sent to the decoder could only
 // fail. A dropped file of no known kind is listed as skipped; from folders only files of a
-// known kind are taken. A drop with nothing to convert does nothing.
-std::optional<Batch::Drop> Batch::expand(DropListing listing) {
+// known kind are taken. A drop with nothing to convert does nothing. A check or ReplayGain
+// takes only .wv files (a .wvc goes along with its .wv), each once: an album that named a file
+// twice would have wvgain measure it twice.
+std::optional<Batch::Drop> Batch::expand(DropListing listing, DropAction action) {
   Drop drop;
+  drop.action = action;
+  std::set<std::string> taken;
   for (DropEntry& entry : listing) {
-    const std::optional<Conversion> kind = conversionFor(fileExtension(entry.path));
+    std::optional<Conversion> kind = conversionFor(fileExtension(entry.path));
+    if (action != DropAction::Convert) {
+      if (kind != Conversion::Decode) kind.reset();
+      if (!taken.insert(entry.path).second) continue;
+    }
     if (!kind && !entry.direct) continue;
     if (kind == Conversion::Encode) drop.encodes = true;
     if (kind == Conversion::Decode) drop.decodes = true;
@@ -137,6 +148,8 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
   entry->id = nextId_++;
   entry->source = folders_.split(source);
   entry->conversion = kind.value_or(Conversion::Encode);
+  entry->action = drop.action;
+  entry->status.action = drop.action;
   if (!subfolder.empty()) entry->subfolder = folders_.folder(subfolder);
   FileStatus& status = entry->status;
   status.size = info.size;
@@ -144,6 +157,9 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
     // Half of a file whose tool never finished: never a source, and never an output.
     status.state = FileState::Skipped;
     status.reasons = {Reason::of(Reason::Kind::Unfinished)};
+  } else if (!kind && drop.action != DropAction::Convert) {
+    status.state = FileState::Skipped;
+    status.reasons = {Reason::of(Reason::Kind::NotWavPack)};
   } else if (!kind) {
     // A correction file alone is no source; nor is anything else that no tool reads.
     status.state = FileState::Skipped;
@@ -345,6 +361,8 @@ std::optional<EncoderExtras> Batch::encoderExtras() {
 }
 
 Batch::Start Batch::startFile(Entry& entry) {
+  if (entry.action == DropAction::Check) return startCheck(entry);
+  if (entry.action == DropAction::AddReplayGain) return startAddingGain(entry);
   const std::string source = entry.source.path();
   const bool encode = entry.conversion == Conversion::Encode;
   if (!flacDecoderFound(entry)) return Start::Taken;
@@ -423,20 +441,7 @@ Batch::Start Batch::startFile(Entry& entry) {
   // The decoder names the FLAC when it gives up, and the encoder then only says that its input
   // was short: the decoder's line is the reason.
   if (job.fromFlac) job.output->preferLines(source.substr(source.rfind('/') + 1) + ":");
-  // The batch takes the end first-hand: the file's new state comes from here only, and an end
-  // that arrives after the batch is gone goes nowhere.
-  connect(job.output.get(), &ToolOutput::percentChanged, this,
-          [this, id](int percent) { emit fileProgress(id, percent); });
-  connect(job.output.get(), &ToolOutput::waitingChanged, this,
-          [this, id](bool waiting) { emit toolWaiting(id, waiting); });
-  connect(run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
-    if (const auto found = entries_.find(id); found != entries_.end() && found->second->job) {
-      found->second->job->output->feed(
-          std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    }
-    emit toolOutput(id, bytes);
-  });
-  connect(run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
+  follow(id, *job.output, *run);
   job.selfExtracting = encode && options_.selfExtracting && extras.offersSelfExtracting;
   // Made without it rather than failed: the batch says so at its end.
   if (encode && options_.selfExtracting && !job.selfExtracting) withoutSelfExtraction_ = true;
@@ -453,6 +458,76 @@ Batch::Start Batch::startFile(Entry& entry) {
   return Start::Taken;
 }
 
+// The batch takes the end first-hand: the file's new state comes from here only, and an end
+// that arrives after the batch is gone goes nowhere.
+void Batch::follow(FileId id, ToolOutput& output, ToolRun& run) {
+  connect(&output, &ToolOutput::percentChanged, this,
+          [this, id](int percent) { emit fileProgress(id, percent); });
+  connect(&output, &ToolOutput::waitingChanged, this,
+          [this, id](bool waiting) { emit toolWaiting(id, waiting); });
+  connect(&run, &ToolRun::outputRead, this, [this, id](const QByteArray& bytes) {
+    if (const auto found = entries_.find(id); found != entries_.end() && found->second->job) {
+      found->second->job->output->feed(
+          std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+    emit toolOutput(id, bytes);
+  });
+  connect(&run, &ToolRun::finished, this, [this, id](const ToolEnd& end) { finishFile(id, end); });
+}
+
+// The decoder's verification, and nothing else: no output, no trash.
+Batch::Start Batch::startCheck(Entry& entry) {
+  const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
+  if (!sourceInfo) return Start::Taken;
+  entry.job = std::make_unique<FileJob>(shell_);
+  FileJob& job = *entry.job;
+  job.sourceAtStart = *sourceInfo;
+  const ToolCommand command =
+      checkCommand(options_.decoder, entry.source.path(), options_.quickCheck);
+  Reason notStarted;
+  ToolRun* run = job.launch(command, notStarted);
+  if (!run) {
+    settle(entry, FileState::Failed, {notStarted});
+    return Start::Taken;
+  }
+  follow(entry.id, *job.output, *run);
+  entry.status.encoded = false;
+  job.targetKey = shell_.fileKey(entry.source.path());
+  countUnfinished(entry, -1);
+  entry.status.state = FileState::Converting;
+  countUnfinished(entry, +1);
+  busyTargets_.insert(job.targetKey);
+  ++running_;
+  emit toolStarted(entry.id, command);
+  emit fileChanged(entry.file());
+  return Start::Taken;
+}
+
+// Straight to the ReplayGain stage, where it waits for the rest of its folder like a file just
+// compressed; wvgain then writes into the .wv itself.
+Batch::Start Batch::startAddingGain(Entry& entry) {
+  const std::optional<PathInfo> sourceInfo = sourceUsable(entry);
+  if (!sourceInfo) return Start::Taken;
+  const std::string source = entry.source.path();
+  // Given to wvgain with an album, a file it cannot read would stop the album's write.
+  if (!shell_.storedGain(source).readable) {
+    settle(entry, FileState::Skipped, {Reason::of(Reason::Kind::NotWavPack)});
+    return Start::Taken;
+  }
+  entry.job = std::make_unique<FileJob>(shell_);
+  FileJob& job = *entry.job;
+  job.sourceAtStart = *sourceInfo;
+  job.gainInPlace(source);
+  job.targetKey = shell_.fileKey(source);
+  entry.status.encoded = false;
+  countUnfinished(entry, -1);
+  entry.status.state = FileState::Converting;
+  countUnfinished(entry, +1);
+  waitForGain(entry);
+  emit fileChanged(entry.file());
+  return Start::Taken;
+}
+
 // The job's next stage, from the end of its tool or of its tagged file's check.
 void Batch::finishFile(FileId id, const ToolEnd& end) {
   const auto found = entries_.find(id);
@@ -464,6 +539,18 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   busyTargets_.erase(busyTargets_.find(job.targetKey));
 
   std::optional<Reason> failure;
+  if (entry.action == DropAction::Check) {
+    failure = job.checked(end);
+    emit toolEnded(id, end);
+    if (failure) {
+      failFile(entry, *failure);
+    } else {
+      entry.status.elapsedMs = job.clock.elapsed();
+      settle(entry, FileState::Done);
+    }
+    schedule();
+    return;
+  }
   if (job.stage() == FileJob::Stage::CheckingTags) {
     failure = job.checkEnded(end);
   } else {
@@ -653,16 +740,23 @@ void Batch::cancel() {
   cancelled_ = true;
   listings_.clear();
   if (drops_.empty()) return;
+  // A file that is to be given ReplayGain has not begun until wvgain runs for its album.
+  std::vector<FileId> gainNotBegun;
   for (std::size_t i = 0; i < drops_.size(); ++i) {
     for (FileId id : drops_[i].files) {
       Entry& entry = *entries_.at(id);
       if (entry.status.state == FileState::Waiting || entry.status.state == FileState::Asking) {
         leaveAsking(entry);
         settle(entry, FileState::Stopped, {Reason::of(Reason::Kind::Cancelled)});
+      } else if (entry.action == DropAction::AddReplayGain &&
+                 entry.status.state == FileState::Converting) {
+        if (!gains_->isMeasured(id)) gainNotBegun.push_back(id);
       }
     }
   }
   drops_.erase(drops_.begin() + 1, drops_.end());
+  // Each may end the batch: looked up again.
+  for (FileId id : gainNotBegun) stop(id);
   if (running_ == 0) schedule();
 }
 
@@ -698,6 +792,14 @@ std::optional<BatchFile> Batch::file(FileId id) const {
 
 void countInSummary(BatchSummary& summary, const std::string& source, const FileStatus& status,
                     bool encoded) {
+  const bool done = status.state == FileState::Done, failed = status.state == FileState::Failed;
+  if (status.action == DropAction::Check) {
+    summary.checked += done || failed;
+    summary.checkFailed += failed;
+  } else if (status.action == DropAction::AddReplayGain) {
+    summary.gained += done || failed;
+    summary.gainFailed += failed;
+  }
   switch (status.state) {
     case FileState::Done:
       ++summary.done;
@@ -769,11 +871,12 @@ void Batch::waitForGain(Entry& entry) {
   // Its temporary takes the target's name later: another file of that target still waits.
   busyTargets_.insert(job.targetKey);
   ++gaining_;
-  gains_->add(entry.id, job.temporary(), outputFolder(entry));
+  gains_->add(entry.id, job.gainPath(), outputFolder(entry));
 }
 
 // Where a file's output goes: a file that has not started yet goes where the options say now.
 std::string Batch::outputFolder(const Entry& entry) const {
+  if (entry.action == DropAction::AddReplayGain) return folderPart(entry.source.path());
   if (!entry.target.empty()) return folderPart(entry.target.path());
   if (options_.outputDir.empty()) return folderPart(entry.source.path());
   return entry.subfolder ? options_.outputDir + "/" + *entry.subfolder : options_.outputDir;
@@ -827,7 +930,7 @@ void Batch::startGains() {
   for (const std::string& folder : gains_->waitingFolders()) {
     if (!albumComplete(folder)) continue;
     // Switched off since these files finished: they are done without.
-    for (FileId id : gains_->close(folder)) {
+    for (FileId id : gains_->close(folder, gainMode(drops_.front().action))) {
       Entry& entry = *entries_.at(id);
       busyTargets_.erase(busyTargets_.find(entry.job->targetKey));
       --gaining_;
@@ -839,6 +942,15 @@ void Batch::startGains() {
     ++running_;
     gains_->startNext();
   }
+}
+
+// What a drop's files are given: for ReplayGain asked for existing files with the option off,
+// track and album, which the menu command stands for.
+ReplayGain Batch::gainMode(DropAction action) const {
+  if (action == DropAction::AddReplayGain && options_.replayGain == ReplayGain::Off) {
+    return ReplayGain::TrackAndAlbum;
+  }
+  return options_.replayGain;
 }
 
 // What the run read back goes into each file's record; a file whose check after the write

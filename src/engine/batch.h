@@ -50,8 +50,9 @@ class Batch final : public QObject, public ToolInput {
   // order delivered. A drop that arrives while a batch runs joins its list and starts when the
   // drops before it have ended; it never changes them. The paths are looked at first, which
   // the shell may do elsewhere: the drop is then taken after this returns. The Delete Source
-  // question has been asked by then: the batch reads the options as they are.
-  void drop(const std::vector<std::string>& paths);
+  // question has been asked by then: the batch reads the options as they are. A drop for a
+  // check or for ReplayGain takes the .wv files given and those below the folders given.
+  void drop(const std::vector<std::string>& paths, DropAction action = DropAction::Convert);
 
   // No new file starts, running ones finish, and the drops waiting behind are dropped.
   void cancel();
@@ -119,6 +120,7 @@ class Batch final : public QObject, public ToolInput {
  private:
   struct Entry;
   struct Drop final {
+    DropAction action = DropAction::Convert;
     bool encodes = false;  // it holds files for the encoder
     bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
@@ -130,11 +132,12 @@ class Batch final : public QObject, public ToolInput {
   struct Listing final {
     std::uint64_t ticket = 0;
     std::optional<DropListing> entries;  // until the shell has looked
+    DropAction action = DropAction::Convert;
   };
 
   void listed(std::uint64_t ticket, DropListing listing);
-  void accept(DropListing listing);
-  std::optional<Drop> expand(DropListing listing);
+  void accept(DropListing listing, DropAction action);
+  std::optional<Drop> expand(DropListing listing, DropAction action);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
                const PathInfo& info, std::optional<Conversion> kind);
   bool checkTool(Drop& drop, bool listed);
@@ -147,6 +150,11 @@ class Batch final : public QObject, public ToolInput {
             // file starts
   };
   Start startFile(Entry& entry);
+  // A .wv checked, or given its ReplayGain where it is: nothing of it is planned or written.
+  Start startCheck(Entry& entry);
+  Start startAddingGain(Entry& entry);
+  // The batch follows the tool's output and takes its end first-hand.
+  void follow(FileId id, ToolOutput& output, ToolRun& run);
   std::optional<PathInfo> sourceUsable(Entry& entry);
   bool flacDecoderFound(Entry& entry);
   std::optional<std::string> placeTarget(Entry& entry, const WavPackInfo& stored);
@@ -167,6 +175,7 @@ class Batch final : public QObject, public ToolInput {
   void recountIfMoved();
   bool albumComplete(const std::string& folder);
   void gainEnded(const std::vector<GainEnd>& ends, bool heldSlot);
+  ReplayGain gainMode(DropAction action) const;
   bool stopGain(Entry& entry);  // false when the file is in no ReplayGain stage
   std::string outputFolder(const Entry& entry) const;
   bool goesToTrash(const Entry& entry) const;

@@ -6,6 +6,7 @@
 #include "engine/lossless_proof.h"
 #include "engine/metadata_step.h"
 #include "engine/paths.h"
+#include "engine/wavpack_check.h"
 
 namespace quillmere {
 
@@ -134,6 +135,13 @@ FileJob::Tagged FileJob::tag(Conversion conversion, const std::string& source,
     step.failure->path = outputs_.front();
   }
   return {step.failure, !step.failure && step.rewrote};
+}
+
+std::optional<Reason> FileJob::checked(const ToolEnd& end) {
+  run = nullptr;
+  output->closed();
+  if (stopRequested && !end.ok()) return Reason::of(Reason::Kind::Stopped);
+  return checkVerdict(end, output->lastLine());
 }
 
 ToolRun* FileJob::launchCheck(const Options& options, Reason& failure) {

@@ -51,6 +51,10 @@ class FileJob final {
   std::optional<Reason> makeTemporaries(const std::string& target, const std::string& extension);
   // What the tool writes to: the target's temporary name.
   const std::string& temporary() const { return temporaries_.front(); }
+  // The .wv that the ReplayGain stage writes into: the temporary, or a finished .wv that is
+  // given its gain where it is (and so is never removed as a temporary would be).
+  void gainInPlace(const std::string& wavPack) { inPlace_ = wavPack; }
+  const std::string& gainPath() const { return inPlace_.empty() ? temporary() : inPlace_; }
   // A hybrid .wv is read with its correction file where that is there, else restored lossy.
   void findCorrection(const std::string& source, bool hybrid);
   // Starts `command`: its run, which the caller follows; or the reason it did not start, the
@@ -73,6 +77,8 @@ class FileJob final {
   // `gain`: whether an encoded file's source gives it its ReplayGain items.
   Tagged tag(Conversion conversion, const std::string& source, const std::string& target,
              Carried& carried, SourceGain gain);
+  // A check's decoder ended: why the file is not sound, if it is not.
+  std::optional<Reason> checked(const ToolEnd& end);
   // Starts the tagged .wv's check: its run, or why it did not start.
   ToolRun* launchCheck(const Options& options, Reason& failure);
   // The check ended: why the file failed, if it did.
@@ -120,6 +126,7 @@ class FileJob final {
   std::vector<std::string> outputs_;      // the final names, the target first
   std::vector<std::string> temporaries_;  // what the tool writes, one per output
   std::string existing_;
+  std::string inPlace_;
   bool sourceKept_ = false;
 };
 

@@ -12,6 +12,10 @@ namespace quillmere {
 
 enum class Conversion { Encode, Decode };
 
+// What a drop is for: its files converted, each by its own kind; its WavPack files checked by
+// the decoder, nothing changed; or ReplayGain added to its WavPack files, nothing else changed.
+enum class DropAction { Convert, Check, AddReplayGain };
+
 // What a drop can start: WAV (with RF64 and BWF), Sony Wave64, Core Audio, AIFF, the two DSD
 // formats, FLAC (all compressed; FLAC through its own decoder), and WavPack itself (restored).
 inline constexpr std::array<std::string_view, 9> kInputExtensions{

@@ -34,6 +34,7 @@ struct Options final {
   bool parallel = false;            // one file per core instead of one at a time
   bool storeMd5 = true;             // -m: the audio's MD5 is stored, and checked on a restore
   int extraProcessing = 0;          // -x1 to -x6; 0 passes nothing
+  bool quickCheck = false;          // a check reads the blocks' checksums only (-vv), no decode
   ReplayGain replayGain = ReplayGain::Off;
 
   bool operator==(const Options&) const = default;

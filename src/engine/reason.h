@@ -64,6 +64,9 @@ struct Reason final {
     FlacSamplesDiffer,  // failed: the .wv holds another number of samples than the FLAC
     FlacNotCompared,    // failed: the FLAC's STREAMINFO or the .wv could not be read
     NoSourceMd5,        // done: the FLAC has no MD5, and the sample counts agree
+
+    // failed: a check found the .wv damaged; `end` is the decoder's, `detail` its own words
+    Damaged,
   };
   Kind kind = Kind::Missing;
   ToolEnd end;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/command_line.h"
+#include "engine/formats.h"
 #include "engine/lossless_proof.h"
 #include "engine/metadata.h"
 #include "engine/reason.h"
@@ -163,6 +164,7 @@ struct FileStatus {
   bool lossless = true;
   std::int64_t elapsedMs = 0;
   bool encoded = true;
+  DropAction action = DropAction::Convert;  // what its drop was for
   Carried carried;
   // The ReplayGain that wvgain wrote and the file now holds: the album's only when it was
   // measured as one of an album.
@@ -185,6 +187,12 @@ struct BatchSummary final {
   int stopped = 0;
   int skipped = 0;
   bool encoded = true;  // the kind of the last file that failed, for the notice's words
+  // Of those done and failed: the files checked (a check that failed found the file damaged),
+  // and those given ReplayGain, each with its own heading in the notice.
+  int checked = 0;
+  int checkFailed = 0;
+  int gained = 0;
+  int gainFailed = 0;
   std::vector<std::string> failures;   // sources of the files that failed, in batch order
   std::vector<Reason> failureReasons;  // the first reason of each of them, in the same order
   // Done, but not as the user asked (a source not trashed, a lossy restore): one reason each.

@@ -232,15 +232,24 @@ QString BatchModel::resultText(const Row& row) {
 QString BatchModel::stateText(const Row& row) {
   const QString reason =
       ReasonText::of(row.file.reasons, rowPathWords(row.file), rowToolWords(row.file));
+  const DropAction action = row.file.action;
   switch (row.file.state) {
     case FileState::Waiting:
       return tr("Waiting");
     case FileState::Converting:
       if (row.asking) return tr("Waiting for your answer");
+      if (action == DropAction::Check) return tr("Checking");
+      if (action == DropAction::AddReplayGain) return tr("Adding ReplayGain");
       return row.progress < 0 ? tr("Converting") : tr("Converting %1%").arg(row.progress);
     case FileState::Done:
+      if (action == DropAction::Check) return tr("Sound");
       return row.file.lossy ? tr("Done (lossy)") : tr("Done");
     case FileState::Failed:
+      // The decoder's own words for what it found; a check that could not run failed.
+      if (action == DropAction::Check && !row.file.reasons.empty() &&
+          row.file.reasons.front().kind == Reason::Kind::Damaged) {
+        return tr("Damaged: %1").arg(reason);
+      }
       return reason.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(reason);
     case FileState::Stopped:
       return tr("Stopped");

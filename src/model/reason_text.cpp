@@ -163,6 +163,15 @@ QString ReasonText::of(const Reason& reason, const PathWords& path, const ToolWo
       return tr("No album gain: it has no Album tag, while other files in its folder do");
     case Reason::Kind::NotWavPack:
       return tr("Not a WavPack file");
+    case Reason::Kind::Damaged:
+      // The decoder's own words; its end is all there is otherwise. The same words as
+      // `quillmere --check` prints.
+      if (!reason.detail.empty()) return QString::fromLocal8Bit(reason.detail);
+      return reason.end.kind == ToolEnd::Kind::Signalled
+                 ? QCoreApplication::translate("quillmere::LibraryCheck", "killed by signal %1")
+                       .arg(reason.end.code)
+                 : QCoreApplication::translate("quillmere::LibraryCheck", "exit status %1")
+                       .arg(reason.end.code);
     case Reason::Kind::GainNotVerified:
       return tr("The file did not pass its check after its ReplayGain was written: exit status %1")
           .arg(reason.end.code);
@@ -197,9 +206,23 @@ QString ReasonText::of(const std::vector<Reason>& reasons, const PathWords& path
 
 QString ReasonText::summary(const BatchSummary& summary) {
   QStringList lines;
-  if (summary.failed == 1) {
+  // A check and ReplayGain added each have their own heading, always: how many and how many
+  // failed is what the user asked for.
+  if (summary.checked > 0) {
+    lines << tr("Check: %1, %2.", "the files checked, then the failed ones")
+                 .arg(tr("%n file(s) checked", nullptr, summary.checked),
+                      tr("%n failed", nullptr, summary.checkFailed));
+  }
+  if (summary.gained > 0) {
+    lines << tr("ReplayGain: %1, %2.", "the files given ReplayGain, then the failed ones")
+                 .arg(tr("%n file(s) given ReplayGain", nullptr,
+                         summary.gained - summary.gainFailed),
+                      tr("%n failed", nullptr, summary.gainFailed));
+  }
+  const int convertedFailed = summary.failed - summary.checkFailed - summary.gainFailed;
+  if (convertedFailed > 0 && summary.failed == 1) {
     lines << (summary.encoded ? tr("Encoding failed!") : tr("Decoding failed!"));
-  } else if (summary.failed > 1) {
+  } else if (convertedFailed > 0) {
     lines << tr("%n files failed:", nullptr, summary.failed);
   }
   // Each failed file with its reason, as its row gives it.

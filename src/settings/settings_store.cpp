@@ -40,6 +40,7 @@ constexpr BoolKey kBoolKeys[] = {
     {"DeleteSource", &Options::deleteSource}, {"SFX", &Options::selfExtracting},
     {"Restore", &Options::restoreFile},       {"DisableJS", &Options::disableJointStereo},
     {"Parallel", &Options::parallel},         {"MD5", &Options::storeMd5},
+    {"QuickCheck", &Options::quickCheck},
 };
 // A number outside its range takes the default, as a value that is no number does: the encoder
 // would refuse every file with it.

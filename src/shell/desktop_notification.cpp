@@ -34,6 +34,42 @@ BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained) 
   return texts;
 }
 
+BatchDoneTexts batchDoneTexts(const BatchSummary& summary, const QString& gained) {
+  const int files = summary.done + summary.failed;
+  const bool checks = summary.checked > 0 && summary.checked == files;
+  const bool gains = summary.gained > 0 && summary.gained == files;
+  if (!checks && !gains) return batchDoneTexts(summary.done, summary.failed, gained);
+  BatchDoneTexts texts;
+  if (checks) {
+    texts.summary =
+        summary.failed == 0
+            ? QCoreApplication::translate("quillmere::BatchNotification", "Check finished")
+            : QCoreApplication::translate("quillmere::BatchNotification",
+                                          "Check finished with errors");
+    texts.body =
+        QCoreApplication::translate("quillmere::BatchNotification", "%1, %2.",
+                                    "the converted files, then the failed ones")
+            .arg(QCoreApplication::translate("quillmere::BatchNotification", "%n file(s) checked",
+                                             nullptr, files),
+                 QCoreApplication::translate("quillmere::BatchNotification", "%n file(s) failed",
+                                             nullptr, summary.failed));
+    return texts;
+  }
+  texts.summary = summary.failed == 0 ? QCoreApplication::translate("quillmere::BatchNotification",
+                                                                    "ReplayGain added")
+                                      : QCoreApplication::translate("quillmere::BatchNotification",
+                                                                    "ReplayGain added with errors");
+  texts.body =
+      QCoreApplication::translate("quillmere::BatchNotification", "%1, %2.",
+                                  "the converted files, then the failed ones")
+          .arg(QCoreApplication::translate("quillmere::BatchNotification",
+                                           "%n file(s) given ReplayGain", nullptr, summary.done),
+               QCoreApplication::translate("quillmere::BatchNotification", "%n file(s) failed",
+                                           nullptr, summary.failed));
+  if (!gained.isEmpty()) texts.body += QLatin1Char('\n') + gained;
+  return texts;
+}
+
 void notifyBatchDone(int converted, int failed, const QString& gained) {
   const BatchDoneTexts texts = batchDoneTexts(converted, failed, gained);
   notifyDesktop(texts.summary, texts.body, failed != 0);

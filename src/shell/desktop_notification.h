@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "engine/services.h"
+
 namespace quillmere {
 
 struct BatchDoneTexts final {
@@ -17,6 +19,9 @@ struct BatchDoneTexts final {
 
 // The notice's words, in the user's language; `gained` is the batch's sum, already worded.
 BatchDoneTexts batchDoneTexts(int converted, int failed, const QString& gained = {});
+// The same for a whole batch's summary: a batch only of checks, or only of ReplayGain added to
+// existing files, has its own heading and counts.
+BatchDoneTexts batchDoneTexts(const BatchSummary& summary, const QString& gained = {});
 
 // Sends org.freedesktop.Notifications.Notify on the session bus without waiting for an answer:
 // with no bus or no notification server nothing happens, and nothing blocks.

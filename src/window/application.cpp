@@ -152,8 +152,7 @@ void Application::batchEnded(const BatchSummary& summary, bool seen) {
   if (ending_ == Ending::No) {
     // Whatever the batch's length: a user who cannot see its window learns how it went.
     if (!seen) {
-      const BatchDoneTexts texts =
-          batchDoneTexts(summary.done, summary.failed, GainText::of(session_->model().gains()));
+      const BatchDoneTexts texts = batchDoneTexts(summary, GainText::of(session_->model().gains()));
       notify_(texts.summary, texts.body, summary.failed != 0, {});
     }
     return;
@@ -244,16 +243,23 @@ void Application::tellAfterClosing(const BatchSummary& summary) {
   const int converted = summary.done - atQuit_.done;
   const int failed = summary.failed - atQuit_.failed;
   if (converted == 0 && failed == 0 && notStarted_ == 0) return;
+  // A batch only of checks, or only of ReplayGain added, says what it did in its own words.
+  const int files = summary.done + summary.failed;
+  const bool checks = summary.checked > 0 && summary.checked == files;
+  const bool gains = summary.gained > 0 && summary.gained == files;
   QStringList parts;
-  parts << tr("%n file(s) converted after closing", nullptr, converted);
+  parts << (checks  ? tr("%n file(s) checked after closing", nullptr, converted)
+            : gains ? tr("%n file(s) given ReplayGain after closing", nullptr, converted)
+                    : tr("%n file(s) converted after closing", nullptr, converted));
   if (failed > 0) parts << tr("%n failed", nullptr, failed);
   if (notStarted_ > 0) parts << tr("%n were not started", nullptr, notStarted_);
   telling_ = true;
-  notify_(batchDoneTexts(converted, failed).summary, parts.join(QStringLiteral("; ")),
-          failed > 0 || notStarted_ > 0, [this] {
-            telling_ = false;
-            finishWhenDone();
-          });
+  const QString heading =
+      checks || gains ? batchDoneTexts(summary).summary : batchDoneTexts(converted, failed).summary;
+  notify_(heading, parts.join(QStringLiteral("; ")), failed > 0 || notStarted_ > 0, [this] {
+    telling_ = false;
+    finishWhenDone();
+  });
 }
 
 }  // namespace quillmere

@@ -274,11 +274,12 @@ void BatchWindow::batchEnded(const BatchSummary& summary) {
   const auto& rows = model_.rows();
   // What did not go as asked (a source not trashed, a lossy restore, no self-extraction) keeps
   // it open too.
-  const bool allDone = summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
-                       summary.notAsAsked.empty() && !summary.withoutSelfExtraction &&
-                       std::all_of(rows.begin(), rows.end(), [](const BatchModel::Row& row) {
-                         return row.file.state == FileState::Done;
-                       });
+  // A check's rows are its report: they stay to be read.
+  const bool allDone =
+      summary.checked == 0 && summary.failed == 0 && summary.stopped == 0 && summary.skipped == 0 &&
+      summary.notAsAsked.empty() && !summary.withoutSelfExtraction &&
+      std::all_of(rows.begin(), rows.end(),
+                  [](const BatchModel::Row& row) { return row.file.state == FileState::Done; });
   if (allDone) {
     // Hidden, not closed: whoever made the window decides whether it is kept for the next
     // batch. Every tool has ended, so there is no input to close.

@@ -131,6 +131,10 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
   addToggle(options, "storeMd5Action",
             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "S&tore MD5 Checksum")),
             &Options::storeMd5);
+  // Checks read the blocks' checksums only, rather than decoding everything.
+  addToggle(options, "quickCheckAction",
+            menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Quick Check")),
+            &Options::quickCheck);
   QMenu* extra =
       addSubmenu(options, "extraProcessingMenu",
                  menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "&Extra Processing")));
@@ -202,6 +206,20 @@ DropMenu::DropMenu(Options& settings, QWidget* parent) : QMenu(parent), options_
                          MenuCommand::DefaultImage),
               new QActionGroup(this));
   defaultPictureItem_->setCheckable(true);
+  // WavPack files that exist: checked, or given their ReplayGain; nothing else of them changes.
+  // Kept together after the options, so that the items above keep their places.
+  addCommand(this, "checkFilesAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Chec&k Files...")),
+             MenuCommand::CheckFiles);
+  addCommand(this, "checkFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Check Fol&der...")),
+             MenuCommand::CheckFolder);
+  addCommand(this, "addReplayGainAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add Replay&Gain...")),
+             MenuCommand::AddReplayGain);
+  addCommand(this, "addReplayGainToFolderAction",
+             menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "Add ReplayGain &to Folder...")),
+             MenuCommand::AddReplayGainToFolder);
   addCommand(this, "aboutAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "A&bout")),
              MenuCommand::About);
   addCommand(this, "exitAction", menuText(QT_TRANSLATE_NOOP("quillmere::MainWindow", "E&xit")),

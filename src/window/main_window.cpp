@@ -196,9 +196,13 @@ void MainWindow::showPicture(const QImage& picture) {
 }
 
 void MainWindow::convert(const std::vector<std::string>& files) {
+  take(files, DropAction::Convert);
+}
+
+void MainWindow::take(const std::vector<std::string>& files, DropAction action) {
   if (quitAsked_) return;
   emit batchLikely();
-  drops_.push_back(files);
+  drops_.push_back({files, action});
   // Handled once the drag-and-drop exchange is over, so that the dragging program is never
   // held up behind a message box.
   QTimer::singleShot(0, this, &MainWindow::takeDrops);
@@ -207,10 +211,12 @@ void MainWindow::convert(const std::vector<std::string>& files) {
 // Each drop in its turn: one that asks waits for its answer, and the drops behind it for that.
 void MainWindow::takeDrops() {
   while (!asking_ && !drops_.empty()) {
-    std::vector<std::string> files = std::move(drops_.front());
+    std::vector<std::string> files = std::move(drops_.front().files);
+    const DropAction action = drops_.front().action;
     drops_.pop_front();
-    if (!options_.deleteSource) {
-      guarded(dialogs_, [&] { session_.batch().drop(files); });
+    // A check or ReplayGain trashes nothing: there is nothing to warn of.
+    if (!options_.deleteSource || action != DropAction::Convert) {
+      guarded(dialogs_, [&] { session_.batch().drop(files, action); });
       continue;
     }
     Question warning;
@@ -372,6 +378,14 @@ void MainWindow::run(MenuCommand command) {
       return cancel();
     case MenuCommand::AddFiles:
       return addFiles();
+    case MenuCommand::CheckFiles:
+      return chooseWavPackFiles(DropAction::Check);
+    case MenuCommand::CheckFolder:
+      return chooseWavPackFolder(DropAction::Check);
+    case MenuCommand::AddReplayGain:
+      return chooseWavPackFiles(DropAction::AddReplayGain);
+    case MenuCommand::AddReplayGainToFolder:
+      return chooseWavPackFolder(DropAction::AddReplayGain);
     case MenuCommand::SetOutputFolder:
       return chooseOutputFolder();
     case MenuCommand::SetEncoder:
@@ -458,6 +472,27 @@ void MainWindow::addFiles() {
                        [self = QPointer<MainWindow>(this)](std::vector<std::string> files) {
                          if (self && !files.empty()) self->convert(files);
                        });
+}
+
+void MainWindow::chooseWavPackFiles(DropAction action) {
+  FileRequest request;
+  const bool check = action == DropAction::Check;
+  request.objectName =
+      check ? QStringLiteral("checkFilesDialog") : QStringLiteral("gainFilesDialog");
+  request.title = check ? tr("Check Files") : tr("Add ReplayGain");
+  request.filter = tr("WavPack files (*.wv);;All files (*)");
+  dialogs_.chooseFiles(this, request,
+                       [self = QPointer<MainWindow>(this), action](std::vector<std::string> files) {
+                         if (self && !files.empty()) self->take(files, action);
+                       });
+}
+
+void MainWindow::chooseWavPackFolder(DropAction action) {
+  dialogs_.chooseFolder(
+      this, dialogs_.desktopFolder(),
+      [self = QPointer<MainWindow>(this), action](std::optional<std::string> folder) {
+        if (self && folder) self->take({*folder}, action);
+      });
 }
 
 }  // namespace quillmere

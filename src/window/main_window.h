@@ -42,6 +42,8 @@ class MainWindow final : public QWidget {
   // handed over by a second start), once the Delete Source question has been answered. Drops
   // wait behind an open question, in the order they came.
   void convert(const std::vector<std::string>& files);
+  // The same for a drop of another action: a check or ReplayGain asks nothing first.
+  void take(const std::vector<std::string>& files, DropAction action);
 
   // Puts the drop window's place into the session's settings. Where the platform cannot tell
   // where a window is (native Wayland), the stored place is left as it was.
@@ -97,6 +99,9 @@ class MainWindow final : public QWidget {
   void choosePicture();
   void useDefaultPicture();
   void addFiles();
+  // .wv files, or a folder, for a check or for ReplayGain.
+  void chooseWavPackFiles(DropAction action);
+  void chooseWavPackFolder(DropAction action);
 
   Session& session_;
   Options& options_;
@@ -117,7 +122,11 @@ class MainWindow final : public QWidget {
   };
   std::deque<Asked> questions_;  // the first is open while `asking_`
   bool asking_ = false;
-  std::deque<std::vector<std::string>> drops_;  // waiting to be handed to the batch
+  struct Taken final {
+    std::vector<std::string> files;
+    DropAction action = DropAction::Convert;
+  };
+  std::deque<Taken> drops_;  // waiting to be handed to the batch
 
   QPoint pressedAt_;
   bool dragged_ = false;         // the window moved since the button went down

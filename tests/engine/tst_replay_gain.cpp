@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "engine/replay_gain.h"
-#include "engine/replay_gain_runner.h"
 #include "engine/replay_gain_step.h"
 #include "model/reason_text.h"
 #include "recording_fakes.h"
@@ -395,99 +394,6 @@ class ReplayGainTest : public QObject {
     QCOMPARE(linesOf(outcomes),
              QStringList{"/m/a.wv: - - | - -: No ReplayGain was written: Cannot start wvgain: "
                          "not found on PATH"});
-  }
-
-  // "Add ReplayGain...": files and folders as given; only .wv files measured, by album; each
-  // checked after the write; what is not measured says why; one summary at the end.
-  void runnerOnFilesAndFolders() {
-    shell_.files["/m/cd"] = {PathInfo::Kind::Folder, 0};
-    shell_.folderContents["/m/cd"] = {"1.wv", "1.wvc", "cover.jpg", "2.wv", "bad.wv"};
-    shell_.addSources({"/m/cd/1.wv", "/m/cd/1.wvc", "/m/cd/2.wv", "/m/cd/bad.wv", "/m/single.wv",
-                       "/m/notes.txt"});
-    shell_.storedGains["/m/cd/1.wv"] = holding(0, 0);
-    shell_.storedGains["/m/cd/1.wv"].gain = {};
-    shell_.storedGains["/m/cd/2.wv"] = shell_.storedGains["/m/cd/1.wv"];
-    shell_.storedGains["/m/single.wv"] = shell_.storedGains["/m/cd/1.wv"];
-    ReplayGainRunner runner(options_, shell_, 100);
-    ListedFiles listed;
-    std::vector<BatchSummary> ends;
-    std::vector<std::string> consoles;
-    connect(&runner, &ReplayGainRunner::filesAdded, this, [&](const std::vector<BatchFile>& files) {
-      for (const BatchFile& file : files) listed.add(file);
-    });
-    connect(&runner, &ReplayGainRunner::fileChanged, this,
-            [&](const BatchFile& file) { listed.change(file); });
-    connect(
-        &runner, &ReplayGainRunner::toolStarted, this,
-        [&](FileId id, ToolRun*, const ToolCommand&) { consoles.push_back(std::to_string(id)); });
-    connect(&runner, &ReplayGainRunner::ended, this,
-            [&](const BatchSummary& summary) { ends.push_back(summary); });
-    runner.run({"/m/cd", "/m/single.wv", "/m/notes.txt", "/m/gone.wv"}, ReplayGain::TrackAndAlbum);
-    QVERIFY(runner.isRunning());
-    QCOMPARE(listed.order.front(), FileId{100});
-    QCOMPARE(
-        asList(listed.stateLines(true)),
-        QStringList({"1.wv: converting", "2.wv: converting", "bad.wv: skipped: Not a WavPack file",
-                     "single.wv: waiting", "notes.txt: skipped: Not a WavPack file",
-                     "gone.wv: skipped: The file is not there"}));
-    say(kBanner + measuring("/m/cd/1.wv", "-1.00", "0.5") +
-        measuring("/m/cd/2.wv", "-3.00", "0.9") + albumResults("-2.50", "0.9") +
-        appended("/m/cd/1.wv", 4) + appended("/m/cd/2.wv", 4));
-    shell_.storedGains["/m/cd/1.wv"].gain = {-1.0, 0.5, -2.5, 0.9};
-    shell_.storedGains["/m/cd/2.wv"].gain = {-3.0, 0.9, -2.5, 0.9};
-    end();
-    end();
-    end(ToolEnd::exit(1));
-    // The next album starts once the first has been checked.
-    say(kBanner + "\rreplaygain_track_gain = -4.00 dB\n\rreplaygain_track_peak = 1.0\n");
-    shell_.storedGains["/m/single.wv"].gain = {-4.0, 1.0, -4.0, 1.0};
-    end();
-    end();
-    QCOMPARE(asList(log_), QStringList({
-                               "run wvgain [-a] [/m/cd/1.wv] [/m/cd/2.wv]",
-                               "run wvunpack [-vv] [/m/cd/1.wv]",
-                               "run wvunpack [-vv] [/m/cd/2.wv]",
-                               "run wvgain [-a] [/m/single.wv]",
-                               "run wvunpack [-vv] [/m/single.wv]",
-                           }));
-    QCOMPARE(consoles, (std::vector<std::string>{"100", "101", "100", "101", "103", "103"}));
-    QCOMPARE(asList(listed.stateLines(true)),
-             QStringList({"1.wv: done",
-                          "2.wv: failed: The file did not pass its check after its "
-                          "ReplayGain was written: exit status 1",
-                          "bad.wv: skipped: Not a WavPack file", "single.wv: done",
-                          "notes.txt: skipped: Not a WavPack file",
-                          "gone.wv: skipped: The file is not there"}));
-    QVERIFY((listed.rows.at(100).replayGain == GainValues{-1.0, 0.5, -2.5, 0.9}));
-    QVERIFY((listed.rows.at(103).replayGain == GainValues{-4.0, 1.0, -4.0, 1.0}));
-    QCOMPARE(ends.size(), std::size_t{1});
-    QCOMPARE(ends[0].done, 2);
-    QCOMPARE(ends[0].failed, 1);
-    QCOMPARE(ends[0].skipped, 3);
-    QVERIFY(!runner.isRunning());
-  }
-
-  void runnerCancelled() {
-    shell_.addSources({"/m/a/1.wv", "/m/b/1.wv"});
-    shell_.storedGains["/m/a/1.wv"] = holding(0, 0);
-    shell_.storedGains["/m/b/1.wv"] = holding(0, 0);
-    ReplayGainRunner runner(options_, shell_);
-    ListedFiles listed;
-    int ends = 0;
-    connect(&runner, &ReplayGainRunner::filesAdded, this, [&](const std::vector<BatchFile>& files) {
-      for (const BatchFile& file : files) listed.add(file);
-    });
-    connect(&runner, &ReplayGainRunner::fileChanged, this,
-            [&](const BatchFile& file) { listed.change(file); });
-    connect(&runner, &ReplayGainRunner::ended, this, [&] { ++ends; });
-    runner.run({"/m/a/1.wv", "/m/b/1.wv"}, ReplayGain::Track);
-    runner.cancel();
-    QCOMPARE(ends, 0);  // the running wvgain is stopped, and its end awaited
-    end(ToolEnd::signal(2));
-    QCOMPARE(ends, 1);
-    QCOMPARE(asList(log_), QStringList({"run wvgain [/m/a/1.wv] [/m/b/1.wv]", "stop /m/b/1.wv"}));
-    QCOMPARE(asList(listed.stateLines()),
-             QStringList({"/m/a/1.wv: stopped: Stopped", "/m/b/1.wv: stopped: Stopped"}));
   }
 
   void stopEndsTheStep() {

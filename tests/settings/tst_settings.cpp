@@ -47,7 +47,7 @@ std::string readFile(const std::string& path) {
 constexpr char kDefaultFile[] =
     "[Options]\nLeft=204\nTop=115\nEncoder=wavpack\nDecoder=wvunpack\nImage=\nOutputDir=\n"
     "Mode=-h\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\nRestore=0\nDisableJS=0\n"
-    "Parallel=0\nMD5=1\nExtra=0\nReplayGain=0\n";
+    "Parallel=0\nMD5=1\nQuickCheck=0\nExtra=0\nReplayGain=0\n";
 
 }  // namespace
 
@@ -104,7 +104,7 @@ class SettingsTest : public QObject {
   void booleans_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stayOnTop");  // default true, as is MD5
-    QTest::addColumn<bool>("minimize");   // default false, as is Parallel
+    QTest::addColumn<bool>("minimize");   // default false, as are Parallel and QuickCheck
     QTest::newRow("2") << "2" << true << true;
     QTest::newRow("-1") << "-1" << true << true;
     QTest::newRow("0") << "0" << false << false;
@@ -118,7 +118,7 @@ class SettingsTest : public QObject {
     QFETCH(bool, minimize);
     const std::string v = text.toStdString();
     writeFile(filePath(), "[Options]\nStayOnTop=" + v + "\nMinimize=" + v + "\nParallel=" + v +
-                              "\nMD5=" + v + "\n");
+                              "\nMD5=" + v + "\nQuickCheck=" + v + "\n");
     Options options;
     WindowPosition position;
     SettingsStore(filePath()).load(options, position);
@@ -126,6 +126,7 @@ class SettingsTest : public QObject {
     QCOMPARE(options.storeMd5, stayOnTop);
     QCOMPARE(options.minimize, minimize);
     QCOMPARE(options.parallel, minimize);
+    QCOMPARE(options.quickCheck, minimize);
   }
 
   // The numbered keys take a number in their range; anything else is no value of theirs and
@@ -228,12 +229,14 @@ class SettingsTest : public QObject {
     Options options;
     options.mode = "-b448";
     SettingsStore(filePath()).save(options, WindowPosition{-40, 32});
-    QCOMPARE(readFile(filePath()),
-             std::string("; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
-                         "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
-                         "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
-                         "Restore=0\nDisableJS=0\nParallel=0\nMD5=1\nExtra=0\nReplayGain=0\n\n"
-                         "[Last]\nx=1\n"));
+    QCOMPARE(
+        readFile(filePath()),
+        std::string(
+            "; my notes\n[Window]\nLeft=9\n\n[options]\nMode=-b448\nColour=red\n"
+            "  ; keep me\nLeft=-40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\n"
+            "Image=\nOutputDir=\nStayOnTop=1\nMinimize=0\nDeleteSource=0\nSFX=0\n"
+            "Restore=0\nDisableJS=0\nParallel=0\nMD5=1\nQuickCheck=0\nExtra=0\nReplayGain=0\n\n"
+            "[Last]\nx=1\n"));
   }
 
   void roundTripKeepsOddValues() {

@@ -14,7 +14,6 @@
 
 #include "engine/batch.h"
 #include "engine/replay_gain.h"
-#include "engine/replay_gain_runner.h"
 #include "engine/replay_gain_step.h"
 #include "model/reason_text.h"
 #include "model/replay_gain_text.h"
@@ -296,30 +295,30 @@ class ReplayGainToolsTest : public QObject {
     QCOMPARE(readStoredGain(bytes(all[0])).gain.albumGain, newAlbum);
   }
 
-  // "Add ReplayGain..." on a folder and a file: every .wv done, checked by the real decoder, its
-  // gain in its record; the broken file is never handed to wvgain.
-  void runnerOnAFolder() {
+  // "Add ReplayGain..." on a folder, through the batch: every .wv done, checked by the real
+  // decoder, its gain in its record and in its tags; the broken file is never handed to wvgain.
+  void addedToAFolder() {
     QVERIFY(QDir(dir_.path()).mkpath("again"));
     QVERIFY(makeTrack(path("again/1.wv"), 44100, 0.4, 440, "Again"));
     QVERIFY(makeTrack(path("again/2.wv"), 44100, 0.7, 550, "Again"));
     QFile bad(path("again/broken.wv"));
     QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("not a WavPack file") > 0);
     bad.close();
-    ReplayGainRunner runner(options_, shell_);
+    Batch batch(options_, shell_);
     std::map<std::string, BatchFile> rows;
     std::optional<BatchSummary> summary;
-    connect(&runner, &ReplayGainRunner::filesAdded, this, [&](const std::vector<BatchFile>& files) {
+    connect(&batch, &Batch::filesAdded, this, [&](const std::vector<BatchFile>& files) {
       for (const BatchFile& file : files) rows[file.source] = file;
     });
-    connect(&runner, &ReplayGainRunner::fileChanged, this,
+    connect(&batch, &Batch::fileChanged, this,
             [&](const BatchFile& file) { rows[file.source] = file; });
-    connect(&runner, &ReplayGainRunner::ended, this,
-            [&](const BatchSummary& ended) { summary = ended; });
-    runner.run({bytes(path("again"))}, ReplayGain::TrackAndAlbum);
+    connect(&batch, &Batch::ended, this, [&](const BatchSummary& ended) { summary = ended; });
+    batch.drop({bytes(path("again"))}, DropAction::AddReplayGain);
     QTRY_VERIFY_WITH_TIMEOUT(summary.has_value(), kToolMs);
     QCOMPARE(summary->done, 2);
     QCOMPARE(summary->skipped, 1);
     QCOMPARE(summary->failed, 0);
+    QCOMPARE(summary->gained, 2);
     const BatchFile& one = rows[bytes(path("again/1.wv"))];
     const BatchFile& two = rows[bytes(path("again/2.wv"))];
     QVERIFY(one.replayGain.hasAlbum() && two.replayGain.hasAlbum());
@@ -327,6 +326,8 @@ class ReplayGainToolsTest : public QObject {
     QCOMPARE(readStoredGain(bytes(path("again/2.wv"))).gain, two.replayGain);
     QCOMPARE(ReasonText::of(rows[bytes(path("again/broken.wv"))].reasons),
              QString("Not a WavPack file"));
+    // Nothing was made beside them.
+    QCOMPARE(QDir(path("again")).entryList(QDir::Files | QDir::Hidden).size(), 3);
   }
 
   // wvgain is the encoder's sibling: an encoder set as a path finds it in its folder, and only

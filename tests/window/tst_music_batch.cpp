@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <QtTest>
 
+#include <QAction>
+#include <QMenu>
 #include <QProcess>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "app/session.h"
 #include "app/translations.h"
 #include "engine/batch.h"
+#include "engine/command_line.h"
 #include "model/batch_model.h"
 #include "shell/desktop_notification.h"
 #include "support/fake_dialogs.h"
@@ -309,6 +312,86 @@ class MusicBatchTest : public QObject {
     QVERIFY(!QFileInfo::exists(wav));
     QVERIFY(FileBytes(wv) == data);
     QVERIFY(panelTip().isEmpty());  // nothing was gained
+  }
+
+  // "Check Files..." from the menu, with the real decoder: a sound file and a damaged one are
+  // rows of the batch, the damaged one in the decoder's own words; no file changes, none is
+  // added, and the quick check reads the blocks' checksums (-vv) instead.
+  void checkFilesFromTheMenu_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("verify");
+    QTest::newRow("full") << ""
+                          << "-v";
+    QTest::newRow("quick") << "QuickCheck=1"
+                           << "-vv";
+  }
+  void checkFilesFromTheMenu() {
+    QFETCH(QString, options);
+    QFETCH(QString, verify);
+    QVERIFY(QDir().mkpath(path("check")));
+    const QString sound = path("check/sound.wv"), damaged = path("check/damaged.wv");
+    QVERIFY(testing::WriteWav(bytes(path("check/tone.wav")), 1.0, 3));
+    for (const QString& wv : {sound, damaged}) {
+      QVERIFY(toolSays("wavpack", {"-q", "-y", "-m", path("check/tone.wav"), "-o", wv}));
+    }
+    QVERIFY(QFile::remove(path("check/tone.wav")));
+    QByteArray data = FileBytes(damaged);
+    for (int i = 0; i < 64; ++i) data[data.size() / 2 + i] = char(data[data.size() / 2 + i] ^ 0x5a);
+    QVERIFY(write(damaged, data));
+    const QByteArray soundBytes = FileBytes(sound);
+    open(options);
+    QStringList commands;
+    connect(&session_->batch(), &Batch::toolStarted, this, [&](FileId, const ToolCommand& command) {
+      commands << QString::fromStdString(shellQuoted(command));
+    });
+    dialogs_.fileLists.push_back({bytes(sound), bytes(damaged)});
+    window_->menu()->findChild<QAction*>("checkFilesAction")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_.back().checked, 2);
+    QCOMPARE(ends_.back().checkFailed, 1);
+    QCOMPARE(commands.size(), 2);
+    QVERIFY2(commands.front().startsWith("wvunpack -q " + verify + " "),
+             qPrintable(commands.front()));
+    QCOMPARE(model().rowCount(), 2);
+    QCOMPARE(model().index(0, 1).data().toString(), QString("Sound"));
+    const QString said = model().index(1, 1).data().toString();
+    QVERIFY2(said.startsWith("Damaged: ") && said.size() > 12, qPrintable(said));
+    QCOMPARE(FileBytes(sound), soundBytes);
+    QCOMPARE(FileBytes(damaged), data);
+    QCOMPARE(QDir(path("check")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  }
+
+  // "Add ReplayGain to Folder..." from the menu, with the real wvgain: the folder's .wv files
+  // are one album (no Album tag), each gets its track gain and the album's, read back from the
+  // files; nothing else is written beside them.
+  void addReplayGainToAFolderFromTheMenu() {
+    QVERIFY(QDir().mkpath(path("addgain")));
+    for (const char* name : {"1", "2"}) {
+      const QString wav = path(QString("addgain/%1.wav").arg(name));
+      QVERIFY(soxTone(wav, 44100, name[0] == '1' ? "0.6" : "0.2"));
+      QVERIFY(
+          toolSays("wavpack", {"-q", "-y", wav, "-o", path(QString("addgain/%1.wv").arg(name))}));
+      QVERIFY(QFile::remove(wav));
+    }
+    open();  // ReplayGain off: the command measures track and album
+    dialogs_.answers.push_back(bytes(path("addgain")));
+    window_->menu()->findChild<QAction*>("addReplayGainToFolderAction")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QCOMPARE(ends_.back().done, 2);
+    QCOMPARE(ends_.back().gained, 2);
+    QVERIFY(ends_.back().notAsAsked.empty());
+    const auto item = [](const QString& wv, const char* name) {
+      return decoderSays({"-q", "-x", name, wv});
+    };
+    const QString one = path("addgain/1.wv"), two = path("addgain/2.wv");
+    QVERIFY(item(one, "replaygain_track_gain").endsWith(" dB"));
+    QVERIFY(item(one, "replaygain_track_gain") != item(two, "replaygain_track_gain"));
+    QVERIFY(!item(one, "replaygain_album_gain").isEmpty());
+    QCOMPARE(item(one, "replaygain_album_gain"), item(two, "replaygain_album_gain"));
+    for (const QString& result : results_) {
+      QVERIFY2(result.contains(" dB, peak ") && result.contains("album "), qPrintable(result));
+    }
+    QCOMPARE(QDir(path("addgain")).entryList(QDir::Files | QDir::Hidden).size(), 2);
   }
 
   // Where the encoder's help lists --threads, a file of a batch that runs one at a time gets

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -381,6 +382,7 @@ class WindowTest : public QObject {
                        "- selfExtractingAction \"&Self Extracting\" check",
                        "- parallelAction \"P&arallel Conversions\" check",
                        "- storeMd5Action \"S&tore MD5 Checksum\" check",
+                       "- quickCheckAction \"&Quick Check\" check",
                        "- extraProcessingMenu \"&Extra Processing\" submenu",
                        "- - extraOffAction \"&Off\" radio",
                        "- - extra1Action \"&1\" radio",
@@ -406,6 +408,10 @@ class WindowTest : public QObject {
                        "- imageMenu \"&Image\" submenu",
                        "- - selectImageAction \"&Select New Image...\" command",
                        "- - defaultImageAction \"&Use Default Image\" radio",
+                       "checkFilesAction \"Chec&k Files...\" command",
+                       "checkFolderAction \"Check Fol&der...\" command",
+                       "addReplayGainAction \"Add Replay&Gain...\" command",
+                       "addReplayGainToFolderAction \"Add ReplayGain &to Folder...\" command",
                        "aboutAction \"A&bout\" command",
                        "exitAction \"E&xit\" command",
                    }));
@@ -933,6 +939,55 @@ class WindowTest : public QObject {
     QVERIFY(QFileInfo::exists(path("add/a.wv")) && QFileInfo::exists(path("add/b.wv")));
   }
 
+  // The check and ReplayGain commands: their dialogs ask for .wv files or a folder, and what is
+  // chosen is handed to the batch as a drop of that action, without the Delete Source question
+  // (nothing goes to the trash); cancelled dialogs hand over nothing.
+  void wavPackCommandsHandOverTheirAction_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("gained");
+    QTest::newRow("check files") << "checkFilesAction"
+                                 << "files" << 1 << 0;
+    QTest::newRow("check folder") << "checkFolderAction"
+                                  << "folder" << 1 << 0;
+    QTest::newRow("gain files") << "addReplayGainAction"
+                                << "files" << 0 << 1;
+    QTest::newRow("gain folder") << "addReplayGainToFolderAction"
+                                 << "folder" << 0 << 1;
+  }
+  void wavPackCommandsHandOverTheirAction() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(int, checked);
+    QFETCH(int, gained);
+    writeIni("DeleteSource=1");
+    open();
+    QVERIFY(QDir().mkpath(path("own")));
+    QVERIFY(testing::WriteWav(bytes(path("own/a.wav")), 0.3, 1));
+    QCOMPARE(QProcess::execute("wavpack", {"-q", "-y", path("own/a.wav"), "-o", path("own/a.wv")}),
+             0);
+    QVERIFY(QFile::remove(path("own/a.wav")));
+    const bool files = dialog == "files";
+    if (files) {
+      dialogs_.fileLists = {{}, {bytes(path("own/a.wv"))}};
+    } else {
+      dialogs_.answers = {std::nullopt, bytes(path("own"))};
+    }
+    click(action.toLatin1().constData());  // cancelled
+    QCOMPARE(dialogs_.calls.size(), std::size_t{1});
+    QCOMPARE(dialogs_.calls[0].kind, dialog.toStdString());
+    if (files) QVERIFY(dialogs_.calls[0].request.filter.startsWith("WavPack files (*.wv)"));
+    click(action.toLatin1().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{1}, kToolMs);
+    QVERIFY(dialogs_.questions.isEmpty());
+    QCOMPARE(ends_[0].checked, checked);
+    QCOMPARE(ends_[0].gained, gained);
+    QCOMPARE(ends_[0].done, 1);
+    QVERIFY(QFileInfo::exists(path("own/a.wv")));
+    QVERIFY(QDir(path("own")).removeRecursively());
+  }
+
   void settingsSurviveARestart() {
     MainWindow* w = open();
     click("lossy448Action");
@@ -943,10 +998,12 @@ class WindowTest : public QObject {
     click("extra3Action");
     w->move(40, 32);
     quitAndSave();
-    QCOMPARE(FileText(ini()),
-             QString("[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
-                     "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
-                     "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nExtra=3\nReplayGain=0\n"));
+    QCOMPARE(
+        FileText(ini()),
+        QString(
+            "[Options]\nLeft=40\nTop=32\nEncoder=wavpack\nDecoder=wvunpack\nImage=\n"
+            "OutputDir=\nMode=-b448\nStayOnTop=0\nMinimize=1\nDeleteSource=0\nSFX=0\n"
+            "Restore=0\nDisableJS=1\nParallel=0\nMD5=0\nQuickCheck=0\nExtra=3\nReplayGain=0\n"));
     w = open();
     QCOMPARE(w->pos(), QPoint(40, 32));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
