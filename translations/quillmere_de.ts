@@ -1208,7 +1208,7 @@ den Speicherort von wvunpack angeben</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>
-        <translation>Or&amp;dner prüfen...</translation>
+        <translation>Ordn&amp;er prüfen...</translation>
     </message>
     <message>
         <source>Add Replay&amp;Gain...</source>
@@ -1220,7 +1220,7 @@ den Speicherort von wvunpack angeben</translation>
     </message>
     <message>
         <source>&amp;Quick Check</source>
-        <translation>Schnell&amp;prüfung</translation>
+        <translation>S&amp;chnellprüfung</translation>
     </message>
     <message>
         <source>Check Files</source>

@@ -1220,7 +1220,7 @@ para indicar la ubicación de wvunpack</translation>
     </message>
     <message>
         <source>&amp;Quick Check</source>
-        <translation>Comprobación &amp;rápida</translation>
+        <translation>Compro&amp;bación rápida</translation>
     </message>
     <message>
         <source>Check Files</source>

@@ -1204,7 +1204,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     </message>
     <message>
         <source>Chec&amp;k Files...</source>
-        <translation>&amp;Vérifier des fichiers...</translation>
+        <translation>Vérifier des f&amp;ichiers...</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>
@@ -1220,7 +1220,7 @@ pour indiquer l&apos;emplacement de wvunpack</translation>
     </message>
     <message>
         <source>&amp;Quick Check</source>
-        <translation>Vérification ra&amp;pide</translation>
+        <translation>&amp;Vérification rapide</translation>
     </message>
     <message>
         <source>Check Files</source>

@@ -1208,11 +1208,11 @@ per impostare la posizione di wvunpack</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>
-        <translation>Verifica &amp;cartella...</translation>
+        <translation>Verifica car&amp;tella...</translation>
     </message>
     <message>
         <source>Add Replay&amp;Gain...</source>
-        <translation>Aggiungi Replay&amp;Gain...</translation>
+        <translation>Aggiungi Rep&amp;layGain...</translation>
     </message>
     <message>
         <source>Add ReplayGain &amp;to Folder...</source>
@@ -1220,7 +1220,7 @@ per impostare la posizione di wvunpack</translation>
     </message>
     <message>
         <source>&amp;Quick Check</source>
-        <translation>Verifica ra&amp;pida</translation>
+        <translation>&amp;Verifica rapida</translation>
     </message>
     <message>
         <source>Check Files</source>

@@ -1208,7 +1208,7 @@ om de locatie van wvunpack in te stellen</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>
-        <translation>&amp;Map controleren...</translation>
+        <translation>Map con&amp;troleren...</translation>
     </message>
     <message>
         <source>Add Replay&amp;Gain...</source>

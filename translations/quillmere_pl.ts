@@ -1225,7 +1225,7 @@ aby wskazać położenie programu wvunpack</translation>
     </message>
     <message>
         <source>Chec&amp;k Files...</source>
-        <translation>&amp;Sprawdź pliki...</translation>
+        <translation>Sprawdź p&amp;liki...</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>

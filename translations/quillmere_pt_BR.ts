@@ -1220,7 +1220,7 @@ para definir o local do wvunpack</translation>
     </message>
     <message>
         <source>&amp;Quick Check</source>
-        <translation>Verificação &amp;rápida</translation>
+        <translation>&amp;Verificação rápida</translation>
     </message>
     <message>
         <source>Check Files</source>

@@ -1225,7 +1225,7 @@ to set the location of wvunpack</source>
     </message>
     <message>
         <source>Chec&amp;k Files...</source>
-        <translation>&amp;Проверить файлы...</translation>
+        <translation>Проверить &amp;файлы...</translation>
     </message>
     <message>
         <source>Check Fol&amp;der...</source>
