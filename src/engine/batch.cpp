@@ -860,6 +860,7 @@ void Batch::gainEnded(GainRun& run, const std::vector<GainOutcome>& outcomes) {
       failFile(entry, *found->second->failure);
     } else {
       entry.status.replayGain = found->second->gain;
+      job.rewritten();
       job.notes.insert(job.notes.end(), found->second->notes.begin(), found->second->notes.end());
       completeFile(entry);
     }

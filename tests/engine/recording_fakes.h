@@ -234,10 +234,13 @@ class FakeShell final : public ShellServices {
   std::map<std::string, TagWrite> tagWrites;
   std::map<std::string, CueSheetRestore> cueSheets;
   bool logMetadata = false;
+  std::uint64_t tagBytes = 0;  // what a carry that wrote adds to the .wv
   TagWrite carryMetadata(const std::string& source, const std::string& wavPack) override {
     if (logMetadata) log_.push_back("carry " + source + " -> " + wavPack);
     const auto found = tagWrites.find(source);
-    return found == tagWrites.end() ? TagWrite{} : found->second;
+    if (found == tagWrites.end()) return TagWrite{};
+    if (found->second.carried.any()) files[wavPack].size += tagBytes;
+    return found->second;
   }
   CueSheetRestore restoreCueSheet(const std::string& wavPack,
                                   const std::string& restored) override {
