@@ -715,6 +715,13 @@ Die Datei bleibt an ihrem Ort.</translation>
             <numerusform>%n übersprungen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Dateien werden durchgesehen… bisher %n gefunden, %1 fertig</numerusform>
+            <numerusform>Dateien werden durchgesehen… bisher %n gefunden, %1 fertig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

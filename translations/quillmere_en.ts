@@ -116,5 +116,12 @@
             <numerusform>%n skipped</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Looking at the files… %n found so far, %1 finished</numerusform>
+            <numerusform>Looking at the files… %n found so far, %1 finished</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

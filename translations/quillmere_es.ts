@@ -715,6 +715,13 @@ El archivo se dejó donde está.</translation>
             <numerusform>omitidos: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Examinando los archivos… %n encontrado hasta ahora, %1 terminados</numerusform>
+            <numerusform>Examinando los archivos… %n encontrados hasta ahora, %1 terminados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

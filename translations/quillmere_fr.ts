@@ -715,6 +715,13 @@ Le fichier est resté à sa place.</translation>
             <numerusform>ignorés&#xa0;: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Examen des fichiers… %n trouvé jusqu’ici, %1 terminés</numerusform>
+            <numerusform>Examen des fichiers… %n trouvés jusqu’ici, %1 terminés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -715,6 +715,13 @@ Il file è stato lasciato dov&apos;è.</translation>
             <numerusform>saltati: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Esame dei file… %n trovato finora, %1 completati</numerusform>
+            <numerusform>Esame dei file… %n trovati finora, %1 completati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -701,6 +701,12 @@ The file was left where it is.</source>
             <numerusform>スキップ %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>ファイルを調べています… これまでに %n 個、%1 個が終了</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -715,6 +715,13 @@ Het bestand is gebleven waar het is.</translation>
             <numerusform>%n overgeslagen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Bestanden worden bekeken… tot nu toe %n gevonden, %1 klaar</numerusform>
+            <numerusform>Bestanden worden bekeken… tot nu toe %n gevonden, %1 klaar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -729,6 +729,14 @@ Plik pozostał na miejscu.</translation>
             <numerusform>pominięte: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Przeglądanie plików… dotąd znaleziono: %n, zakończono: %1</numerusform>
+            <numerusform>Przeglądanie plików… dotąd znaleziono: %n, zakończono: %1</numerusform>
+            <numerusform>Przeglądanie plików… dotąd znaleziono: %n, zakończono: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -715,6 +715,13 @@ O arquivo foi deixado onde está.</translation>
             <numerusform>ignorados: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Examinando os arquivos… %n encontrado até agora, %1 concluídos</numerusform>
+            <numerusform>Examinando os arquivos… %n encontrados até agora, %1 concluídos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

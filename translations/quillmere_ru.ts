@@ -729,6 +729,14 @@ The file was left where it is.</source>
             <numerusform>пропущено: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>Просмотр файлов… пока найдено: %n, завершено: %1</numerusform>
+            <numerusform>Просмотр файлов… пока найдено: %n, завершено: %1</numerusform>
+            <numerusform>Просмотр файлов… пока найдено: %n, завершено: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

@@ -701,6 +701,12 @@ The file was left where it is.</source>
             <numerusform>%n 个已跳过</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Looking at the files… %n found so far, %1 finished</source>
+        <translation>
+            <numerusform>正在查看文件… 目前已找到 %n 个，%1 个已完成</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quillmere::BatchWindowHost</name>

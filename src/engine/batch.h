@@ -90,12 +90,15 @@ class Batch final : public QObject, public ToolInput {
   void idle();
   // The tool of a drop that is about to start is not there: none of its files start.
   void toolMissing(quillmere::Conversion conversion);
-  // Files join the batch's list, a drop's all at once (in slices of kFilesAddedAtOnce, one
-  // signal after the other) and in its order; each later changes state, always after the batch
-  // has taken its tool's end.
+  // Files join the batch's list in the drop's order, as the listing finds them (in slices of
+  // at most kFilesAddedAtOnce, one signal after the other); each later changes state, always after
+  // the batch has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
   // So many files are about to be added, whatever the slices: room for them is made once.
   void filesComing(std::size_t count);
+  // The batch's newest drop is still being looked at, its files joining as they are found
+  // (true), or all of them are there now (false).
+  void looking(bool looking);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
   // window comes forward to ask. The batch goes on with other files meanwhile.
@@ -122,19 +125,30 @@ class Batch final : public QObject, public ToolInput {
     std::vector<FileId> files;
     bool checked = false;  // its tool was looked for
     std::size_t next = 0;  // files before this one have all left the waiting state
+    bool listing = false;  // more of its files are still to come from the shell
   };
 
   struct Listing final {
     std::uint64_t ticket = 0;
-    std::optional<DropListing> entries;  // until the shell has looked
+    DropListing entries;    // delivered by the shell and not yet taken
+    bool complete = false;  // the shell has delivered its last slice
+    bool begun = false;     // its drop is in drops_ and takes the slices as they come
   };
 
-  void listed(std::uint64_t ticket, DropListing listing);
-  void accept(DropListing listing);
+  void listed(std::uint64_t ticket, DropListing slice, bool last);
+  void take(Listing& listing);
+  bool accept(DropListing listing, bool more);
+  void addToList(const Drop& drop, std::size_t from);
   std::optional<Drop> expand(DropListing listing);
+  void addEntry(Drop& drop, const DropEntry& entry);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
                const PathInfo& info, std::optional<Conversion> kind);
   bool checkTool(Drop& drop, bool listed);
+  struct Kinds final {
+    bool encode = false;
+    bool decode = false;
+  };
+  bool checkTools(Drop& drop, bool listed, std::size_t from, Kinds look, Kinds told);
   void schedule();
   void schedulePass();
   enum class Start {

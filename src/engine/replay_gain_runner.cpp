@@ -3,6 +3,8 @@
 
 #include "engine/replay_gain_runner.h"
 
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "engine/batch.h"
@@ -21,9 +23,14 @@ void ReplayGainRunner::run(const std::vector<std::string>& paths, ReplayGain mod
   if (running_ || paths.empty()) return;
   running_ = true;
   cancelled_ = false;
-  shell_.listDrop(paths, [self = QPointer<ReplayGainRunner>(this), mode](DropListing listing) {
-    if (self) self->listed(std::move(listing), mode);
-  });
+  // Measured once it is wholly listed: an album may span the slices.
+  auto whole = std::make_shared<DropListing>();
+  shell_.listDrop(
+      paths, [self = QPointer<ReplayGainRunner>(this), mode, whole](DropListing slice, bool last) {
+        whole->insert(whole->end(), std::make_move_iterator(slice.begin()),
+                      std::make_move_iterator(slice.end()));
+        if (last && self) self->listed(std::exchange(*whole, {}), mode);
+      });
 }
 
 void ReplayGainRunner::listed(DropListing listing, ReplayGain mode) {

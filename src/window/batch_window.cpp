@@ -460,7 +460,11 @@ void BatchWindow::refresh() {
                                  : tr("Quillmere – Converting"));
   // Counted as the bar fills: a file that failed, stopped or was skipped has finished too, and
   // the words say how.
-  QStringList counts{tr("%1 of %n file(s) finished", nullptr, totals.files).arg(totals.settled)};
+  // While a drop is being looked at, its files come in and the count so far is no total.
+  QStringList counts{(model_.isLooking() ? tr("Looking at the files… %n found so far, %1 finished",
+                                              nullptr, totals.files)
+                                         : tr("%1 of %n file(s) finished", nullptr, totals.files))
+                         .arg(totals.settled)};
   if (totals.failed) counts << tr("%n failed", nullptr, totals.failed);
   if (totals.stopped) counts << tr("%n stopped", nullptr, totals.stopped);
   if (totals.skipped) counts << tr("%n skipped", nullptr, totals.skipped);
