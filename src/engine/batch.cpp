@@ -147,11 +147,14 @@ bool Batch::accept(DropListing listing, bool more) {
     cancelled_ = false;
     overwriteAll_.reset();
     withoutSelfExtraction_ = false;
+    // Before the window opens, so that it opens saying so.
+    if (more) emit looking(true);
     emit started(options_.minimize);
     emit busy();
+  } else if (more) {
+    emit looking(true);
   }
   drops_.push_back(std::move(*drop));
-  if (more) emit looking(true);
   addToList(drops_.back(), 0);
   if (!joins) schedule();
   return true;

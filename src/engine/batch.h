@@ -97,7 +97,8 @@ class Batch final : public QObject, public ToolInput {
   // So many files are about to be added, whatever the slices: room for them is made once.
   void filesComing(std::size_t count);
   // The batch's newest drop is still being looked at, its files joining as they are found
-  // (true), or all of them are there now (false).
+  // (true: for a drop that begins a batch, just before started()), or all of them are there
+  // now (false).
   void looking(bool looking);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its

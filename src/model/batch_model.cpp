@@ -284,7 +284,6 @@ void BatchModel::release() {
 void BatchModel::batchStarted() {
   clear();
   ended_ = false;
-  looking_ = false;
   startedAt_.reset();
   pausedMs_ = 0;
   endedAt_.reset();

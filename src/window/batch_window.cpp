@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -35,6 +36,10 @@
 
 namespace quillmere {
 namespace {
+
+// When the rows are seen, and whether the drop was still being looked at: read by the
+// benchmarks.
+Q_LOGGING_CATEGORY(lcBatchWindow, "quillmere.batchwindow", QtWarningMsg)
 
 QString aboutLeft(double seconds) {
   if (seconds >= 90) {
@@ -187,6 +192,8 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   // A drop's first row is selected when nothing is yet.
   connect(&model_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) {
+            qCDebug(lcBatchWindow)
+                << "shows" << last + 1 << "rows" << (model_.isLooking() ? "looking" : "listed");
             fitNames(first, last);
             if (!list_->currentIndex().isValid() && !followedFile_) follow(first);
           });
@@ -224,6 +231,8 @@ void BatchWindow::open(bool minimized) {
   followed_.invalidate();
   if (model_.rowCount() > 0) follow(0);  // rows listed before the window opened
   refresh();
+  qCDebug(lcBatchWindow) << "opened with" << model_.rowCount() << "rows"
+                         << (model_.isLooking() ? "looking" : "listed");
   if (minimized) {
     // X11 maps a window iconic by its WM_HINTS, which Qt writes when the state is set; a window
     // made ahead (prepare()) and moved since is given its place while it is shown, and that
