@@ -94,7 +94,8 @@ class Batch final : public QObject, public ToolInput {
   // at most kFilesAddedAtOnce, one signal after the other); each later changes state, always after
   // the batch has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
-  // So many files are about to be added, whatever the slices: room for them is made once.
+  // So many files are about to be added (a drop's, or a slice of its listing), whatever the
+  // slices of filesAdded: room for them is made once.
   void filesComing(std::size_t count);
   // The batch's newest drop is still being looked at, its files joining as they are found
   // (true: for a drop that begins a batch, just before started()), or all of them are there
