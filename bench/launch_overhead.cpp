@@ -46,8 +46,8 @@ class BenchShell final : public quillmere::ShellServices {
   quillmere::PathInfo pathInfo(const std::string& p) override { return real.pathInfo(p); }
   std::vector<std::string> filesBelow(const std::string& f) override { return real.filesBelow(f); }
   void listDrop(std::vector<std::string> paths,
-                std::function<void(quillmere::DropListing)> done) override {
-    real.listDrop(std::move(paths), std::move(done));
+                std::function<void(quillmere::DropListing, bool)> delivered) override {
+    real.listDrop(std::move(paths), std::move(delivered));
   }
   quillmere::Outcome createFolderPath(const std::string& p) override {
     return real.createFolderPath(p);

@@ -108,6 +108,12 @@ if [ $big = 1 ]; then
   printf '[Options]\nEncoder=%s\nMode=%s--write-output\n' "$build/tools/standin_tool" \
     "${flood:+--flood $flood }" >"$work/app/Quillmere.ini"
 fi
+# The batch window logs when it opens and each time it shows more rows, with the wall clock,
+# for the library's times to the first and to all rows.
+if [ $library = 1 ]; then
+  export QT_LOGGING_RULES=quillmere.batchwindow.debug=true
+  export QT_MESSAGE_PATTERN='%{time yyyy-MM-dd HH:mm:ss.zzz} %{message}'
+fi
 # shellcheck disable=SC2086
 ${WINDOW_BATCH_WRAP:-} "$work/app/quillmere" >"$work/quillmere.log" 2>&1 &
 app=$!
@@ -250,6 +256,18 @@ if [ $library = 1 ]; then
   printf 'load average %s before, %s after\n' "$load_before" "$load_after"
   printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
     "$(calc "($answered - $released) * 1000")"
+  # From the batch window's log: "opened with N rows looking|listed", "shows N rows ...".
+  at_ms() { calc "($(date -d "$1 $2" +%s.%N) - $released) * 1000"; }
+  read -r od ot _ _ orows _ ohow < <(grep -m1 ' opened with ' "$work/quillmere.log") || true
+  read -r fd ft _ frows _ < <(grep -E ' (opened with|shows) [1-9]' "$work/quillmere.log" | head -n 1 |
+    sed 's/ opened with / shows /') || true
+  read -r ad at _ arows _ < <(grep -E " (opened with|shows) $count rows" "$work/quillmere.log" |
+    head -n 1 | sed 's/ opened with / shows /') || true
+  if [ -n "${od:-}" ]; then
+    printf 'batch window opened %.0f ms after the release with %s rows (%s), first rows shown %.0f ms, all %d rows %.0f ms\n' \
+      "$(at_ms "$od" "$ot")" "$orows" "$([ "$ohow" = looking ] && echo 'saying it is looking at the files' || echo 'listed whole')" \
+      "$(at_ms "$fd" "$ft")" "$count" "$([ -n "${ad:-}" ] && at_ms "$ad" "$at" || echo -1)"
+  fi
   printf 'release to first output %.2f s, batch span %s s, last output to the batch window seen closed %.2f s; the program'"'"'s CPU time %s s\n' \
     "$(calc "$(head -n 1 "$work/mtimes.txt") - $released")" "$(span "$work/lib")" \
     "$(calc "$ended - $(tail -n 1 "$work/mtimes.txt")")" \

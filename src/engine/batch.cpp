@@ -4,6 +4,7 @@
 #include "engine/batch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
@@ -16,6 +17,18 @@
 #include "engine/wavpack_check.h"
 
 namespace quillmere {
+
+namespace {
+
+// What a file of a drop is for the drop's action: a check or ReplayGain takes only WavPack
+// files (a .wvc goes along with its .wv).
+std::optional<Conversion> kindFor(const std::string& path, DropAction action) {
+  std::optional<Conversion> kind = conversionFor(fileExtension(path));
+  if (action != DropAction::Convert && kind != Conversion::Decode) kind.reset();
+  return kind;
+}
+
+}  // namespace
 
 struct Batch::Entry final {
   FileId id = 0;
@@ -61,58 +74,141 @@ void Batch::drop(const std::vector<std::string>& paths, DropAction action) {
   // Looked at away from the event loop when the shell can: a folder of thousands of files, or
   // one on a slow network share, would hold the window for as long.
   const std::uint64_t ticket = nextTicket_++;
-  listings_.push_back({ticket, std::nullopt, action});
-  shell_.listDrop(paths, [self = QPointer<Batch>(this), ticket](DropListing listing) {
-    if (self) self->listed(ticket, std::move(listing));
+  listings_.push_back({ticket, {}, false, false, action});
+  shell_.listDrop(paths, [self = QPointer<Batch>(this), ticket](DropListing slice, bool last) {
+    if (self) self->listed(ticket, std::move(slice), last);
   });
 }
 
-// Drops are taken in the order they came, however long each took to look at.
-void Batch::listed(std::uint64_t ticket, DropListing listing) {
+// Drops are taken in the order they came, however long each took to look at: the first one's
+// slices as they come, a later one's once the drops before it are wholly listed.
+void Batch::listed(std::uint64_t ticket, DropListing slice, bool last) {
   const auto found = std::find_if(listings_.begin(), listings_.end(),
                                   [ticket](const Listing& l) { return l.ticket == ticket; });
   if (found == listings_.end()) return;  // cancelled meanwhile
-  found->entries = std::move(listing);
-  while (!listings_.empty() && listings_.front().entries) {
-    DropListing next = std::move(*listings_.front().entries);
-    const DropAction action = listings_.front().action;
+  DropListing& entries = found->entries;
+  if (entries.empty()) {
+    entries = std::move(slice);
+  } else {
+    entries.insert(entries.end(), std::make_move_iterator(slice.begin()),
+                   std::make_move_iterator(slice.end()));
+  }
+  found->complete = last;
+  // Signals go out on the way, and a listener may cancel or drop again: the front is looked up
+  // afresh each time.
+  bool listedWhole = false;
+  while (!listings_.empty()) {
+    Listing& front = listings_.front();
+    const std::uint64_t taking = front.ticket;
+    const bool complete = front.complete;
+    if (!front.entries.empty() || complete) take(front);
+    if (listings_.empty() || listings_.front().ticket != taking) continue;
+    if (!complete) break;
+    const bool begun = listings_.front().begun;
     listings_.pop_front();
-    accept(std::move(next), action);
+    if (begun && !drops_.empty() && drops_.back().listing) {
+      drops_.back().listing = false;
+      listedWhole = true;
+      emit looking(false);
+    }
+  }
+  // Its albums may be complete now, or its last files have ended already: once the drops
+  // listed behind it have joined, so that the batch goes on with them rather than ending.
+  if (listedWhole) schedule();
+}
+
+// The front listing's entries so far. Its drop begins with the first entry that converts;
+// what comes before waits with it, and a drop with nothing to convert does nothing.
+void Batch::take(Listing& listing) {
+  if (listing.begun) {
+    // Only the front listing begins, and its drop stays the last one until it is wholly listed.
+    Drop& drop = drops_.back();
+    const std::size_t from = drop.files.size();
+    const Kinds told{drop.encodes, drop.decodes};  // looked for already
+    Kinds slice;
+    for (DropEntry& entry : std::exchange(listing.entries, {})) {
+      const std::optional<Conversion> kind = kindFor(entry.path, drop.action);
+      (kind == Conversion::Decode ? slice.decode : slice.encode) |= kind.has_value();
+      addEntry(drop, entry);
+    }
+    // The current drop's unfinished files hold back their albums, these as well.
+    if (drop.counted) {
+      for (std::size_t i = from; i < drop.files.size(); ++i) {
+        Entry& entry = *entries_.at(drop.files[i]);
+        entry.current = true;
+        countUnfinished(entry, +1);
+      }
+    }
+    // Once the drop's tools were looked for, a slice's files have theirs looked for as they
+    // come (a kind that is new is told of); else all of them when the drop's turn comes.
+    if (drop.checked) checkTools(drop, false, from, slice, told);
+    addToList(drop, from);
+    schedule();
+    return;
+  }
+  // Begun only once some file can start: a drop whose tools are all missing is refused whole,
+  // as one listed at once is.
+  Kinds kinds;
+  for (const DropEntry& entry : listing.entries) {
+    const std::optional<Conversion> kind = kindFor(entry.path, listing.action);
+    (kind == Conversion::Decode ? kinds.decode : kinds.encode) |= kind.has_value();
+  }
+  if (!listing.complete && !((kinds.encode && shell_.toolPresent(options_.encoder)) ||
+                             (kinds.decode && shell_.toolPresent(options_.decoder)))) {
+    return;
+  }
+  listing.begun = true;
+  if (!accept(std::exchange(listing.entries, {}), !listing.complete, listing.action)) {
+    listing.begun = false;
   }
 }
 
-void Batch::accept(DropListing listing, DropAction action) {
+bool Batch::accept(DropListing listing, bool more, DropAction action) {
   std::optional<Drop> drop = expand(std::move(listing), action);
-  if (!drop) return;
+  if (!drop) return false;
+  drop->listing = more;
   const bool joins = !drops_.empty();
   if (!joins) {
     // The tool is looked for once per drop, before anything is shown; its path is read again
-    // at every launch.
+    // at every launch. A drop still being listed shows what it holds so far: its files
+    // without a tool are listed as skipped.
     drop->checked = true;
-    if (!checkTool(*drop, false)) {
+    if (!checkTool(*drop, false) && !more) {
       for (FileId id : drop->files) entries_.erase(id);
-      return;
+      return false;
     }
     cancelled_ = false;
     overwriteAll_.reset();
     withoutSelfExtraction_ = false;
+    // Before the window opens, so that it opens saying so.
+    if (more) emit looking(true);
     emit started(options_.minimize);
     emit busy();
-  }
-  batchFiles_.insert(batchFiles_.end(), drop->files.begin(), drop->files.end());
-  // In slices, one after the other: a library's files as whole records at once would be
-  // megabytes for a moment.
-  emit filesComing(drop->files.size());
-  std::vector<BatchFile> added;
-  for (std::size_t first = 0; first < drop->files.size(); first += kFilesAddedAtOnce) {
-    const std::size_t end = std::min(drop->files.size(), first + kFilesAddedAtOnce);
-    added.clear();
-    added.reserve(end - first);
-    for (std::size_t i = first; i < end; ++i) added.push_back(entries_.at(drop->files[i])->file());
-    emit filesAdded(added);
+  } else if (more) {
+    emit looking(true);
   }
   drops_.push_back(std::move(*drop));
+  addToList(drops_.back(), 0);
   if (!joins) schedule();
+  return true;
+}
+
+// The drop's files from `from` on join the batch's list.
+void Batch::addToList(const Drop& drop, std::size_t from) {
+  if (from >= drop.files.size()) return;
+  batchFiles_.insert(batchFiles_.end(), drop.files.begin() + std::ptrdiff_t(from),
+                     drop.files.end());
+  // In slices, one after the other: a library's files as whole records at once would be
+  // megabytes for a moment.
+  emit filesComing(drop.files.size() - from);
+  std::vector<BatchFile> added;
+  for (std::size_t first = from; first < drop.files.size(); first += kFilesAddedAtOnce) {
+    const std::size_t end = std::min(drop.files.size(), first + kFilesAddedAtOnce);
+    added.clear();
+    added.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) added.push_back(entries_.at(drop.files[i])->file());
+    emit filesAdded(added);
+  }
 }
 
 // What a drop holds. Each file goes by its own kind: a WAV sent to the decoder could only
@@ -123,23 +219,21 @@ void Batch::accept(DropListing listing, DropAction action) {
 std::optional<Batch::Drop> Batch::expand(DropListing listing, DropAction action) {
   Drop drop;
   drop.action = action;
-  std::set<std::string> taken;
-  for (DropEntry& entry : listing) {
-    std::optional<Conversion> kind = conversionFor(fileExtension(entry.path));
-    if (action != DropAction::Convert) {
-      if (kind != Conversion::Decode) kind.reset();
-      if (!taken.insert(entry.path).second) continue;
-    }
-    if (!kind && !entry.direct) continue;
-    if (kind == Conversion::Encode) drop.encodes = true;
-    if (kind == Conversion::Decode) drop.decodes = true;
-    addFile(drop, entry.path, entry.subfolder, entry.info, kind);
-  }
+  for (DropEntry& entry : listing) addEntry(drop, entry);
   if (!drop.encodes && !drop.decodes) {
     for (FileId id : drop.files) entries_.erase(id);
     return std::nullopt;
   }
   return drop;
+}
+
+void Batch::addEntry(Drop& drop, const DropEntry& entry) {
+  const std::optional<Conversion> kind = kindFor(entry.path, drop.action);
+  if (drop.action != DropAction::Convert && !drop.taken.insert(entry.path).second) return;
+  if (!kind && !entry.direct) return;
+  if (kind == Conversion::Encode) drop.encodes = true;
+  if (kind == Conversion::Decode) drop.decodes = true;
+  addFile(drop, entry.path, entry.subfolder, entry.info, kind);
 }
 
 void Batch::addFile(Drop& drop, const std::string& source, std::string_view subfolder,
@@ -181,17 +275,24 @@ void Batch::addFile(Drop& drop, const std::string& source, std::string_view subf
 // Each kind's tool, once per drop: the files of a kind whose tool is missing are skipped, the
 // others go on. False when no file has its tool.
 bool Batch::checkTool(Drop& drop, bool listed) {
+  return checkTools(drop, listed, 0, {drop.encodes, drop.decodes}, {});
+}
+
+// The tools of the kinds asked, for the drop's files from `from` on (listed: they are in the
+// window's list already); a missing one is told of unless it was before. False when none of
+// them is there.
+bool Batch::checkTools(Drop& drop, bool listed, std::size_t from, Kinds look, Kinds told) {
   bool any = false;
   for (const Conversion kind : {Conversion::Encode, Conversion::Decode}) {
     const bool encode = kind == Conversion::Encode;
-    if (!(encode ? drop.encodes : drop.decodes)) continue;
+    if (!(encode ? look.encode : look.decode)) continue;
     if (shell_.toolPresent(encode ? options_.encoder : options_.decoder)) {
       any = true;
       continue;
     }
-    emit toolMissing(kind);
-    for (FileId id : drop.files) {
-      Entry& entry = *entries_.at(id);
+    if (!(encode ? told.encode : told.decode)) emit toolMissing(kind);
+    for (std::size_t i = from; i < drop.files.size(); ++i) {
+      Entry& entry = *entries_.at(drop.files[i]);
       if (entry.conversion != kind || entry.status.state != FileState::Waiting) continue;
       const Reason why = Reason::of(encode ? Reason::Kind::NoEncoder : Reason::Kind::NoDecoder);
       if (listed) {
@@ -268,6 +369,7 @@ void Batch::schedulePass() {
     startGains();
     // An answer given meanwhile may have made a file wait again: the next pass looks.
     if (running_ > 0 || asking_ > 0 || gaining_ > 0 || waiting || scheduleAgain_) return;
+    if (current.listing) return;  // more of its files are coming
     for (FileId id : current.files) {
       Entry& entry = *entries_.at(id);
       countUnfinished(entry, -1);
@@ -654,6 +756,7 @@ std::size_t Batch::filesLeft(std::size_t enough) const {
   std::size_t left = running_;
   if (drops_.empty()) return left;
   const Drop& current = drops_.front();
+  if (current.listing) return std::max(left, enough);  // more are coming
   for (std::size_t i = current.next; i < current.files.size() && left < enough; ++i) {
     left += entries_.at(current.files[i])->status.state == FileState::Waiting;
   }
@@ -742,6 +845,8 @@ void Batch::cancel() {
   if (drops_.empty()) return;
   // A file that is to be given ReplayGain has not begun until wvgain runs for its album.
   std::vector<FileId> gainNotBegun;
+  // The rest of the drop being listed is not taken.
+  if (std::exchange(drops_.front().listing, false)) emit looking(false);
   for (std::size_t i = 0; i < drops_.size(); ++i) {
     for (FileId id : drops_[i].files) {
       Entry& entry = *entries_.at(id);
@@ -927,8 +1032,10 @@ bool Batch::albumComplete(const std::string& folder) {
 // thousands of files. Only folders that hold waiting files are looked at, and a folder's files
 // wait only while one of them has not finished.
 void Batch::startGains() {
+  // A folder's last files may be in a slice of the listing still to come.
+  const bool listing = !drops_.empty() && drops_.front().listing;
   for (const std::string& folder : gains_->waitingFolders()) {
-    if (!albumComplete(folder)) continue;
+    if (listing || !albumComplete(folder)) continue;
     // Switched off since these files finished: they are done without.
     for (FileId id : gains_->close(folder, gainMode(drops_.front().action))) {
       Entry& entry = *entries_.at(id);
@@ -968,6 +1075,7 @@ void Batch::gainEnded(const std::vector<GainEnd>& ends, bool heldSlot) {
       failFile(entry, *end.outcome->failure);
     } else {
       entry.status.replayGain = end.outcome->gain;
+      job.rewritten();
       job.notes.insert(job.notes.end(), end.outcome->notes.begin(), end.outcome->notes.end());
       completeFile(entry);
     }

@@ -93,12 +93,17 @@ class Batch final : public QObject, public ToolInput {
   void idle();
   // The tool of a drop that is about to start is not there: none of its files start.
   void toolMissing(quillmere::Conversion conversion);
-  // Files join the batch's list, a drop's all at once (in slices of kFilesAddedAtOnce, one
-  // signal after the other) and in its order; each later changes state, always after the batch
-  // has taken its tool's end.
+  // Files join the batch's list in the drop's order, as the listing finds them (in slices of
+  // at most kFilesAddedAtOnce, one signal after the other); each later changes state, always after
+  // the batch has taken its tool's end.
   void filesAdded(const std::vector<quillmere::BatchFile>& files);
-  // So many files are about to be added, whatever the slices: room for them is made once.
+  // So many files are about to be added (a drop's, or a slice of its listing), whatever the
+  // slices of filesAdded: room for them is made once.
   void filesComing(std::size_t count);
+  // The batch's newest drop is still being looked at, its files joining as they are found
+  // (true: for a drop that begins a batch, just before started()), or all of them are there
+  // now (false).
+  void looking(bool looking);
   void fileChanged(const quillmere::BatchFile& file);
   // A file's output exists and it now waits in FileState::Asking for answerOverwrite(): its
   // window comes forward to ask. The batch goes on with other files meanwhile.
@@ -124,23 +129,35 @@ class Batch final : public QObject, public ToolInput {
     bool encodes = false;  // it holds files for the encoder
     bool decodes = false;  // and for the decoder
     std::vector<FileId> files;
-    bool checked = false;  // its tool was looked for
-    bool counted = false;  // its unfinished files are in unfinished_
-    std::size_t next = 0;  // files before this one have all left the waiting state
+    bool checked = false;         // its tool was looked for
+    bool counted = false;         // its unfinished files are in unfinished_
+    std::size_t next = 0;         // files before this one have all left the waiting state
+    bool listing = false;         // more of its files are still to come from the shell
+    std::set<std::string> taken;  // a check's or ReplayGain's files, each once
   };
 
   struct Listing final {
     std::uint64_t ticket = 0;
-    std::optional<DropListing> entries;  // until the shell has looked
+    DropListing entries;    // delivered by the shell and not yet taken
+    bool complete = false;  // the shell has delivered its last slice
+    bool begun = false;     // its drop is in drops_ and takes the slices as they come
     DropAction action = DropAction::Convert;
   };
 
-  void listed(std::uint64_t ticket, DropListing listing);
-  void accept(DropListing listing, DropAction action);
+  void listed(std::uint64_t ticket, DropListing slice, bool last);
+  void take(Listing& listing);
+  bool accept(DropListing listing, bool more, DropAction action);
+  void addToList(const Drop& drop, std::size_t from);
   std::optional<Drop> expand(DropListing listing, DropAction action);
+  void addEntry(Drop& drop, const DropEntry& entry);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
                const PathInfo& info, std::optional<Conversion> kind);
   bool checkTool(Drop& drop, bool listed);
+  struct Kinds final {
+    bool encode = false;
+    bool decode = false;
+  };
+  bool checkTools(Drop& drop, bool listed, std::size_t from, Kinds look, Kinds told);
   void schedule();
   void schedulePass();
   enum class Start {

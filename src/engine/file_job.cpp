@@ -93,6 +93,7 @@ std::optional<Reason> FileJob::toolEnded(const ToolEnd& end) {
     return failure;
   }
   // Exit status 0 alone proves nothing: an encoder that only printed its version exits 0.
+  sizes_.clear();
   for (std::size_t i = 0; i < temporaries_.size(); ++i) {
     const PathInfo info = shell_.pathInfo(temporaries_[i]);
     if (info.kind != PathInfo::Kind::Regular || info.size == 0) {
@@ -100,6 +101,7 @@ std::optional<Reason> FileJob::toolEnded(const ToolEnd& end) {
       missing.path = outputs_[i];
       return missing;
     }
+    sizes_.push_back(info.size);
   }
   return std::nullopt;
 }
@@ -129,6 +131,7 @@ FileJob::Tagged FileJob::tag(Conversion conversion, const std::string& source,
     step = carryIntoWavPack(shell_, source, temporaries_.front(), gain);
   }
   carried = step.carried;
+  if (step.rewrote) rewritten();
   notes.insert(notes.end(), step.notes.begin(), step.notes.end());
   // The user knows the file by the name it is about to take, not by the tool's temporary one.
   if (step.failure && !temporaries_.empty() && step.failure->path == temporaries_.front()) {
@@ -206,8 +209,14 @@ bool FileJob::removeTemporaries() {
   return written;
 }
 
+// What the tool's end found, unless a later step wrote into the outputs: the rename keeps
+// their sizes.
 std::uint64_t FileJob::written() {
   std::uint64_t bytes = 0;
+  if (sizes_.size() == outputs_.size()) {
+    for (const std::uint64_t size : sizes_) bytes += size;
+    return bytes;
+  }
   for (const std::string& output : outputs_) bytes += shell_.pathInfo(output).size;
   return bytes;
 }

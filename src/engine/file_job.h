@@ -91,6 +91,9 @@ class FileJob final {
   bool removeTemporaries();
   // The bytes the outputs hold under their final names.
   std::uint64_t written();
+  // A step after the tool's (its tags, its ReplayGain) wrote into the outputs: their sizes are
+  // looked at again.
+  void rewritten() { sizes_.clear(); }
 
   // The source as it was when the tool started, and whether it is still that file.
   PathInfo sourceAtStart;
@@ -125,6 +128,7 @@ class FileJob final {
   std::string correction_;                // the correction file a restore read
   std::vector<std::string> outputs_;      // the final names, the target first
   std::vector<std::string> temporaries_;  // what the tool writes, one per output
+  std::vector<std::uint64_t> sizes_;      // of the outputs, as the tool's end found them
   std::string existing_;
   std::string inPlace_;
   bool sourceKept_ = false;

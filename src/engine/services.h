@@ -84,9 +84,12 @@ class ShellServices {
   // The files below `folder`, as paths relative to it: sub-folders too, sorted by name, hidden
   // entries skipped, links to folders not followed.
   virtual std::vector<std::string> filesBelow(const std::string& folder) = 0;
-  // What a drop's paths hold (see listDropPaths), handed to `done` from the event loop, once.
-  // The looking may go on elsewhere meanwhile: a large or slow folder must not hold the window.
-  virtual void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) = 0;
+  // What a drop's paths hold (see listDropPaths), handed to `delivered` from the event loop in
+  // slices, in their order; the last call (`last`, its slice maybe empty) comes once, after
+  // all. The looking may go on elsewhere meanwhile: a large or slow folder must not hold the
+  // window, and its first files may start while the rest are looked at.
+  virtual void listDrop(std::vector<std::string> paths,
+                        std::function<void(DropListing slice, bool last)> delivered) = 0;
   // Creates the folder and its missing parents; fails for a path it cannot start from.
   virtual Outcome createFolderPath(const std::string& path) = 0;
   // Starts the tool and returns at once: its run, which the shell deletes some time after its

@@ -46,6 +46,12 @@ void BatchModel::follow(const Batch& batch) {
   connect(&batch, &Batch::fileProgress, this, &BatchModel::setProgress);
   connect(&batch, &Batch::toolWaiting, this, &BatchModel::setAsking);
   connect(&batch, &Batch::ended, this, &BatchModel::batchEnded);
+  connect(&batch, &Batch::looking, this, &BatchModel::setLooking);
+}
+
+void BatchModel::setLooking(bool looking) {
+  looking_ = looking;
+  emit touched();
 }
 
 int BatchModel::rowCount(const QModelIndex& parent) const {

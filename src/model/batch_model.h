@@ -94,6 +94,9 @@ class BatchModel final : public QAbstractTableModel {
   const Row& at(int row) const { return rows_[std::size_t(row)]; }
   const std::vector<Row>& rows() const { return rows_; }
   bool hasEnded() const { return ended_; }
+  // The batch's newest drop is still being looked at: more files are coming.
+  bool isLooking() const { return looking_; }
+  void setLooking(bool looking);
   // Some file is still waiting or converting.
   bool hasOpenFiles() const;
   static bool isOpen(FileState state);
@@ -159,6 +162,7 @@ class BatchModel final : public QAbstractTableModel {
   std::vector<std::pair<FileId, bool>> toldAsking_;  // told once the row is in place
   std::optional<qint64> endedAt_;
   bool ended_ = false;
+  bool looking_ = false;
 };
 
 }  // namespace quillmere

@@ -7,9 +7,11 @@
 
 #include <QFutureWatcher>
 #include <QProcess>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <fstream>
+#include <memory>
 
 #include "engine/command_line.h"
 #include "engine/drop_listing.h"
@@ -97,15 +99,35 @@ std::vector<std::string> DesktopShell::filesBelow(const std::string& folder) {
 }
 
 // On a thread of the pool: a folder of thousands of files, or one on a network share, takes
-// long to look at. The answer comes back on this object's thread, and not at all once it is
-// gone.
-void DesktopShell::listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) {
-  whenDone(QtConcurrent::run([paths = std::move(paths)] {
-             return listDropPaths(
-                 paths, [](const std::string& p) { return quillmere::pathInfo(p); },
-                 [](const std::string& f) { return quillmere::filesBelow(f); });
-           }),
-           this, [done = std::move(done)](DropListing listing) { done(std::move(listing)); });
+// long to look at. The slices come back on this object's thread in their order, and not at all
+// once it is gone. Each is held by a pointer in the future's store, so that it is moved out
+// rather than copied.
+void DesktopShell::listDrop(std::vector<std::string> paths,
+                            std::function<void(DropListing, bool)> delivered) {
+  struct Slice final {
+    DropListing entries;
+    bool last = false;
+  };
+  auto* watcher = new QFutureWatcher<std::shared_ptr<Slice>>(this);
+  connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
+          [watcher, delivered = std::move(delivered)](int index) {
+            Slice& slice = *watcher->future().resultAt(index);
+            if (slice.last) watcher->deleteLater();
+            delivered(std::move(slice.entries), slice.last);
+          });
+  watcher->setFuture(QtConcurrent::run(
+      [](QPromise<std::shared_ptr<Slice>>& promise, const std::vector<std::string>& paths) {
+        listDropPaths(
+            paths, [](const std::string& p) { return quillmere::pathInfo(p); },
+            [](const std::string& folder,
+               const std::function<void(std::vector<std::string>)>& found) {
+              quillmere::walkFiles(folder, found);
+            },
+            [&promise](DropListing entries, bool last) {
+              promise.addResult(std::make_shared<Slice>(Slice{std::move(entries), last}));
+            });
+      },
+      std::move(paths)));
 }
 
 Outcome DesktopShell::createFolderPath(const std::string& path) {

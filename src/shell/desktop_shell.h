@@ -26,7 +26,8 @@ class DesktopShell final : public QObject, public ShellServices {
                                  std::function<void()> known = {}) override;
   PathInfo pathInfo(const std::string& path) override;
   std::vector<std::string> filesBelow(const std::string& folder) override;
-  void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override;
+  void listDrop(std::vector<std::string> paths,
+                std::function<void(DropListing, bool)> delivered) override;
   Outcome createFolderPath(const std::string& path) override;
   // A ProcessRun, deleted after its finished() has been delivered.
   ToolRun* launch(const ToolCommand& command, Launch& launch) override;

@@ -12,7 +12,11 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include <fcntl.h>
 
@@ -73,37 +77,66 @@ void sortNaturally(std::vector<std::string>& names) {
   for (auto& entry : keyed) names.push_back(std::move(entry.second));
 }
 
-void walk(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
+// A part is handed on at each folder's end, and within a folder of thousands every so many
+// files, so that a caller can show the first ones while the walk goes on.
+constexpr std::size_t kWalkPart = 256;
+
+void walk(const std::string& root, const std::string& relative, std::vector<std::string>& out,
+          const std::function<void(std::vector<std::string>)>& found) {
   const std::string folder = relative.empty() ? root : root + "/" + relative;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
-  std::vector<std::string> names;
+  std::vector<std::pair<std::string, unsigned char>> entries;
   while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+    if (entry->d_name[0] != '.') entries.emplace_back(entry->d_name, entry->d_type);
   }
   ::closedir(dir);
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  for (auto& entry : entries) names.push_back(entry.first);
   sortNaturally(names);
+  // The kinds the folder's listing told, by name: a file needs no lstat of its own then, which
+  // was one system call per file of a library.
+  std::unordered_map<std::string_view, unsigned char> kinds;
+  kinds.reserve(entries.size());
+  for (const auto& entry : entries) kinds.emplace(entry.first, entry.second);
   for (const std::string& name : names) {
     const std::string inner = relative.empty() ? name : relative + "/" + name;
-    struct stat info {};
-    if (::lstat((root + "/" + inner).c_str(), &info) != 0) continue;
-    if (S_ISDIR(info.st_mode)) {
-      walk(root, inner, out);
+    unsigned char kind = kinds.at(name);
+    if (kind == DT_UNKNOWN) {
+      // Some file systems do not say: asked then.
+      struct stat info {};
+      if (::lstat((root + "/" + inner).c_str(), &info) != 0) continue;
+      kind = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+    }
+    if (kind == DT_DIR) {
+      walk(root, inner, out, found);
     } else {
       // Links to files are taken (the batch follows them); links to folders are not walked.
-      if (S_ISLNK(info.st_mode) && pathInfo(root + "/" + inner).kind == PathInfo::Kind::Folder) {
+      if (kind == DT_LNK && pathInfo(root + "/" + inner).kind == PathInfo::Kind::Folder) {
         continue;
       }
       out.push_back(inner);
+      if (out.size() >= kWalkPart) found(std::exchange(out, {}));
     }
   }
+  if (!out.empty()) found(std::exchange(out, {}));
 }
 
 }  // namespace
 
+void walkFiles(const std::string& folder,
+               const std::function<void(std::vector<std::string>)>& found) {
+  std::vector<std::string> out;
+  walk(folder, {}, out, found);
+}
+
 std::vector<std::string> filesBelow(const std::string& folder) {
   std::vector<std::string> files;
-  walk(folder, {}, files);
+  walkFiles(folder, [&files](std::vector<std::string> part) {
+    files.insert(files.end(), std::make_move_iterator(part.begin()),
+                 std::make_move_iterator(part.end()));
+  });
   return files;
 }
 

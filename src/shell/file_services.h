@@ -4,6 +4,7 @@
 // File and folder tests, folder creation and program lookup.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ PathInfo pathInfo(const std::string& path);
 // hidden entries (a leading '.') are skipped and links to folders are not followed, so a link
 // loop cannot make the walk endless.
 std::vector<std::string> filesBelow(const std::string& folder);
+
+// The same files in the same order, handed to `found` in parts as the walk comes to them.
+void walkFiles(const std::string& folder,
+               const std::function<void(std::vector<std::string>)>& found);
 
 // Creates the folder and every missing parent, outermost first. An empty path, and a relative
 // path whose first level is missing, fail (ENOENT: nothing to start from); a level that cannot

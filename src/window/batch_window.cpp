@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -35,6 +36,10 @@
 
 namespace quillmere {
 namespace {
+
+// When the rows are seen, and whether the drop was still being looked at: read by the
+// benchmarks.
+Q_LOGGING_CATEGORY(lcBatchWindow, "quillmere.batchwindow", QtWarningMsg)
 
 QString aboutLeft(double seconds) {
   if (seconds >= 90) {
@@ -192,6 +197,8 @@ BatchWindow::BatchWindow(BatchModel& model, Consoles& consoles, QWidget* parent)
   // A drop's first row is selected when nothing is yet.
   connect(&model_, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) {
+            qCDebug(lcBatchWindow)
+                << "shows" << last + 1 << "rows" << (model_.isLooking() ? "looking" : "listed");
             fitNames(first, last);
             if (!list_->currentIndex().isValid() && !followedFile_) follow(first);
           });
@@ -229,6 +236,8 @@ void BatchWindow::open(bool minimized) {
   followed_.invalidate();
   if (model_.rowCount() > 0) follow(0);  // rows listed before the window opened
   refresh();
+  qCDebug(lcBatchWindow) << "opened with" << model_.rowCount() << "rows"
+                         << (model_.isLooking() ? "looking" : "listed");
   if (minimized) {
     // X11 maps a window iconic by its WM_HINTS, which Qt writes when the state is set; a window
     // made ahead (prepare()) and moved since is given its place while it is shown, and that
@@ -466,7 +475,11 @@ void BatchWindow::refresh() {
                                  : tr("Quillmere – Converting"));
   // Counted as the bar fills: a file that failed, stopped or was skipped has finished too, and
   // the words say how.
-  QStringList counts{tr("%1 of %n file(s) finished", nullptr, totals.files).arg(totals.settled)};
+  // While a drop is being looked at, its files come in and the count so far is no total.
+  QStringList counts{(model_.isLooking() ? tr("Looking at the files… %n found so far, %1 finished",
+                                              nullptr, totals.files)
+                                         : tr("%1 of %n file(s) finished", nullptr, totals.files))
+                         .arg(totals.settled)};
   if (totals.failed) counts << tr("%n failed", nullptr, totals.failed);
   if (totals.stopped) counts << tr("%n stopped", nullptr, totals.stopped);
   if (totals.skipped) counts << tr("%n skipped", nullptr, totals.skipped);

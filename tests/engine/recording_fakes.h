@@ -135,20 +135,48 @@ class FakeShell final : public ShellServices {
   std::vector<std::string> filesBelow(const std::string& folder) override {
     return folderContents[folder];
   }
-  // Looked at at once, unless the test holds listings back to let them go in its own order.
+  // Looked at at once, unless the test holds listings back to let them go in its own order:
+  // each held listing is looked at when the test calls it. A listing comes in slices of
+  // `listingSlice` entries; with holdSlices, each slice is held on its own, for the test to
+  // hand over.
   bool holdListings = false;
   std::vector<std::function<void()>> heldListings;
-  void listDrop(std::vector<std::string> paths, std::function<void(DropListing)> done) override {
-    auto list = [this, paths = std::move(paths), done = std::move(done)] {
-      done(listDropPaths(
+  bool holdSlices = false;
+  std::deque<std::function<void()>> heldSlices;
+  std::size_t listingSlice = kListingSlice;
+  void listDrop(std::vector<std::string> paths,
+                std::function<void(DropListing, bool)> delivered) override {
+    auto list = [this, paths = std::move(paths), delivered = std::move(delivered)] {
+      std::vector<DropListing> slices;
+      listDropPaths(
           paths, [this](const std::string& p) { return pathInfo(p); },
-          [this](const std::string& f) { return filesBelow(f); }));
+          [this](const std::string& folder,
+                 const std::function<void(std::vector<std::string>)>& found) {
+            found(filesBelow(folder));
+          },
+          [&slices](DropListing slice, bool) { slices.push_back(std::move(slice)); }, listingSlice);
+      for (std::size_t i = 0; i < slices.size(); ++i) {
+        auto deliver = [delivered, slice = std::move(slices[i]), last = i + 1 == slices.size()] {
+          delivered(slice, last);
+        };
+        if (holdSlices) {
+          heldSlices.push_back(std::move(deliver));
+        } else {
+          deliver();
+        }
+      }
     };
     if (holdListings) {
       heldListings.push_back(std::move(list));
     } else {
       list();
     }
+  }
+  // A held slice, the oldest unless told, handed over.
+  void releaseSlice(std::size_t index = 0) {
+    auto deliver = std::move(heldSlices.at(index));
+    heldSlices.erase(heldSlices.begin() + std::ptrdiff_t(index));
+    deliver();
   }
   Outcome createFolderPath(const std::string& path) override {
     log_.push_back("mkdir " + path);
@@ -234,6 +262,7 @@ class FakeShell final : public ShellServices {
   std::map<std::string, TagWrite> tagWrites;
   std::map<std::string, CueSheetRestore> cueSheets;
   bool logMetadata = false;
+  std::uint64_t tagBytes = 0;  // what a carry that wrote adds to the .wv
   TagWrite carryMetadata(const std::string& source, const std::string& wavPack,
                          SourceGain gain) override {
     if (logMetadata) {
@@ -241,7 +270,9 @@ class FakeShell final : public ShellServices {
                      (gain == SourceGain::Left ? " without gain" : ""));
     }
     const auto found = tagWrites.find(source);
-    return found == tagWrites.end() ? TagWrite{} : found->second;
+    if (found == tagWrites.end()) return TagWrite{};
+    if (found->second.carried.any()) files[wavPack].size += tagBytes;
+    return found->second;
   }
   CueSheetRestore restoreCueSheet(const std::string& wavPack,
                                   const std::string& restored) override {
@@ -264,6 +295,15 @@ class FakeShell final : public ShellServices {
   StoredGain storedGain(const std::string& wavPack) override {
     const auto found = storedGains.find(wavPack);
     return found == storedGains.end() ? StoredGain{} : found->second;
+  }
+
+  // Folders of regular files, by folder, as a drop's folders are walked.
+  void addFolders(const std::map<std::string, std::vector<std::string>>& folders) {
+    for (const auto& [folder, names] : folders) {
+      files[folder] = {PathInfo::Kind::Folder, 0};
+      folderContents[folder] = names;
+      for (const std::string& name : names) addSources({folder + "/" + name});
+    }
   }
 
   // The source files of a drop, as regular files.
@@ -364,10 +404,12 @@ class BatchRecorder final : public QObject {
       log_.push_back("end");
       ends.push_back(summary);
     });
+    connect(&batch, &Batch::looking, this, [this](bool now) { looking.push_back(now); });
   }
 
   ListedFiles files;
   std::vector<BatchSummary> ends;
+  std::vector<bool> looking;  // each looking() in turn
 
   std::vector<std::string> states() const { return files.stateLines(); }
 

@@ -1034,6 +1034,87 @@ class BatchTest : public QObject {
     }
   }
 
+  // A library's listing comes in slices: its first files are listed and start while the rest
+  // are looked at, and the drop ends only after its last slice. A drop made meanwhile waits
+  // behind it, however soon its own listing is in; a kind first met in a later slice has its
+  // tool looked for then, and its absence is told once.
+  void aListingIsTakenSliceBySlice() {
+    Rig r;
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 2;
+    r.shell.tools.erase("wvunpack");
+    r.shell.addFolders({{"/in/A", {"1.wav", "2.wav"}}, {"/in/B", {"3.wv", "4.wav", "5.wv"}}});
+    r.batch.drop({"/in/A", "/in/B"});
+    QCOMPARE(r.shell.heldSlices.size(), std::size_t{3});  // A, B, and the end
+    r.shell.releaseSlice();
+    QCOMPARE(r.take({"open", "run", "missing"}),
+             (QStringList{"open", run("[-h] [-m] [-y] [/in/A/1.wav] [-o] "
+                                      "[/in/A/.1.wv.qm-000000.wv]")}));
+    QCOMPARE(r.view.looking, std::vector<bool>{true});
+
+    r.drop({"/m/9.wav"});
+    r.shell.releaseSlice(2);  // the later drop's whole listing
+    r.endAll();
+    QCOMPARE(r.states(), (QStringList{"/in/A/1.wav: done", "/in/A/2.wav: done"}));
+    QVERIFY(r.batch.isRunning());
+    QVERIFY(r.view.ends.empty());
+    r.take();
+
+    r.shell.releaseSlice();
+    QCOMPARE(r.take({"missing", "run"}),
+             (QStringList{"missing decoder", run("[-h] [-m] [-y] [/in/B/4.wav] [-o] "
+                                                 "[/in/B/.4.wv.qm-000000.wv]")}));
+    r.endAll();
+    r.take();
+    r.shell.releaseSlice();
+    QCOMPARE(r.view.looking, (std::vector<bool>{true, false}));
+    r.endAll();
+    QCOMPARE(r.take({"missing", "run", "end"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/9.wav] [-o] [/m/.9.wv.qm-000000.wv]"), "end"}));
+    QCOMPARE(r.states(),
+             (QStringList{"/in/A/1.wav: done", "/in/A/2.wav: done",
+                          "/in/B/3.wv: skipped: The decoder was not found", "/in/B/4.wav: done",
+                          "/in/B/5.wv: skipped: The decoder was not found", "/m/9.wav: done"}));
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+  }
+
+  // A library none of whose files has its tool opens no window, however it is sliced: the
+  // missing tool is told once, at the end of its listing.
+  void aLibraryWithoutItsToolIsRefusedWhole() {
+    Rig r;
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 1;
+    r.shell.tools.erase("wavpack");
+    r.shell.addFolders({{"/in/A", {"1.wav"}}, {"/in/B", {"2.wav"}}});
+    r.batch.drop({"/in/A", "/in/B"});
+    r.shell.releaseSlice();
+    r.shell.releaseSlice();
+    QVERIFY(r.batch.isRunning());
+    r.shell.releaseSlice();
+    QCOMPARE(r.take({"open", "missing", "end"}), QStringList{kEncoderMissing});
+    QCOMPARE(r.states(), QStringList{});
+    QVERIFY(!r.batch.isRunning());
+  }
+
+  // Cancel while a library is still being looked at: what it has listed stops, the rest of
+  // it is never taken, and the batch ends.
+  void cancelWhileListing() {
+    Rig r;
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 1;
+    r.shell.addFolders({{"/in/A", {"1.wav", "2.wav"}}, {"/in/B", {"3.wav"}}});
+    r.batch.drop({"/in/A", "/in/B"});
+    r.shell.releaseSlice();
+    r.batch.cancel();
+    QCOMPARE(r.view.looking, (std::vector<bool>{true, false}));
+    r.endAll();
+    while (!r.shell.heldSlices.empty()) r.shell.releaseSlice();
+    QCOMPARE(r.states(), (QStringList{"/in/A/1.wav: done",
+                                      "/in/A/2.wav: stopped: Cancelled before it started"}));
+    QCOMPARE(r.view.ends.size(), std::size_t{1});
+    QVERIFY(!r.batch.isRunning());
+  }
+
   void aFolderOfBothKindsGoesEachToItsTool() {
     Rig r;
     r.shell.files["/in/a"] = {PathInfo::Kind::Folder, 0};

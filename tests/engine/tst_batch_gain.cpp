@@ -86,6 +86,30 @@ const std::string kB3 = "/b/.3.wv.qm-000000.wv";
 class BatchGainTest : public QObject {
   Q_OBJECT
  private slots:
+  // An album's folder may get tracks from a later slice of the drop's listing (two dropped
+  // folders of one name, one output folder): it is measured only once the listing is whole.
+  void anAlbumWaitsForTheWholeListing() {
+    Rig r;
+    r.options.outputDir = "/out";
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 1;
+    r.shell.addFolders({{"/x/a", {"1.wav"}}, {"/y/a", {"2.wav"}}});
+    r.shell.files["/out"] = r.shell.files["/out/a"] = {PathInfo::Kind::Folder, 0};
+    const std::string t1 = "/out/a/.1.wv.qm-000000.wv", t2 = "/out/a/.2.wv.qm-000000.wv";
+    r.tagged(t1, "Live");
+    r.tagged(t2, "Live");
+    r.batch.drop({"/x/a", "/y/a"});
+    r.shell.releaseSlice();
+    r.shell.end();
+    r.shell.releaseSlice();
+    r.shell.end();
+    QCOMPARE(r.take().filter("run wvgain"), QStringList{});
+    r.shell.releaseSlice();
+    QCOMPARE(r.take().filter("run wvgain"),
+             QStringList{"run wvgain [-a] [" + QString::fromStdString(t1) + "] [" +
+                         QString::fromStdString(t2) + "]"});
+  }
+
   // Two folders: the first one's album is measured as soon as its last track is finished and
   // takes the free slot before the next file starts; nothing is renamed or trashed before its
   // gain is written and checked; wvgain's output is in the consoles of all its files.

@@ -244,26 +244,34 @@ class BatchMetadataTest : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("restoreFile");
     QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("tagged");
     QTest::addColumn<quint64>("written");
     QTest::addColumn<bool>("lossless");
-    QTest::newRow("lossless") << "-h" << false << "/m/a.wav" << quint64(100) << true;
+    QTest::newRow("lossless") << "-h" << false << "/m/a.wav" << false << quint64(100) << true;
     QTest::newRow("hybrid alone is lossy")
-        << "-b320" << false << "/m/a.wav" << quint64(100) << false;
+        << "-b320" << false << "/m/a.wav" << false << quint64(100) << false;
     QTest::newRow("hybrid among other letters")
-        << "-hb4x3" << false << "/m/a.wav" << quint64(100) << false;
+        << "-hb4x3" << false << "/m/a.wav" << false << quint64(100) << false;
     QTest::newRow("hybrid with its correction file")
-        << "-b320" << true << "/m/a.wav" << quint64(200) << true;
-    QTest::newRow("restore") << "-b320" << false << "/m/a.wv" << quint64(100) << true;
+        << "-b320" << true << "/m/a.wav" << false << quint64(200) << true;
+    QTest::newRow("restore") << "-b320" << false << "/m/a.wv" << false << quint64(100) << true;
+    // The tags grew the .wv after its tool's end: the bytes are those under its final name.
+    QTest::newRow("tags carried") << "-h" << false << "/m/a.wav" << true << quint64(128) << true;
   }
   void figures() {
     QFETCH(QString, mode);
     QFETCH(bool, restoreFile);
     QFETCH(QString, source);
+    QFETCH(bool, tagged);
     QFETCH(quint64, written);
     QFETCH(bool, lossless);
     Rig r;
     r.options.mode = mode.toStdString();
     r.options.restoreFile = restoreFile;
+    if (tagged) {
+      r.shell.tagWrites[source.toStdString()] = carried(true, false, false);
+      r.shell.tagBytes = 28;
+    }
     r.drop({source.toStdString()}, 1000);
     r.shell.end();
     const BatchFile& file = r.only();

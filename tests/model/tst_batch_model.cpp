@@ -193,6 +193,24 @@ class BatchModelTest : public QObject {
     QCOMPARE(model.secondsLeft(), std::optional<double>(20.0));
   }
 
+  // A library's rows come with its listing's slices, and the model says it is still looking
+  // until the last one.
+  void rowsComeAsTheListingDoes() {
+    Rig r;
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 1;
+    r.shell.addFolders({{"/in/A", {"1.wav"}}, {"/in/B", {"2.wav"}}});
+    r.batch.drop({"/in/A", "/in/B"});
+    r.shell.releaseSlice();
+    QCOMPARE(r.model.rowCount(), 1);
+    QVERIFY(r.model.isLooking());
+    r.shell.releaseSlice();
+    QCOMPARE(r.model.rowCount(), 2);
+    QVERIFY(r.model.isLooking());
+    r.shell.releaseSlice();
+    QVERIFY(!r.model.isLooking());
+  }
+
   // A drop that joins a running batch adds its rows behind the others, in one insertion; the
   // next batch starts with none of them.
   void dropJoiningARunningBatch() {

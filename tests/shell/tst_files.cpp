@@ -12,7 +12,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/drop_listing.h"
 #include "engine/paths.h"
+#include "shell/desktop_shell.h"
 #include "shell/file_services.h"
 #include "shell/folder_cache.h"
 #include "shell/trash.h"
@@ -191,6 +193,49 @@ class FilesTest : public QObject {
         "disc2/a9.wav", "disc2/a10.wav", "disc10/b.wav", "long1.wav",   "long2.wav",
         "long11.wav",   "track1.wav",    "Track2.wav",   "track10.wav", "z\xff.wav"};
     QCOMPARE(filesBelow(folder.toStdString()), expected);
+  }
+
+  // A library's listing comes back in slices, in order, the first before the rest is looked
+  // at and the last one said once: together they are the whole listing, links to folders not
+  // walked and links to files taken.
+  void aDropIsListedInSlices() {
+    const QString folder = base_ + "/library";
+    QDir(folder).mkpath("a");
+    QDir(folder).mkpath("b");
+    for (int i = 0; i < 300; ++i) Touch(QString("%1/a/%2.wav").arg(folder).arg(i));
+    for (int i = 0; i < 1200; ++i) Touch(QString("%1/b/%2.txt").arg(folder).arg(i));
+    QVERIFY(QFile::link(folder + "/a", folder + "/b/folder link"));
+    QVERIFY(QFile::link(folder + "/a/1.wav", folder + "/b/file link.wav"));
+    const std::vector<std::string> paths{folder.toStdString(), folder.toStdString() + "/a/7.wav"};
+    const DropListing whole = listDropPaths(
+        paths, [](const std::string& p) { return pathInfo(p); },
+        [](const std::string& f) { return filesBelow(f); });
+    QCOMPARE(whole.size(), std::size_t(300 + 1200 + 1 + 1));
+
+    DesktopShell shell;
+    std::vector<DropListing> slices;
+    int lasts = 0;
+    bool lastAtTheEnd = false;
+    shell.listDrop(paths, [&](DropListing slice, bool last) {
+      slices.push_back(std::move(slice));
+      lasts += last;
+      lastAtTheEnd = last;
+    });
+    QTRY_VERIFY(lasts > 0);
+    QCOMPARE(lasts, 1);
+    QVERIFY(lastAtTheEnd);
+    QVERIFY(slices.size() >= 3);
+    QVERIFY(slices.front().size() < kListingSlice);
+    DropListing joined;
+    for (DropListing& slice : slices) joined.insert(joined.end(), slice.begin(), slice.end());
+    QCOMPARE(joined.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      QCOMPARE(joined[i].path, whole[i].path);
+      QCOMPARE(joined[i].subfolder, whole[i].subfolder);
+      QCOMPARE(joined[i].direct, whole[i].direct);
+      QVERIFY(joined[i].info.isSameFile(whole[i].info));
+    }
+    QCOMPARE(joined.back().path, paths.back());
   }
 
   void createFolderPath() {

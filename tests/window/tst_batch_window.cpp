@@ -275,6 +275,12 @@ class BatchWindowTest : public QObject {
     model.fileChanged(File(1, "/m/a.wav", 100, FileState::Done));
     QTRY_COMPARE(window.overallText(), QString("1 of 3 files finished"));
     QCOMPARE(window.overallProgress(), 100);
+    // While a drop is still being looked at, its count so far is no total.
+    model.setLooking(true);
+    QTRY_COMPARE(window.overallText(),
+                 QString::fromUtf8("Looking at the files… 3 found so far, 1 finished"));
+    model.setLooking(false);
+    QTRY_COMPARE(window.overallText(), QString("1 of 3 files finished"));
 
     // A running file counts with its share done; the stand-in then waits for its input.
     Tool tool({"--stderr", "creating b.wv,  50% done...", "--ask", ""});
