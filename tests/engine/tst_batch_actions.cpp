@@ -258,6 +258,26 @@ class BatchActionsTest : public QObject {
              QString("ReplayGain added with errors | 2 files given ReplayGain, 1 file failed."));
   }
 
+  // A folder that comes in slices is still one album: wvgain waits for the listing's last
+  // slice, and a file given again in a later slice is measured once.
+  void addGainWaitsForTheWholeListing() {
+    Rig r;
+    r.shell.holdSlices = true;
+    r.shell.listingSlice = 1;
+    r.folder("/m/cd", {"1.wv", "2.wv"});
+    r.shell.storedGains["/m/cd/1.wv"] = holding(0, 0);
+    r.shell.storedGains["/m/cd/1.wv"].gain = {};
+    r.shell.storedGains["/m/cd/2.wv"] = r.shell.storedGains["/m/cd/1.wv"];
+    r.batch.drop({"/m/cd", "/m/cd/1.wv"}, DropAction::AddReplayGain);
+    QVERIFY(r.shell.heldSlices.size() >= 2);
+    while (r.shell.heldSlices.size() > 1) r.shell.releaseSlice();
+    QCOMPARE(r.take().filter("run wvgain"), QStringList{});
+    r.shell.releaseSlice();
+    QCOMPARE(r.take().filter("run wvgain"),
+             QStringList{"run wvgain [-a] [/m/cd/1.wv] [/m/cd/2.wv]"});
+    QCOMPARE(r.states(), (QStringList{"1.wv: converting", "2.wv: converting"}));
+  }
+
   // The mode is the ReplayGain option's; with the option off, track and album.
   void addGainMode_data() {
     QTest::addColumn<ReplayGain>("option");
