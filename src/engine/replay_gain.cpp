@@ -10,15 +10,10 @@
 #include <utility>
 
 #include "engine/paths.h"
+#include "engine/trimmed.h"
 
 namespace quillmere {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool isBanner(std::string_view line) {
   return line.starts_with("WVGAIN ") || line.find("Copyright (c)") != std::string_view::npos;
@@ -39,12 +34,12 @@ bool agrees(const std::optional<double>& stored, const std::optional<double>& pr
 }  // namespace
 
 std::optional<double> gainNumber(std::string_view text) {
-  text = trimmed(text);
+  text = trimmed(text, " ");
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-  const std::string_view unit = trimmed(text.substr(std::size_t(end - text.data())));
+  const std::string_view unit = trimmed(text.substr(std::size_t(end - text.data())), " ");
   if (!unit.empty() && unit != "dB" && unit != "db" && unit != "DB") return std::nullopt;
   return value;
 }
@@ -124,7 +119,7 @@ void GainReport::finish() {
 
 void GainReport::endLine() {
   const std::string whole = std::exchange(line_, {});
-  const std::string_view line = trimmed(whole);
+  const std::string_view line = trimmed(whole, " ");
   if (line.empty() || isBanner(line) || line.find("% done") != std::string_view::npos) return;
   if (line.ends_with(':')) {
     const std::string_view name = line.substr(0, line.size() - 1);

@@ -3,13 +3,13 @@
 
 #include "engine/tool_line.h"
 
+#include "engine/trimmed.h"
+
 namespace quillmere {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+std::string trimmedCopy(std::string_view text) {
+  return std::string(trimmed(text, " "));
 }
 
 // The tools rewrite one line with "NN% done" and open with a banner (name, version,
@@ -39,7 +39,7 @@ void ToolLine::feed(std::string_view bytes) {
       escape_ = Escape::Started;
     } else if (c == '\n') {
       // A line ended by "\r\n" is kept as it was before the carriage return.
-      if (trimmed(line_).empty()) line_ = std::move(overwritten_);
+      if (trimmed(line_, " ").empty()) line_ = std::move(overwritten_);
       overwritten_.clear();
       endLine();
     } else if (c == '\r') {
@@ -58,7 +58,7 @@ void ToolLine::feed(std::string_view bytes) {
 }
 
 void ToolLine::endLine() {
-  std::string line = trimmed(line_);
+  std::string line = trimmedCopy(line_);
   line_.clear();
   if (!isWorthKeeping(line)) return;
   if (!prefix_.empty() && line.starts_with(prefix_)) preferred_ = line;
@@ -66,7 +66,7 @@ void ToolLine::endLine() {
 }
 
 std::string ToolLine::last() const {
-  std::string current = trimmed(line_);
+  std::string current = trimmedCopy(line_);
   if (!prefix_.empty() && current.starts_with(prefix_) && isWorthKeeping(current)) return current;
   if (!preferred_.empty()) return preferred_;
   return isWorthKeeping(current) ? current : last_;

@@ -14,16 +14,14 @@
 #include <sstream>
 
 #include "engine/ascii_case.h"
+#include "engine/trimmed.h"
 #include "settings/settings_error.h"
 
 namespace quillmere {
 namespace {
 
-std::string trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
+std::string trim(std::string_view text) {
+  return std::string(trimmed(text));
 }
 
 bool sameName(const std::string& a, const std::string& b) {

@@ -11,14 +11,10 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/trimmed.h"
+
 namespace quillmere {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::optional<std::string> textItem(const TagLib::APE::ItemListMap& items, const char* name) {
   const auto found = items.find(name);
