@@ -127,9 +127,8 @@ void Batch::take(Listing& listing) {
     const Kinds told{drop.encodes, drop.decodes};  // looked for already
     Kinds slice;
     for (DropEntry& entry : std::exchange(listing.entries, {})) {
-      const std::optional<Conversion> kind = kindFor(entry.path, drop.action);
+      const std::optional<Conversion> kind = addEntry(drop, entry);
       (kind == Conversion::Decode ? slice.decode : slice.encode) |= kind.has_value();
-      addEntry(drop, entry);
     }
     // The current drop's unfinished files hold back their albums, these as well.
     if (drop.counted) {
@@ -227,13 +226,15 @@ std::optional<Batch::Drop> Batch::expand(DropListing listing, DropAction action)
   return drop;
 }
 
-void Batch::addEntry(Drop& drop, const DropEntry& entry) {
+// The kind of the file it added: none when the file has no kind, or when it added nothing.
+std::optional<Conversion> Batch::addEntry(Drop& drop, const DropEntry& entry) {
   const std::optional<Conversion> kind = kindFor(entry.path, drop.action);
-  if (drop.action != DropAction::Convert && !drop.taken.insert(entry.path).second) return;
-  if (!kind && !entry.direct) return;
+  if (drop.action != DropAction::Convert && !drop.taken.insert(entry.path).second) return {};
+  if (!kind && !entry.direct) return {};
   if (kind == Conversion::Encode) drop.encodes = true;
   if (kind == Conversion::Decode) drop.decodes = true;
   addFile(drop, entry.path, entry.subfolder, entry.info, kind);
+  return kind;
 }
 
 void Batch::addFile(Drop& drop, const std::string& source, std::string_view subfolder,

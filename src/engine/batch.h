@@ -149,7 +149,7 @@ class Batch final : public QObject, public ToolInput {
   bool accept(DropListing listing, bool more, DropAction action);
   void addToList(const Drop& drop, std::size_t from);
   std::optional<Drop> expand(DropListing listing, DropAction action);
-  void addEntry(Drop& drop, const DropEntry& entry);
+  std::optional<Conversion> addEntry(Drop& drop, const DropEntry& entry);
   void addFile(Drop& drop, const std::string& source, std::string_view subfolder,
                const PathInfo& info, std::optional<Conversion> kind);
   bool checkTool(Drop& drop, bool listed);
