@@ -429,8 +429,10 @@ class BatchWindowTest : public QObject {
   void foldedConsolesComeBack() {
     const auto folded = [](FileId id) {
       return FoldedConsole{"wavpack /m/" + QByteArray::number(id) + ".wav",
-                           "out " + QByteArray::number(id) + "\n", ToolEnd::exit(int(id % 3)),
-                           int(id % 100)};
+                           "out " + QByteArray::number(id) + "\n",
+                           ToolEnd::exit(int(id % 3)),
+                           int(id % 100),
+                           {}};
     };
     FoldedConsoles kept;
     const int count = 2 * FoldedConsoles::kPerBlock + 5;
