@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,24 @@
 #include "engine/command_line.h"
 
 extern char** environ;
+
+// The priority the program gives its tools (nice 10, the lowest best-effort I/O level), taken
+// by the calling thread and so by every tool it starts: on a loaded machine, a bare loop whose
+// tools ran at the user's own priority would measure the priority instead of the launcher.
+// Linux keeps both per thread.
+inline void takeToolPriority() {
+  if (::getpriority(PRIO_PROCESS, 0) < 10) ::setpriority(PRIO_PROCESS, 0, 10);
+  constexpr int kWhoProcess = 1, kClassShift = 13, kBestEffort = 2, kLowestLevel = 7;
+  ::syscall(SYS_ioprio_set, kWhoProcess, 0, (kBestEffort << kClassShift) | kLowestLevel);
+}
+
+// This process's own processor time in seconds, every thread's, its children's not counted.
+inline double ownProcessorSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // Starts one program with the given standard input and output (-1: /dev/null); stderr goes to
 // /dev/null. False when it could not be started.

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_bare_loop PROGRAM MODE SOURCE...\n");
     return 2;
   }
+  takeToolPriority();
   int failed = 0;
   quillmere::Options options;
   options.encoder = argv[1];

@@ -15,7 +15,6 @@
 // .wv (wvunpack -vv) and trashes each FLAC (a trash in the work folder); the bare loops run
 // the same verified commands, the full one the same check, and remove each FLAC themselves.
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,13 +46,6 @@ std::atomic<int> finished{0};
 // The engine's own processor time (this process's, the tools' not counted), over its runs.
 double engineCpu = 0;
 int engineFiles = 0;
-
-double cpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -131,12 +123,12 @@ double engineRun(quillmere::DesktopShell& shell, const std::vector<std::string>&
                      }
                    });
   QElapsedTimer timer;
-  const double cpu = cpuSeconds();
+  const double cpu = ownProcessorSeconds();
   timer.start();
   batch.drop(files);
   while (batch.isRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = timer.nsecsElapsed() / 1e9;
-  engineCpu += cpuSeconds() - cpu;
+  engineCpu += ownProcessorSeconds() - cpu;
   engineFiles += int(files.size());
   if (failed || notAsAsked || untagged) {
     std::fprintf(stderr,
@@ -217,11 +209,8 @@ int main(int argc, char** argv) {
   const int count = numbers.size() > 0 ? int(numbers[0]) : 24;
   const double seconds = numbers.size() > 1 ? numbers[1] : 10;
   const int rounds = numbers.size() > 2 ? int(numbers[2]) : 5;
-  // The engine's tools run at nice 10 and the lowest best-effort I/O level: the bare loops'
-  // run there too, or a loaded machine measures the priorities instead of the engine.
-  if (::getpriority(PRIO_PROCESS, 0) < 10) ::setpriority(PRIO_PROCESS, 0, 10);
-  constexpr int kWhoProcess = 1, kClassShift = 13, kBestEffort = 2, kLowestLevel = 7;
-  ::syscall(SYS_ioprio_set, kWhoProcess, 0, (kBestEffort << kClassShift) | kLowestLevel);
+  // Taken before any thread starts, so the bare loops' threads have it too.
+  takeToolPriority();
   QTemporaryDir dir;
   // Trashed sources go to a trash of the work folder's, on its file system.
   qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());

@@ -7,7 +7,6 @@
 // that pipes the two itself, in alternating rounds. Prints the times and, last, their ratio
 // (launcher / bare), of the rounds' medians and of the best rounds.
 //   bench_flac_pipe [FILES [SECONDS [ROUNDS]]]
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QCoreApplication>
@@ -35,9 +34,7 @@ qint64 median(std::vector<qint64> values) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // The launcher's tools run at nice 10: the bare loop's run there too, or a loaded machine
-  // measures the priority instead of the launcher.
-  if (::getpriority(PRIO_PROCESS, 0) < 10) ::setpriority(PRIO_PROCESS, 0, 10);
+  takeToolPriority();
   const int files = argc > 1 ? std::atoi(argv[1]) : 24;
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;

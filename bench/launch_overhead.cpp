@@ -33,6 +33,9 @@
 namespace {
 
 bool verify = false;
+// This process's processor time over the engine's rounds and over the bare loop's.
+double engineCpu = 0, bareCpu = 0;
+int engineFiles = 0, bareFiles = 0;
 
 // The trash is a file-manager matter; here a removed source is all that counts.
 class BenchShell final : public quillmere::ShellServices {
@@ -85,10 +88,13 @@ double engineRun(const std::vector<std::string>& files, const std::string& outDi
       &batch, &quillmere::Batch::ended, &batch,
       [&failures](const quillmere::BatchSummary& summary) { failures += summary.failed; });
   QElapsedTimer timer;
+  const double cpu = ownProcessorSeconds();
   timer.start();
   batch.drop(files);
   while (batch.isRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = timer.nsecsElapsed() / 1e9;
+  engineCpu += ownProcessorSeconds() - cpu;
+  engineFiles += int(files.size());
   if (failures) std::fprintf(stderr, "engine: %d files failed\n", failures);
   return seconds;
 }
@@ -110,6 +116,20 @@ double bareRun(const std::vector<std::string>& files, const std::string& outDir)
   return timer.nsecsElapsed() / 1e9;
 }
 
+// The bare loop on a thread of its own at the tools' priority, as the engine's tools have it;
+// the engine's own thread keeps the user's.
+double bareAtToolPriority(const std::vector<std::string>& files, const std::string& outDir) {
+  double seconds = -1;
+  const double cpu = ownProcessorSeconds();
+  std::thread([&] {
+    takeToolPriority();
+    seconds = bareRun(files, outDir);
+  }).join();
+  bareCpu += ownProcessorSeconds() - cpu;
+  bareFiles += int(files.size());
+  return seconds;
+}
+
 // Loops side by side, each over every n-th file.
 double bareLoopsRun(const std::vector<std::string>& files, const std::string& outDir, int loops) {
   std::vector<std::vector<std::string>> shares(std::size_t(std::max(1, loops)));
@@ -118,7 +138,10 @@ double bareLoopsRun(const std::vector<std::string>& files, const std::string& ou
   timer.start();
   std::vector<std::thread> threads;
   for (const auto& share : shares) {
-    threads.emplace_back([&share, &outDir] { bareRun(share, outDir); });
+    threads.emplace_back([&share, &outDir] {
+      takeToolPriority();
+      bareRun(share, outDir);
+    });
   }
   for (std::thread& thread : threads) thread.join();
   return timer.nsecsElapsed() / 1e9;
@@ -167,7 +190,9 @@ int main(int argc, char** argv) {
   // after one warm-up round. Noise on a shared machine only ever adds time, so the figure is
   // the ratio of the best rounds; the median of the rounds' ratios shows how noisy it was.
   QDir().mkpath(dir.filePath("warm"));
-  bareRun(sources("warmsrc"), dir.filePath("warm").toStdString());
+  bareAtToolPriority(sources("warmsrc"), dir.filePath("warm").toStdString());
+  bareCpu = 0;
+  bareFiles = 0;
   const int kRounds = clip > 1 ? 3 : 9;
   std::vector<double> engine, bare, ratios, serial, parallelRatios, bareLoopsRatios, loops,
       engineLoopsRatios;
@@ -178,7 +203,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(e);
     QDir().mkpath(b);
     engine.push_back(engineRun(sources(QString("esrc%1").arg(round)), e.toStdString(), parallel));
-    bare.push_back(bareRun(sources(QString("bsrc%1").arg(round)), b.toStdString()));
+    bare.push_back(bareAtToolPriority(sources(QString("bsrc%1").arg(round)), b.toStdString()));
     ratios.push_back(engine.back() / bare.back());
     // One at a time in the same round: the machine's load at that moment weighs on both.
     if (parallel) {
@@ -203,6 +228,9 @@ int main(int argc, char** argv) {
               *std::min_element(engine.begin(), engine.end()));
   std::printf("bare loop: median %.3f s, best %.3f s\n", median(bare),
               *std::min_element(bare.begin(), bare.end()));
+  // Load-proof: what this process itself spent, the tools' time not counted.
+  std::printf("processor time of this process per file: engine %.3f ms, bare loop %.3f ms\n",
+              engineCpu * 1e3 / std::max(1, engineFiles), bareCpu * 1e3 / std::max(1, bareFiles));
   std::printf("ratio engine/bare, median of rounds: %.3f\n", median(ratios));
   std::printf("ratio engine/bare, best rounds: %.3f\n",
               *std::min_element(engine.begin(), engine.end()) /
