@@ -241,8 +241,10 @@ std::optional<std::string> ProgramLookup::find(const std::string& program) {
     found_.clear();
     path_ = path;
   }
+  // Found before as an executable file: that it still may be run is one call, not two, at
+  // every file's start.
   if (const auto known = found_.find(program); known != found_.end()) {
-    if (isExecutableFile(known->second)) return known->second;
+    if (::access(known->second.c_str(), X_OK) == 0) return known->second;
     found_.erase(known);
   }
   auto resolved = resolveProgram(program);

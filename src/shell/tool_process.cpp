@@ -63,11 +63,11 @@ ToolEnd endOf(int done, const siginfo_t& info) {
   return ToolEnd::exit(255);
 }
 
-// A pidfd for the process, with its notifier; neither when the kernel has no pidfds.
-int watchExit(pid_t pid, QObject* owner, QSocketNotifier*& notifier) {
-  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+// The process's pidfd (the one made with it, or one opened now), with its notifier; neither
+// when the kernel has no pidfds. Both ways the descriptor is closed on exec.
+int watchExit(int fd, pid_t pid, QObject* owner, QSocketNotifier*& notifier) {
+  if (fd < 0) fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   if (fd < 0) return -1;
-  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
   return fd;
 }
@@ -134,8 +134,9 @@ Launch ToolProcess::start(const ToolCommand& command) {
   }
   // A tool writing after Quillmere has gone must see EPIPE, not die of SIGPIPE; the child
   // inherits the ignored signal, and Quillmere itself must not die writing to a gone tool.
-  // A feeder whose tool has gone sees EPIPE too, and fails.
-  ::signal(SIGPIPE, SIG_IGN);
+  // A feeder whose tool has gone sees EPIPE too, and fails. Once: nothing sets it back.
+  static const bool pipeSignalIgnored = ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+  (void)pipeSignalIgnored;
 
   int in[2], out[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return {false, errno};
@@ -172,7 +173,9 @@ Launch ToolProcess::start(const ToolCommand& command) {
   // hears of the process on the next turn of the event loop, as it would of anything else the
   // tool does.
   Spawned spawn;
-  const int error = spawnTool(request, spawn.pid);
+  // The pidfds are this object's from the start, so that they are closed with it even when it
+  // goes before it has heard of the spawn.
+  const int error = spawnTool(request, spawn.pid, &exitFd_);
   closeFd(in[0]);
   int feederError = 0;
   if (piped_) {
@@ -186,7 +189,7 @@ Launch ToolProcess::start(const ToolCommand& command) {
       feeding.output = in[1];
       feeding.errors = out[1];
       feeding.group = spawn.pid;
-      feederError = spawnTool(feeding, spawn.feederPid);
+      feederError = spawnTool(feeding, spawn.feederPid, &feederExitFd_);
     }
     // From here the feeder holds the stream's only writing end: the tool sees its end when
     // the feeder goes, whatever ends it.
@@ -227,11 +230,11 @@ Launch ToolProcess::start(const ToolCommand& command) {
 void ToolProcess::spawned(const Spawned& spawn) {
   starting_ = false;
   pid_ = spawn.pid;
-  exitFd_ = watchExit(pid_, this, exitNotifier_);
+  exitFd_ = watchExit(exitFd_, pid_, this, exitNotifier_);
   if (exitNotifier_) connect(exitNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reap);
   if (piped_) {
     feederPid_ = spawn.feederPid;
-    feederExitFd_ = watchExit(feederPid_, this, feederNotifier_);
+    feederExitFd_ = watchExit(feederExitFd_, feederPid_, this, feederNotifier_);
     if (feederNotifier_) {
       connect(feederNotifier_, &QSocketNotifier::activated, this, &ToolProcess::reapFeeder);
     }

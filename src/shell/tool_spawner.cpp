@@ -126,8 +126,9 @@ __attribute__((no_sanitize("address", "undefined"))) int runChild(void* argument
 
 }  // namespace
 
-int spawnTool(SpawnRequest& request, pid_t& pid) {
+int spawnTool(SpawnRequest& request, pid_t& pid, int* exitFd) {
   pid = -1;
+  if (exitFd) *exitFd = -1;
   std::vector<char*> argv;
   for (std::string& word : request.words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -148,18 +149,27 @@ int spawnTool(SpawnRequest& request, pid_t& pid) {
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
-  const pid_t made =
-      ::clone(runChild, stack.get() + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+  // The pidfd made with the process: two system calls fewer than opening one after it, on the
+  // path from one file's end to the next file's start.
+  constexpr int kFlags = CLONE_VM | CLONE_VFORK | SIGCHLD;
+  int made = -1, fd = -1;
+  if (exitFd) made = ::clone(runChild, stack.get() + kStackSize, kFlags | CLONE_PIDFD, &child, &fd);
+  if (!exitFd || (made < 0 && errno == EINVAL)) {  // a kernel before 5.2 has no CLONE_PIDFD
+    fd = -1;
+    made = ::clone(runChild, stack.get() + kStackSize, kFlags, &child);
+  }
   const int cloneError = errno;
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (made < 0) return cloneError;
   if (child.error != 0) {
+    if (fd >= 0) ::close(fd);
     int status = 0;
     while (::waitpid(made, &status, 0) < 0 && errno == EINTR) {
     }
     return child.error;
   }
   pid = made;
+  if (exitFd) *exitFd = fd;
   return 0;
 }
 

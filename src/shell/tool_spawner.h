@@ -27,6 +27,8 @@ struct SpawnRequest {
 
 // 0 with the new process in `pid`, or the error that kept it from starting (the child that
 // could not load the program has then been reaped). Returns once the child runs the program.
-int spawnTool(SpawnRequest& request, pid_t& pid);
+// Given `exitFd`, it receives a pidfd of the process made with it (-1 where the kernel makes
+// none), which the caller closes.
+int spawnTool(SpawnRequest& request, pid_t& pid, int* exitFd = nullptr);
 
 }  // namespace quillmere

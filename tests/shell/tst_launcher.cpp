@@ -410,6 +410,29 @@ class LauncherTest : public QObject {
     delete process;
   }
 
+  // The pipes and the pidfd go with the process object, whether the tool ended first or the
+  // object went before it had heard of the spawn.
+  void noDescriptorOutlivesItsProcess() {
+    const auto open = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files); };
+    const auto runToItsEnd = [] {
+      auto* ended = new ToolProcess;
+      QSignalSpy finished(ended, &ToolProcess::finished);
+      const bool ran =
+          ended->start({bytes(kStandin), {"--exit", "0"}}).started && finished.wait(kToolMs);
+      delete ended;
+      return ran;
+    };
+    // The first spawn opens what the launcher keeps for the program's life.
+    QVERIFY(runToItsEnd());
+    const QStringList before = open();
+    QVERIFY(runToItsEnd());
+    QCOMPARE(open(), before);
+    auto* gone = new ToolProcess;
+    QVERIFY(gone->start({bytes(kStandin), {"--exit", "0"}}).started);
+    delete gone;
+    QCOMPARE(open(), before);
+  }
+
   void eventLoopStaysLiveDuringARun() {
     const QString release = path("live-release");
     int ticks = 0;
