@@ -347,25 +347,7 @@ void Batch::schedulePass() {
     }
     // Before new files start: a ready album takes a free slot first.
     startGains();
-    bool waiting = false;
-    if (!cancelled_) {
-      while (current.next < current.files.size() &&
-             entries_.at(current.files[current.next])->status.state != FileState::Waiting) {
-        ++current.next;
-      }
-      // A file left waiting is one that found no free slot or a busy target; when the slots
-      // fill, a running file ends the loop's work and calls this again.
-      const std::size_t limit = concurrency();
-      for (std::size_t i = current.next; i < current.files.size(); ++i) {
-        Entry& entry = *entries_.at(current.files[i]);
-        if (entry.status.state != FileState::Waiting) continue;
-        const Start start = running_ >= limit ? Start::Waits : startFile(entry);
-        if (start != Start::Taken) waiting = true;
-        // Every later file would ask the encoder too, and look at its source and target on the
-        // way: for a library that held the window for most of a second.
-        if (start == Start::Held || running_ >= limit) break;
-      }
-    }
+    const bool waiting = !cancelled_ && startWaiting(current);
     // A file that settled in this pass may have been the last one an album waited for.
     startGains();
     // An answer given meanwhile may have made a file wait again: the next pass looks.
@@ -381,6 +363,39 @@ void Batch::schedulePass() {
     cancelled_ = false;
   }
   endBatch();
+}
+
+bool Batch::startWaiting(Drop& current) {
+  while (current.next < current.files.size() &&
+         entries_.at(current.files[current.next])->status.state != FileState::Waiting) {
+    ++current.next;
+  }
+  // A file left waiting is one that found no free slot or a busy target; when the slots fill,
+  // a running file ends the loop's work and calls this again.
+  bool waiting = false;
+  const std::size_t limit = concurrency();
+  for (std::size_t i = current.next; i < current.files.size(); ++i) {
+    Entry& entry = *entries_.at(current.files[i]);
+    if (entry.status.state != FileState::Waiting) continue;
+    const Start start = running_ >= limit ? Start::Waits : startFile(entry);
+    if (start != Start::Taken) waiting = true;
+    // Every later file would ask the encoder too, and look at its source and target on the
+    // way: for a library that held the window for most of a second.
+    if (start == Start::Held || running_ >= limit) break;
+  }
+  return waiting;
+}
+
+// A file converted (its tool ended well, unstopped) whose end needs no tool of its own (no check of
+// its tags before the trash, no ReplayGain) and no album waiting for the slot: the next file's tool
+// starts before what is left of this one (its proof, tags and rename) is done, so that the
+// processor does not wait for those system calls between two tools.
+bool Batch::startsNextFirst(const Entry& entry, const ToolEnd& end) const {
+  return end.ok() && !entry.job->stopRequested && entry.action == DropAction::Convert &&
+         entry.job->stage() != FileJob::Stage::CheckingTags && !wantsGain(entry) &&
+         !goesToTrash(entry) && !cancelled_ && gaining_ == 0 && !gains_->hasQueued() &&
+         gains_->waitingFolders().empty() && !drops_.empty() && drops_.front().counted &&
+         drops_.front().checked;
 }
 
 // Checked again at its start: the file may have changed since it was dropped. False when it
@@ -639,7 +654,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
   if (entry.status.state != FileState::Converting) return;
   FileJob& job = *entry.job;
   --running_;
-  busyTargets_.erase(busyTargets_.find(job.targetKey));
+  const bool nextFirst = startsNextFirst(entry, end);
+  if (!nextFirst) busyTargets_.erase(busyTargets_.find(job.targetKey));
 
   std::optional<Reason> failure;
   if (entry.action == DropAction::Check) {
@@ -660,6 +676,18 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     failure = job.toolEnded(end);
     // The tagged file's check is the batch's own: its console showed only the tool.
     emit toolEnded(id, end);
+    if (nextFirst) {
+      // Started while this file's target is still busy: a file of the same target waits, where
+      // it would otherwise find the name free before this file's output has it.
+      // As a pass of schedule(): what the start sets off (an answer given at once) waits for
+      // the pass below rather than running the batch on from inside this file's end.
+      if (!cancelled_ && !scheduling_) {
+        scheduling_ = true;
+        startWaiting(drops_.front());
+        scheduling_ = false;
+      }
+      busyTargets_.erase(busyTargets_.find(job.targetKey));
+    }
     // Nothing of a FLAC source is kept, tagged or trashed before its audio is shown to be in
     // the .wv.
     if (!failure && job.fromFlac) failure = job.proveFlacCopy(entry.source.path());

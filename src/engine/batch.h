@@ -167,6 +167,10 @@ class Batch final : public QObject, public ToolInput {
             // file starts
   };
   Start startFile(Entry& entry);
+  // The current drop's waiting files, as far as the free slots go; true when one of them was
+  // left waiting.
+  bool startWaiting(Drop& current);
+  bool startsNextFirst(const Entry& entry, const ToolEnd& end) const;
   // A .wv checked, or given its ReplayGain where it is: nothing of it is planned or written.
   Start startCheck(Entry& entry);
   Start startAddingGain(Entry& entry);

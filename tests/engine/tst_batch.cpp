@@ -1186,6 +1186,23 @@ class BatchTest : public QObject {
     QCOMPARE(r.shell.files["/m/song.wv"].size, std::uint64_t{100});
   }
 
+  // One at a time, the next tool starts as soon as the last one has ended well, before that
+  // file's output takes its name; a file of the same target waits for the name all the same.
+  void theNextToolStartsBeforeTheLastOutputIsInPlace() {
+    Rig r;
+    r.drop({"/m/song.wav", "/m/song.WAV", "/m/other.wav"});
+    r.take();
+    r.shell.end();
+    QCOMPARE(r.take({"run", "rename"}),
+             (QStringList{run("[-h] [-m] [-y] [/m/other.wav] [-o] [/m/.other.wv.qm-000000.wv]"),
+                          "rename /m/.song.wv.qm-000000.wv /m/song.wv"}));
+    r.shell.end();
+    QCOMPARE(r.take({"run", "rename"}),
+             QStringList{"rename /m/.other.wv.qm-000000.wv /m/other.wv"});
+    QCOMPARE(r.states(),
+             (QStringList{"/m/song.wav: done", "/m/song.WAV: asking", "/m/other.wav: done"}));
+  }
+
   void parallelTrashesEachSourceAfterItsOwnSuccess() {
     Rig r;
     r.options.parallel = true;
