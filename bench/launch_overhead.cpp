@@ -29,6 +29,7 @@
 #include "engine/batch.h"
 #include "shell/desktop_shell.h"
 #include "support/wav_writer.h"
+#include "tool_gaps.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ bool verify = false;
 // This process's processor time over the engine's rounds and over the bare loop's.
 double engineCpu = 0, bareCpu = 0;
 int engineFiles = 0, bareFiles = 0;
+// Each side's gaps between one tool's exit and the next one's exec, one at a time only.
+std::vector<double> engineGaps, bareGaps;
 
 // The trash is a file-manager matter; here a removed source is all that counts.
 class BenchShell final : public quillmere::ShellServices {
@@ -202,8 +205,23 @@ int main(int argc, char** argv) {
     const QString b = dir.filePath(QString("bare%1").arg(round));
     QDir().mkpath(e);
     QDir().mkpath(b);
-    engine.push_back(engineRun(sources(QString("esrc%1").arg(round)), e.toStdString(), parallel));
-    bare.push_back(bareAtToolPriority(sources(QString("bsrc%1").arg(round)), b.toStdString()));
+    const auto engineSources = sources(QString("esrc%1").arg(round));
+    ToolGaps gaps;
+    const bool timed = !parallel && gaps.start();
+    engine.push_back(engineRun(engineSources, e.toStdString(), parallel));
+    if (timed) {
+      const std::vector<double> found = gaps.stop();
+      engineGaps.insert(engineGaps.end(), found.begin(), found.end());
+      engineCpu -= gaps.readerSeconds();
+    }
+    const auto bareSources = sources(QString("bsrc%1").arg(round));
+    if (timed) gaps.start();
+    bare.push_back(bareAtToolPriority(bareSources, b.toStdString()));
+    if (timed) {
+      const std::vector<double> found = gaps.stop();
+      bareGaps.insert(bareGaps.end(), found.begin(), found.end());
+      bareCpu -= gaps.readerSeconds();
+    }
     ratios.push_back(engine.back() / bare.back());
     // One at a time in the same round: the machine's load at that moment weighs on both.
     if (parallel) {
@@ -231,6 +249,16 @@ int main(int argc, char** argv) {
   // Load-proof: what this process itself spent, the tools' time not counted.
   std::printf("processor time of this process per file: engine %.3f ms, bare loop %.3f ms\n",
               engineCpu * 1e3 / std::max(1, engineFiles), bareCpu * 1e3 / std::max(1, bareFiles));
+  if (!engineGaps.empty() && !bareGaps.empty()) {
+    const auto p90 = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() * 9 / 10];
+    };
+    std::printf(
+        "no tool running between one file and the next, median (p90): engine %.0f us "
+        "(%.0f), bare loop %.0f us (%.0f)\n",
+        median(engineGaps), p90(engineGaps), median(bareGaps), p90(bareGaps));
+  }
   std::printf("ratio engine/bare, median of rounds: %.3f\n", median(ratios));
   std::printf("ratio engine/bare, best rounds: %.3f\n",
               *std::min_element(engine.begin(), engine.end()) /
