@@ -11,7 +11,8 @@
 #     options, against the span of a bare loop of the program's own commands (`wavpack -h -m
 #     -y SRC -o DST`), in alternating rounds; then _NET_WM_PING answer times of the drop
 #     window while idle and during a batch, from the drop on and from 0.2 s after it.
-#   Each mode's first drop also prints when the batch window was seen after the release.
+#   Each mode's first drop also prints when, after the release, the X server mapped the batch
+#   window and when it was first drawn (bench_time_to_map --release makes that release itself).
 #   window_batch.sh BUILD_DIR --big-drop [FILES]
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
