@@ -11,7 +11,8 @@
 #     options, against the span of a bare loop of the program's own commands (`wavpack -h -m
 #     -y SRC -o DST`), in alternating rounds; then _NET_WM_PING answer times of the drop
 #     window while idle and during a batch, from the drop on and from 0.2 s after it.
-#   Each mode's first drop also prints when the batch window was seen after the release.
+#   Each mode's first drop also prints when, after the release, the X server mapped the batch
+#   window and when it was first drawn (bench_time_to_map --release makes that release itself).
 #   window_batch.sh BUILD_DIR --big-drop [FILES]
 #     A drop of FILES (2000) small WAVs with a stand-in encoder (tools/standin_tool writes each
 #     target): the program's resident memory before, at its peak and after, how long the drag
@@ -29,6 +30,7 @@
 #     WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts the program under that
 #     command (the figures then include the profiler's own memory); WINDOW_BATCH_SMAPS=PREFIX
 #     keeps its /proc/PID/smaps before and after as PREFIX.before and PREFIX.after.
+#     WINDOW_BATCH_OPENING=1 prints only the batch window's opening and ends there.
 #   window_batch.sh BUILD_DIR --flood SHAPE:BYTES [SECONDS]
 #     One WAV whose stand-in encoder writes BYTES of output shaped as SHAPE (line: no newline at
 #     all; lines; progress: rewritten with carriage returns) before its target, its console in
@@ -47,7 +49,7 @@ set -euo pipefail
 # shellcheck source=bench/common.sh
 . "$(dirname "$0")/common.sh"
 bench_setup window_batch "$1" src/window/quillmere tools/drag_source tools/make_wav \
-  tools/standin_tool bench/bench_bare_loop
+  tools/standin_tool bench/bench_bare_loop bench/bench_time_to_map
 shift
 big=0 library=0
 if [ "${1:-}" = --big-drop ]; then
@@ -94,8 +96,9 @@ wait_outputs() {  # seconds dir count
   return 1
 }
 
-# A private X server, no window manager.
-start_xvfb
+# A private X server, no window manager; its root black, so that a window's first drawing
+# shows in its pixels.
+start_xvfb -br
 
 mkdir -p "$work/app"
 cp "${QUILLMERE:-$build/src/window/quillmere}" "$work/app/quillmere"
@@ -153,24 +156,32 @@ drag_files() {
   fi
   local was_open=0
   batch_open && was_open=1
-  released=$(date +%s.%N)
-  xdotool mouseup 1
-  # The first drop's batch window, polled beside the wait for the drag's end: an upper bound, a
-  # few milliseconds coarse.
-  local shown_poll=
+  # The first drop's batch window: the release made by a client that then waits on the X
+  # server's events for the window's map and its first drawing, so that neither a poll's
+  # interval nor the start of a process adds to the figures.
+  local watcher=
+  released=$EPOCHREALTIME
   if ((!was_open && !first_drop_timed)); then
     first_drop_timed=1
-    (
-      polls=0
-      until batch_open || ((++polls > 2000)); do :; done
-      batch_open && printf 'batch window visible: %.0f ms after the release (polled)\n' \
-        "$(awk "BEGIN { print ($(date +%s.%N) - $released) * 1000 }")"
-    ) &
-    shown_poll=$!
+    "$build/bench/bench_time_to_map" --release 1 'Quillmere – ' 30000 >"$work/map.out" \
+      2>"$work/map.err" &
+    watcher=$!
+  else
+    xdotool mouseup 1
   fi
   wait_for 30 grep -q . "$work/drag.out" || fail "the drag did not end"
-  answered=$(date +%s.%N)
-  [ -z "$shown_poll" ] || wait "$shown_poll" || true
+  answered=$EPOCHREALTIME
+  if [ -n "$watcher" ]; then
+    local mapped_at painted_at
+    if wait "$watcher"; then
+      read -r released mapped_at painted_at <"$work/map.out"
+      printf 'batch window mapped %.1f ms after the release, drawn %.1f ms (X events)\n' \
+        "$(calc "($mapped_at - $released) * 1000")" "$(calc "($painted_at - $released) * 1000")"
+    else
+      read -r released _ <"$work/map.out" || fail "the release failed: $(cat "$work/map.err")"
+      echo 'batch window not mapped within 30 s of the release (minimized?)'
+    fi
+  fi
   grep -q dropped "$work/drag.out" || fail "the drop was refused: $(cat "$work/drag.out")"
   wait $drag || true
 }
@@ -193,6 +204,22 @@ smaps_by_name() {
        END { for (n in rss) print rss[n], n }' "/proc/$1/smaps"
 }
 rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
+
+# From the batch window's log: "opened with N rows looking|listed", "shows N rows ...".
+print_opening() {
+  at_ms() { calc "($(date -d "$1 $2" +%s.%N) - $released) * 1000"; }
+  local od ot orows ohow fd ft ad at
+  read -r od ot _ _ orows _ ohow < <(grep -m1 ' opened with ' "$work/quillmere.log") || true
+  read -r fd ft _ _ < <(grep -E ' (opened with|shows) [1-9]' "$work/quillmere.log" | head -n 1 |
+    sed 's/ opened with / shows /') || true
+  read -r ad at _ _ < <(grep -E " (opened with|shows) $count rows" "$work/quillmere.log" |
+    head -n 1 | sed 's/ opened with / shows /') || true
+  if [ -n "${od:-}" ]; then
+    printf 'batch window opened %.0f ms after the release with %s rows (%s), first rows shown %.0f ms, all %d rows %.0f ms\n' \
+      "$(at_ms "$od" "$ot")" "$orows" "$([ "$ohow" = looking ] && echo 'saying it is looking at the files' || echo 'listed whole')" \
+      "$(at_ms "$fd" "$ft")" "$count" "$([ -n "${ad:-}" ] && at_ms "$ad" "$at" || echo -1)"
+  fi
+}
 
 if [ $library = 1 ]; then
   # Hard links: 20,000 files cost one file's blocks and a few hundred processes to make.
@@ -230,6 +257,16 @@ if [ $library = 1 ]; then
   ) >"$work/pings.txt" &
   slices=$!
   drag_files "$work/lib"
+  # WINDOW_BATCH_OPENING=1: only the opening, the batch window's map and rows; the batch is
+  # not waited for.
+  if [ -n "${WINDOW_BATCH_OPENING:-}" ]; then
+    wait_for 60 grep -qE " (opened with|shows) $count rows" "$work/quillmere.log" || true
+    printf 'files: %d small WAVs in %d folders of %d, dropped as one folder, stand-in encoder\n' \
+      "$count" "$folders" "$per_folder"
+    printf 'load average %s before, %s after\n' "$load_before" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    print_opening
+    exit 0
+  fi
   found=0
   for ((i = 0; i < 900; i++)); do
     found=$(find "$work/lib" -name '*.wv' | wc -l)
@@ -256,18 +293,7 @@ if [ $library = 1 ]; then
   printf 'load average %s before, %s after\n' "$load_before" "$load_after"
   printf 'drop held the drag source: %.0f ms (release to the drag'"'"'s end)\n' \
     "$(calc "($answered - $released) * 1000")"
-  # From the batch window's log: "opened with N rows looking|listed", "shows N rows ...".
-  at_ms() { calc "($(date -d "$1 $2" +%s.%N) - $released) * 1000"; }
-  read -r od ot _ _ orows _ ohow < <(grep -m1 ' opened with ' "$work/quillmere.log") || true
-  read -r fd ft _ frows _ < <(grep -E ' (opened with|shows) [1-9]' "$work/quillmere.log" | head -n 1 |
-    sed 's/ opened with / shows /') || true
-  read -r ad at _ arows _ < <(grep -E " (opened with|shows) $count rows" "$work/quillmere.log" |
-    head -n 1 | sed 's/ opened with / shows /') || true
-  if [ -n "${od:-}" ]; then
-    printf 'batch window opened %.0f ms after the release with %s rows (%s), first rows shown %.0f ms, all %d rows %.0f ms\n' \
-      "$(at_ms "$od" "$ot")" "$orows" "$([ "$ohow" = looking ] && echo 'saying it is looking at the files' || echo 'listed whole')" \
-      "$(at_ms "$fd" "$ft")" "$count" "$([ -n "${ad:-}" ] && at_ms "$ad" "$at" || echo -1)"
-  fi
+  print_opening
   printf 'release to first output %.2f s, batch span %s s, last output to the batch window seen closed %.2f s; the program'"'"'s CPU time %s s\n' \
     "$(calc "$(head -n 1 "$work/mtimes.txt") - $released")" "$(span "$work/lib")" \
     "$(calc "$ended - $(tail -n 1 "$work/mtimes.txt")")" \

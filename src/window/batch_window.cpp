@@ -4,6 +4,7 @@
 #include "window/batch_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -254,10 +255,21 @@ void BatchWindow::open(bool minimized) {
 void BatchWindow::prepare() {
   if (isVisible() || testAttribute(Qt::WA_WState_Created)) return;
   create();
-  // Drawn into a pixmap that is thrown away: the fonts, glyphs and style pieces that the first
-  // paint needs are then ready, which made that paint and the drop before it tens of
-  // milliseconds long.
-  grab();
+  // Drawn once into its own backing store, unseen: the fonts, glyphs and style pieces that the
+  // first paint needs are then ready, and so is the store's memory, which the first paint
+  // would otherwise touch page by page (on some machines a page fault costs tens of
+  // microseconds, and a window's store is hundreds of pages). Each made that paint, and the
+  // opening of the first batch, tens of milliseconds longer.
+  QBackingStore* store = backingStore();
+  if (!store) {
+    grab();
+    return;
+  }
+  const QRect all = rect();
+  store->resize(size());
+  store->beginPaint(all);
+  if (QPaintDevice* device = store->paintDevice()) render(device, QPoint(), all);
+  store->endPaint();
 }
 
 // A file's tool started: its console is there to show.

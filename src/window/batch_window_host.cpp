@@ -52,7 +52,11 @@ BatchWindow* BatchWindowHost::prepare() {
   connect(window_, &BatchWindow::stopAllRequested, &batch, [&batch] { batch.stopAll(); });
   connect(window_, &BatchWindow::overwriteAnswered, &batch,
           [&batch](FileId id, OverwriteAnswer answer) { batch.answerOverwrite(id, answer); });
-  QTimer::singleShot(0, window_, &BatchWindow::prepare);
+  QTimer::singleShot(0, window_, [this] {
+    // In its place first: what it draws ahead is kept only at the size it opens with.
+    if (!window_->isVisible()) place();
+    window_->prepare();
+  });
   return window_;
 }
 

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -1220,9 +1221,21 @@ class WindowTest : public QObject {
     }
     w = open();
     QVERIFY(QFile::remove(release_));
+    // A drag that enters has the window made and drawn ahead, unseen, in the place and at the
+    // size it opens with: drawn at another size, its first showing would draw it all again
+    // into a store made afresh.
+    QMimeData mime;
+    mime.setData("text/uri-list", uriList(sources({"2.wav"})));
+    QDragEnterEvent enter(QPoint(60, 60), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QTRY_VERIFY(batchWindow() && batchWindow()->backingStore() &&
+                !batchWindow()->backingStore()->size().isEmpty());
+    QVERIFY(!batchWindow()->isVisible());
+    QCOMPARE(batchWindow()->backingStore()->size(), QSize(700, 520));
     QVERIFY(drop(w, sources({"2.wav"})));
     QTRY_VERIFY(batchWindow() && batchWindow()->isVisible());
     QCOMPARE(batchWindow()->geometry(), QRect(90, 200, 700, 520));
+    QCOMPARE(batchWindow()->backingStore()->size(), QSize(700, 520));
     releaseTools();
     QTRY_COMPARE_WITH_TIMEOUT(ends_.size(), std::size_t{3}, kToolMs);
   }
