@@ -310,15 +310,15 @@ if [ $library = 1 ]; then
       first = (t[n] - t[1]) / (n - 1); last = (t[NR] - t[NR - n + 1]) / (n - 1)
       printf "per file: first %d %.3f ms, last %d %.3f ms, last/first %.3f\n", n, first * 1e3, n, last * 1e3, last / first }' \
     "$work/mtimes.txt"
-  printf 'RSS cold before (nothing run yet) %d KiB, peak %d KiB (+%.1f MiB, %.0f B a file), after %d KiB (+%.1f MiB, %.0f B a file)\n' \
+  printf 'RSS cold before (nothing run yet) %d KiB, peak %d KiB (%+.1f MiB, %.0f B a file), after %d KiB (%+.1f MiB, %.0f B a file)\n' \
     "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$(calc "($peak - $before) * 1024 / $count")" \
     "$after" "$(calc "($after - $before) / 1024")" "$(calc "($after - $before) * 1024 / $count")"
-  [ -z "$warm" ] || printf 'RSS warm before (after a 4-file batch of the same shape) %d KiB (+%.1f MiB over cold), peak +%.1f MiB, after +%.1f MiB\n' \
+  [ -z "$warm" ] || printf 'RSS warm before (after a 4-file batch of the same shape) %d KiB (%+.1f MiB over cold), peak %+.1f MiB, after %+.1f MiB\n' \
     "$warm" "$(calc "($warm - $before) / 1024")" "$(calc "($peak - $warm) / 1024")" \
     "$(calc "($after - $warm) / 1024")"
-  printf 'Pss cold before %d KiB, after %d KiB (+%.1f MiB)' "$pss_before" "$pss_after" \
+  printf 'Pss cold before %d KiB, after %d KiB (%+.1f MiB)' "$pss_before" "$pss_after" \
     "$(calc "($pss_after - $pss_before) / 1024")"
-  [ -z "$warm" ] || printf '; warm before %d KiB, after it +%.1f MiB' "$pss_warm" \
+  [ -z "$warm" ] || printf '; warm before %d KiB, after it %+.1f MiB' "$pss_warm" \
     "$(calc "($pss_after - $pss_warm) / 1024")"
   echo
   printf 'RSS cold before: %s; after: %s\n' "$split_before" "$split_after"

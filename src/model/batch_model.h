@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/services.h"
@@ -132,6 +133,7 @@ class BatchModel final : public QAbstractTableModel {
     const BatchModel* model_;
   };
 
+  // The file's row; -1 when it has none.
   int rowOf(FileId id) const;
   const Row& at(int row) const {
     return blocks_[std::size_t(row) / kRowsPerBlock][std::size_t(row) % kRowsPerBlock];
@@ -191,9 +193,7 @@ class BatchModel final : public QAbstractTableModel {
 
  private:
   RowFile rowFile(const BatchFile& file);
-  Row& rowAt(int row) {
-    return blocks_[std::size_t(row) / kRowsPerBlock][std::size_t(row) % kRowsPerBlock];
-  }
+  Row& rowAt(int row) { return const_cast<Row&>(std::as_const(*this).at(row)); }
   void append(Row row);
   void changed(int row);
   void clear();
