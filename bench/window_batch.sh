@@ -19,12 +19,12 @@
 #   window_batch.sh BUILD_DIR --library [FOLDERS [FILES_PER_FOLDER]]
 #     A library: one folder of FOLDERS (200) sub-folders of FILES_PER_FOLDER (100) small WAVs,
 #     dropped as that one folder, with the stand-in encoder. Resident memory (VmRSS, Pss) before,
-#     at its peak (VmHWM) and 1 s after the batch (and after against before by mapping), sampled
-#     every 0.2 s in between against the outputs made by then. "Before" twice: cold (nothing run
-#     yet) and warm (after a 4-file batch of the same shape, the code it pages in and the caches
-#     any batch makes; WINDOW_BATCH_COLD=1 leaves it out); the time per file of the last
-#     2,000 outputs against the first 2,000 (from the outputs' mtimes); how long the drag source
-#     waited; ping answer times over the whole batch in 5 s slices.
+#     at its peak (VmHWM or the highest sample) and 1 s after the batch (and after against before
+#     by mapping), sampled every 0.2 s in between against the outputs made by then. "Before"
+#     twice: cold (nothing run yet) and warm (after a 4-file batch of the same shape, the code it
+#     pages in and the caches any batch makes; WINDOW_BATCH_COLD=1 leaves it out); the time per
+#     file of the last 2,000 outputs against the first 2,000 (from the outputs' mtimes); how long
+#     the drag source waited; ping answer times over the whole batch in 5 s slices.
 #     `--library 1 20000` is the one big folder (a field recorder's card, a "Various"): 20,000
 #     WAVs side by side with their outputs; there last/first shows any per-file cost that grows
 #     with a folder's size.
@@ -283,6 +283,10 @@ if [ $library = 1 ]; then
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   touch "$work/stop"
   wait $sampler $slices || true
+  # The kernel records VmHWM only at some events (memory unmapped, for one), and it trailed the
+  # samples by up to 0.5 MiB: the peak is the higher of the two.
+  peak=$(awk -v peak="$peak" -v released="$released" '$1 >= released && $2 > peak { peak = $2 }
+    END { print peak }' "$work/rss.txt")
   find "$work/lib" -name '*.wv' -printf '%T@\n' | sort -g >"$work/mtimes.txt"
   printf 'files: %d small WAVs in %d folders of %d, dropped as one folder, stand-in encoder\n' \
     "$count" "$folders" "$per_folder"
