@@ -20,17 +20,20 @@
 #   window_batch.sh BUILD_DIR --library [FOLDERS [FILES_PER_FOLDER]]
 #     A library: one folder of FOLDERS (200) sub-folders of FILES_PER_FOLDER (100) small WAVs,
 #     dropped as that one folder, with the stand-in encoder. Resident memory (VmRSS, Pss) before,
-#     at its peak (VmHWM) and 1 s after the batch (and after against before by mapping), sampled
-#     every 0.2 s in between against the outputs made by then; the time per file of the last
-#     2,000 outputs against the first 2,000 (from the outputs' mtimes); how long the drag source
-#     waited; ping answer times over the whole batch in 5 s slices.
+#     at its peak (VmHWM or the highest sample) and 1 s after the batch (and after against before
+#     by mapping), sampled every 0.2 s in between against the outputs made by then. "Before"
+#     twice: cold (nothing run yet) and warm (after a 4-file batch of the same shape, the code it
+#     pages in and the caches any batch makes; WINDOW_BATCH_COLD=1 leaves it out); the time per
+#     file of the last 2,000 outputs against the first 2,000 (from the outputs' mtimes); how long
+#     the drag source waited; ping answer times over the whole batch in 5 s slices.
 #     `--library 1 20000` is the one big folder (a field recorder's card, a "Various"): 20,000
 #     WAVs side by side with their outputs; there last/first shows any per-file cost that grows
 #     with a folder's size.
 #     WINDOW_BATCH_WRAP='heaptrack -o FILE' (or valgrind ...) starts the program under that
 #     command (the figures then include the profiler's own memory); WINDOW_BATCH_SMAPS=PREFIX
-#     keeps its /proc/PID/smaps before and after as PREFIX.before and PREFIX.after.
-#     WINDOW_BATCH_OPENING=1 prints only the batch window's opening and ends there.
+#     keeps its /proc/PID/smaps before, after the warm-up and after as PREFIX.before, PREFIX.warm
+#     and PREFIX.after. WINDOW_BATCH_OPENING=1 prints only the batch window's opening and ends
+#     there.
 #   window_batch.sh BUILD_DIR --flood SHAPE:BYTES [SECONDS]
 #     One WAV whose stand-in encoder writes BYTES of output shaped as SHAPE (line: no newline at
 #     all; lines; progress: rewritten with carriage returns) before its target, its console in
@@ -208,11 +211,15 @@ rss_kib() { awk -v k="$2" '$1 == k":" { print $2 }' "/proc/$1/status"; }
 # From the batch window's log: "opened with N rows looking|listed", "shows N rows ...".
 print_opening() {
   at_ms() { calc "($(date -d "$1 $2" +%s.%N) - $released) * 1000"; }
+  # A library's own lines only, after those of the warm-up's batch.
+  opening_log() {
+    if declare -F library_log >/dev/null; then library_log; else cat "$work/quillmere.log"; fi
+  }
   local od ot orows ohow fd ft ad at
-  read -r od ot _ _ orows _ ohow < <(grep -m1 ' opened with ' "$work/quillmere.log") || true
-  read -r fd ft _ _ < <(grep -E ' (opened with|shows) [1-9]' "$work/quillmere.log" | head -n 1 |
+  read -r od ot _ _ orows _ ohow < <(opening_log | grep -m1 ' opened with ') || true
+  read -r fd ft _ _ < <(opening_log | grep -E ' (opened with|shows) [1-9]' | head -n 1 |
     sed 's/ opened with / shows /') || true
-  read -r ad at _ _ < <(grep -E " (opened with|shows) $count rows" "$work/quillmere.log" |
+  read -r ad at _ _ < <(opening_log | grep -E " (opened with|shows) $count rows" |
     head -n 1 | sed 's/ opened with / shows /') || true
   if [ -n "${od:-}" ]; then
     printf 'batch window opened %.0f ms after the release with %s rows (%s), first rows shown %.0f ms, all %d rows %.0f ms\n' \
@@ -228,12 +235,45 @@ if [ $library = 1 ]; then
   for ((i = 1; i < per_folder; i++)); do ln "$work/lib/d000/t000.wav" "$(printf '%s/lib/d000/t%03d.wav' "$work" $i)"; done
   for ((d = 1; d < folders; d++)); do cp -al "$work/lib/d000" "$(printf '%s/lib/d%03d' "$work" $d)"; done
   sleep 1
+  # The memory now as NAME: its Pss as pss_NAME, its RSS by kind as split_NAME and by mapping in
+  # smaps.NAME (and $WINDOW_BATCH_SMAPS.NAME).
+  pss_before='' pss_warm='' pss_after='' split_before='' split_warm='' split_after=''
+  memory_now() {
+    printf -v "pss_$1" %s "$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")"
+    smaps_by_name $app >"$work/smaps.$1"
+    [ -z "${WINDOW_BATCH_SMAPS:-}" ] || cp "/proc/$app/smaps" "$WINDOW_BATCH_SMAPS.$1"
+    printf -v "split_$1" %s "heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
+  }
+  # Cold: nothing has run yet, so the library's batch is also the first time the program's and
+  # its libraries' code for a batch is paged in.
+  before=$(rss_kib $app VmRSS)
+  memory_now before
+  # Warm: after a batch of the library's shape (a folder of two folders of two WAVs), which pages
+  # in that code and makes the caches any batch makes; what the library leaves above this is
+  # what its size leaves. WINDOW_BATCH_COLD=1 leaves it out.
+  warm=
+  if [ "${WINDOW_BATCH_COLD:-0}" != 1 ]; then
+    mkdir -p "$work/warm/d000" "$work/warm/d001"
+    for w in d000/t000 d000/t001 d001/t000 d001/t001; do
+      "$build/tools/make_wav" "$work/warm/$w.wav" 0.01
+    done
+    first_drop_timed=1 # the library's drop is the one whose window is timed
+    drag_files "$work/warm"
+    first_drop_timed=0
+    for ((i = 0; i < 300; i++)); do
+      [ "$(find "$work/warm" -name '*.wv' | wc -l)" -ge 4 ] && break
+      sleep 0.2
+    done
+    wait_for 60 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
+      fail "the warm-up's batch window stayed open"
+    sleep 1
+    warm=$(rss_kib $app VmRSS)
+    memory_now warm
+  fi
+  log_from=$(wc -l <"$work/quillmere.log") # the library's batch window's lines come after
+  library_log() { tail -n +$((log_from + 1)) "$work/quillmere.log"; }
   echo 5 >"/proc/$app/clear_refs" # the peak from here on
-  before=$(rss_kib $app VmRSS) cpu_before=$(cpu_ticks $app)
-  pss_before=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
-  smaps_by_name $app >"$work/smaps.before"
-  [ -z "${WINDOW_BATCH_SMAPS:-}" ] || cp "/proc/$app/smaps" "$WINDOW_BATCH_SMAPS.before"
-  split_before="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
+  cpu_before=$(cpu_ticks $app)
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   # Samples of the resident memory; builtins only, so that the sampler costs no processes.
   (
@@ -280,13 +320,14 @@ if [ $library = 1 ]; then
   ended=$EPOCHREALTIME
   sleep 1
   peak=$(rss_kib $app VmHWM) after=$(rss_kib $app VmRSS) cpu_after=$(cpu_ticks $app)
-  pss_after=$(awk '$1 == "Pss:" { print $2 }' "/proc/$app/smaps_rollup")
-  smaps_by_name $app >"$work/smaps.after"
-  [ -z "${WINDOW_BATCH_SMAPS:-}" ] || cp "/proc/$app/smaps" "$WINDOW_BATCH_SMAPS.after"
-  split_after="heap and other anonymous $(rss_kib $app RssAnon) KiB, files $(rss_kib $app RssFile) KiB, shared memory $(rss_kib $app RssShmem) KiB"
+  memory_now after
   load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   touch "$work/stop"
   wait $sampler $slices || true
+  # The kernel records VmHWM only at some events (memory unmapped, for one), and it trailed the
+  # samples by up to 0.5 MiB: the peak is the higher of the two.
+  peak=$(awk -v peak="$peak" -v released="$released" '$1 >= released && $2 > peak { peak = $2 }
+    END { print peak }' "$work/rss.txt")
   find "$work/lib" -name '*.wv' -printf '%T@\n' | sort -g >"$work/mtimes.txt"
   printf 'files: %d small WAVs in %d folders of %d, dropped as one folder, stand-in encoder\n' \
     "$count" "$folders" "$per_folder"
@@ -303,18 +344,32 @@ if [ $library = 1 ]; then
       first = (t[n] - t[1]) / (n - 1); last = (t[NR] - t[NR - n + 1]) / (n - 1)
       printf "per file: first %d %.3f ms, last %d %.3f ms, last/first %.3f\n", n, first * 1e3, n, last * 1e3, last / first }' \
     "$work/mtimes.txt"
-  printf 'RSS before %d KiB, peak %d KiB (+%.1f MiB, %.0f B a file), after %d KiB (+%.1f MiB, %.0f B a file)\n' \
+  printf 'RSS cold before (nothing run yet) %d KiB, peak %d KiB (%+.1f MiB, %.0f B a file), after %d KiB (%+.1f MiB, %.0f B a file)\n' \
     "$before" "$peak" "$(calc "($peak - $before) / 1024")" "$(calc "($peak - $before) * 1024 / $count")" \
     "$after" "$(calc "($after - $before) / 1024")" "$(calc "($after - $before) * 1024 / $count")"
-  printf 'Pss before %d KiB, after %d KiB (+%.1f MiB)\n' "$pss_before" "$pss_after" \
+  [ -z "$warm" ] || printf 'RSS warm before (after a 4-file batch of the same shape) %d KiB (%+.1f MiB over cold), peak %+.1f MiB, after %+.1f MiB\n' \
+    "$warm" "$(calc "($warm - $before) / 1024")" "$(calc "($peak - $warm) / 1024")" \
+    "$(calc "($after - $warm) / 1024")"
+  printf 'Pss cold before %d KiB, after %d KiB (%+.1f MiB)' "$pss_before" "$pss_after" \
     "$(calc "($pss_after - $pss_before) / 1024")"
-  printf 'RSS before: %s; after: %s\n' "$split_before" "$split_after"
-  echo 'RSS after against before, by mapping (the largest changes, KiB):'
-  awk 'function show(d, n) { if (d != 0) printf "%d %+7d %s\n", d < 0 ? -d : d, d, n }
-       NR == FNR { before[$2] = $1; next }
-       { show($1 - before[$2], $2); delete before[$2] }
-       END { for (n in before) show(-before[n], n) }' \
-    "$work/smaps.before" "$work/smaps.after" | sort -k1,1nr | sed -n '1,12s/^[0-9]* /  /p'
+  [ -z "$warm" ] || printf '; warm before %d KiB, after it %+.1f MiB' "$pss_warm" \
+    "$(calc "($pss_after - $pss_warm) / 1024")"
+  echo
+  printf 'RSS cold before: %s; after: %s\n' "$split_before" "$split_after"
+  [ -z "$warm" ] || printf 'RSS warm before: %s\n' "$split_warm"
+  by_mapping() {  # smaps_by_name's lines before, after: the largest changes
+    awk 'function show(d, n) { if (d != 0) printf "%d %+7d %s\n", d < 0 ? -d : d, d, n }
+         NR == FNR { before[$2] = $1; next }
+         { show($1 - before[$2], $2); delete before[$2] }
+         END { for (n in before) show(-before[n], n) }' "$1" "$2" | sort -k1,1nr |
+      sed -n '1,12s/^[0-9]* /  /p'
+  }
+  echo 'RSS after against cold before, by mapping (the largest changes, KiB):'
+  by_mapping "$work/smaps.before" "$work/smaps.after"
+  if [ -n "$warm" ]; then
+    echo 'RSS after against warm before, by mapping (the largest changes, KiB):'
+    by_mapping "$work/smaps.warm" "$work/smaps.after"
+  fi
   # The memory against the outputs made by then: where in the batch it grows.
   echo 'RSS during the batch (sample time: outputs made, RSS):'
   awk -v released="$released" -v count="$count" 'NR == FNR { m[NR] = $1; n = NR; next }

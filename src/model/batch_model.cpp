@@ -15,7 +15,6 @@
 
 #include "engine/batch.h"
 #include "engine/paths.h"
-#include "engine/vector_room.h"
 #include "model/path_text.h"
 #include "model/reason_text.h"
 #include "model/replay_gain_text.h"
@@ -55,7 +54,7 @@ void BatchModel::setLooking(bool looking) {
 }
 
 int BatchModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(rows_.size());
+  return parent.isValid() ? 0 : rowCount_;
 }
 
 int BatchModel::columnCount(const QModelIndex& parent) const {
@@ -273,13 +272,28 @@ bool BatchModel::isOpen(FileState state) {
 }
 
 bool BatchModel::hasOpenFiles() const {
-  return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return isOpen(r.file.state); });
+  const Rows all = rows();
+  return std::any_of(all.begin(), all.end(), [](const Row& r) { return isOpen(r.file.state); });
+}
+
+int BatchModel::rowOf(FileId id) const {
+  if (!idsAscend_) return rowOf_.value(id, -1);
+  int from = 0, to = rowCount_;
+  while (from < to) {
+    const int middle = from + (to - from) / 2;
+    if (at(middle).file.id < id) {
+      from = middle + 1;
+    } else {
+      to = middle;
+    }
+  }
+  return from < rowCount_ && at(from).file.id == id ? from : -1;
 }
 
 BatchModel::Totals BatchModel::totals() const {
   Totals totals;
   double total = 0, finished = 0, all = 0, settled = 0;
-  for (const Row& row : rows_) {
+  for (const Row& row : rows()) {
     const FileState state = row.file.state;
     totals.open += isOpen(state);
     totals.done += state == FileState::Done;
@@ -299,16 +313,16 @@ BatchModel::Totals BatchModel::totals() const {
     finished += isOpen(state) ? through : weight;
   }
   totals.asking = askingRows_;
-  totals.files = int(rows_.size());
+  totals.files = rowCount_;
   totals.settled = totals.files - totals.open;
-  totals.fraction = total > 0 ? finished / total : (rows_.empty() ? 0.0 : 1.0);
+  totals.fraction = total > 0 ? finished / total : (rowCount_ == 0 ? 0.0 : 1.0);
   totals.shown = all > 0 ? settled / all : 0.0;
   return totals;
 }
 
 GainSum BatchModel::gains() const {
   GainSum sum;
-  for (const Row& row : rows_) {
+  for (const Row& row : rows()) {
     const RowFile& file = row.file;
     if (file.state != FileState::Done || file.written == 0) continue;
     ++sum.files;
@@ -367,11 +381,9 @@ void BatchModel::batchStarted() {
   emit touched();
 }
 
-// Room for a whole drop at once: grown slice by slice, the rows would be copied over and over,
-// and two copies of a library's rows held for a moment.
+// The rows' blocks are made as they fill: a drop still being listed does not know its count.
 void BatchModel::filesComing(std::size_t count) {
-  makeRoom(rows_, count);
-  rowOf_.reserve(qsizetype(rows_.capacity()));
+  if (!idsAscend_) rowOf_.reserve(qsizetype(std::size_t(rowCount_) + count));
 }
 
 // One insertion for all of them: one per row cost a drop of 2,000 files 5 ms of the event loop.
@@ -387,15 +399,10 @@ void BatchModel::filesAdded(const std::vector<BatchFile>& files) {
   }
   if (added.empty()) return;
   const int first = rowCount();
-  if (rows_.size() + added.size() > rows_.capacity()) {
-    makeRoom(rows_, added.size());
-    rowOf_.reserve(qsizetype(rows_.capacity()));
-  }
   beginInsertRows({}, first, first + int(added.size()) - 1);
   for (const BatchFile* file : added) {
-    rowOf_.insert(file->id, rowCount());
-    rows_.push_back({rowFile(*file), -1});
-    if (file->state == FileState::Asking) markAsking(rows_.back(), true);
+    append({rowFile(*file), -1});
+    if (file->state == FileState::Asking) markAsking(rowAt(rowCount_ - 1), true);
   }
   endInsertRows();
   emit touched();  // the view draws new rows itself
@@ -408,7 +415,7 @@ void BatchModel::fileChanged(const BatchFile& file) {
     filesAdded({file});
     return;
   }
-  Row& changedRow = rows_[std::size_t(row)];
+  Row& changedRow = rowAt(row);
   const bool wasAsked = changedRow.file.state == FileState::Asking;
   static_cast<FileStatus&>(changedRow.file) = file;
   if (!changedRow.file.source.is(file.source)) changedRow.file.source = folders_.split(file.source);
@@ -432,8 +439,8 @@ void BatchModel::toolStarted(FileId id) {
   if (!startedAt_) startedAt_ = clock_();
   const int row = rowOf(id);
   if (row < 0) return;
-  rows_[std::size_t(row)].progress = -1;  // a file that runs again starts afresh
-  markAsking(rows_[std::size_t(row)], false);
+  rowAt(row).progress = -1;  // a file that runs again starts afresh
+  markAsking(rowAt(row), false);
   changed(row);
   tellAsking();
 }
@@ -447,14 +454,14 @@ void BatchModel::batchEnded() {
 void BatchModel::setProgress(FileId id, int percent) {
   const int row = rowOf(id);
   if (row < 0) return;
-  rows_[std::size_t(row)].progress = percent;
+  rowAt(row).progress = percent;
   changed(row);
 }
 
 void BatchModel::setAsking(FileId id, bool asking) {
   const int row = rowOf(id);
   if (row < 0) return;
-  Row& r = rows_[std::size_t(row)];
+  Row& r = rowAt(row);
   // Only a running tool asks; the batch's own question is the file's state.
   if (r.file.state != FileState::Converting) return;
   if (markAsking(r, asking)) changed(row);
@@ -491,6 +498,21 @@ BatchModel::RowFile BatchModel::rowFile(const BatchFile& file) {
   return row;
 }
 
+void BatchModel::append(Row row) {
+  if (std::size_t(rowCount_) == rowRoom()) {
+    blocks_.emplace_back().reserve(kRowsPerBlock);
+  }
+  const FileId id = row.file.id;
+  if (idsAscend_ && rowCount_ > 0 && at(rowCount_ - 1).file.id >= id) {
+    idsAscend_ = false;
+    rowOf_.reserve(rowCount_ + 1);
+    for (int i = 0; i < rowCount_; ++i) rowOf_.insert(at(i).file.id, i);
+  }
+  if (!idsAscend_) rowOf_.insert(id, rowCount_);
+  blocks_.back().push_back(std::move(row));
+  ++rowCount_;
+}
+
 void BatchModel::changed(int row) {
   changedRows_.push_back(row);
   emit touched();
@@ -500,7 +522,9 @@ void BatchModel::clear() {
   beginResetModel();
   // Swapped for empty ones: clear(), and `= {}` too (it assigns an empty list), keeps the
   // capacity, megabytes after a library's batch.
-  std::vector<Row>().swap(rows_);
+  std::vector<std::vector<Row>>().swap(blocks_);
+  rowCount_ = 0;
+  idsAscend_ = true;
   QHash<FileId, int>().swap(rowOf_);
   std::vector<int>().swap(changedRows_);
   folders_.clear();

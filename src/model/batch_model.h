@@ -9,9 +9,12 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/services.h"
@@ -90,9 +93,54 @@ class BatchModel final : public QAbstractTableModel {
   // The result column's text: what a finished file gained, carried and what else happened.
   static QString resultText(const Row& row);
 
-  int rowOf(FileId id) const { return rowOf_.value(id, -1); }
-  const Row& at(int row) const { return rows_[std::size_t(row)]; }
-  const std::vector<Row>& rows() const { return rows_; }
+  // Rows are kept in blocks of this many, which never move once made.
+  static constexpr std::size_t kRowsPerBlock = 512;
+
+  // The rows in their order.
+  class Rows final {
+   public:
+    class Iterator final {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = Row;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const Row*;
+      using reference = const Row&;
+      Iterator() = default;
+      const Row& operator*() const { return model_->at(row_); }
+      const Row* operator->() const { return &model_->at(row_); }
+      Iterator& operator++() {
+        ++row_;
+        return *this;
+      }
+      Iterator operator++(int) { return {model_, row_++}; }
+      bool operator==(const Iterator& other) const { return row_ == other.row_; }
+      // The row it is at, counted from `from`.
+      difference_type operator-(const Iterator& from) const { return row_ - from.row_; }
+
+     private:
+      friend class Rows;
+      Iterator(const BatchModel* model, int row) : model_(model), row_(row) {}
+      const BatchModel* model_ = nullptr;
+      int row_ = 0;
+    };
+    Iterator begin() const { return {model_, 0}; }
+    Iterator end() const { return {model_, model_->rowCount()}; }
+
+   private:
+    friend class BatchModel;
+    explicit Rows(const BatchModel* model) : model_(model) {}
+    const BatchModel* model_;
+  };
+
+  // The file's row; -1 when it has none.
+  int rowOf(FileId id) const;
+  const Row& at(int row) const {
+    return blocks_[std::size_t(row) / kRowsPerBlock][std::size_t(row) % kRowsPerBlock];
+  }
+  Rows rows() const { return Rows(this); }
+  // How many rows the blocks made so far have room for.
+  std::size_t rowRoom() const { return blocks_.size() * kRowsPerBlock; }
   bool hasEnded() const { return ended_; }
   // The batch's newest drop is still being looked at: more files are coming.
   bool isLooking() const { return looking_; }
@@ -145,6 +193,8 @@ class BatchModel final : public QAbstractTableModel {
 
  private:
   RowFile rowFile(const BatchFile& file);
+  Row& rowAt(int row) { return const_cast<Row&>(std::as_const(*this).at(row)); }
+  void append(Row row);
   void changed(int row);
   void clear();
   bool markAsking(Row& row, bool asking);
@@ -152,7 +202,13 @@ class BatchModel final : public QAbstractTableModel {
 
   Clock clock_;
   SharedFolders folders_;
-  std::vector<Row> rows_;
+  // In one vector, a library's rows were copied at each growth, the old and the new held at
+  // once: the batch's peak was the rows twice over.
+  std::vector<std::vector<Row>> blocks_;  // each with room for kRowsPerBlock
+  int rowCount_ = 0;
+  // The batch numbers its files in the order it lists them: a row is then found by its id
+  // alone. Ids out of that order are looked up here instead, all of them from the first.
+  bool idsAscend_ = true;
   QHash<FileId, int> rowOf_;
   std::vector<int> changedRows_;  // may repeat
   std::optional<qint64> startedAt_;

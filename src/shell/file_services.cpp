@@ -11,11 +11,11 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include <fcntl.h>
@@ -53,28 +53,32 @@ PathInfo pathInfo(const std::string& path) {
 
 namespace {
 
-// A folder's files in the order a file manager lists them: numbers by their value (track2
+// A folder's entries in the order a file manager lists them: numbers by their value (track2
 // before track10), letters by the user's language. Names that compare equal so (case, or bytes
-// that are no text) keep the order of their bytes.
-void sortNaturally(std::vector<std::string>& names) {
+// that are no text) keep the order of their bytes. Sorted by their places, not moved: a folder of
+// tens of thousands is held once while it is walked.
+std::vector<std::uint32_t> naturalOrder(
+    const std::vector<std::pair<std::string, unsigned char>>& entries) {
   QLocale locale;
   // The C locale collates by code point, and there numbers would not count by value.
   if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
   QCollator collator(locale);
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::vector<std::pair<QCollatorSortKey, std::string>> keyed;
-  keyed.reserve(names.size());
-  for (std::string& name : names) {
-    keyed.emplace_back(collator.sortKey(QFile::decodeName(QByteArray::fromStdString(name))),
-                       std::move(name));
+  std::vector<std::pair<QCollatorSortKey, std::uint32_t>> keyed;
+  keyed.reserve(entries.size());
+  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+    keyed.emplace_back(
+        collator.sortKey(QFile::decodeName(QByteArray::fromStdString(entries[i].first))), i);
   }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+  std::sort(keyed.begin(), keyed.end(), [&entries](const auto& a, const auto& b) {
     const int order = a.first.compare(b.first);
-    return order != 0 ? order < 0 : a.second < b.second;
+    return order != 0 ? order < 0 : entries[a.second].first < entries[b.second].first;
   });
-  names.clear();
-  for (auto& entry : keyed) names.push_back(std::move(entry.second));
+  std::vector<std::uint32_t> order;
+  order.reserve(keyed.size());
+  for (const auto& entry : keyed) order.push_back(entry.second);
+  return order;
 }
 
 // A part is handed on at each folder's end, and within a folder of thousands every so many
@@ -91,18 +95,12 @@ void walk(const std::string& root, const std::string& relative, std::vector<std:
     if (entry->d_name[0] != '.') entries.emplace_back(entry->d_name, entry->d_type);
   }
   ::closedir(dir);
-  std::vector<std::string> names;
-  names.reserve(entries.size());
-  for (auto& entry : entries) names.push_back(entry.first);
-  sortNaturally(names);
-  // The kinds the folder's listing told, by name: a file needs no lstat of its own then, which
-  // was one system call per file of a library.
-  std::unordered_map<std::string_view, unsigned char> kinds;
-  kinds.reserve(entries.size());
-  for (const auto& entry : entries) kinds.emplace(entry.first, entry.second);
-  for (const std::string& name : names) {
+  // Each name with the kind the folder's listing told: a file needs no lstat of its own then,
+  // which was one system call per file of a library.
+  for (const std::uint32_t at : naturalOrder(entries)) {
+    const std::string& name = entries[at].first;
     const std::string inner = relative.empty() ? name : relative + "/" + name;
-    unsigned char kind = kinds.at(name);
+    unsigned char kind = entries[at].second;
     if (kind == DT_UNKNOWN) {
       // Some file systems do not say: asked then.
       struct stat info {};

@@ -257,22 +257,74 @@ class BatchModelTest : public QObject {
     QCOMPARE(changed.size(), 2);
   }
 
-  // A drop's rows take the room they need, however many slices they come in; released after
-  // the batch, they give back all they took, capacity included.
+  // A drop's rows take the room they need, however many slices they come in (a folder is
+  // listed in slices, each told as coming on its own): grown as one vector they were copied at
+  // each slice, the old rows and the new held at once, and up to half as much again left
+  // unused. Each row is found by its file; released after the batch, they give back all of it.
+  void rowsTakeTheirRoomAndGiveItBack_data() {
+    QTest::addColumn<int>("folders");  // each listed as a slice of its own; none: files dropped
+    QTest::newRow("files, at once") << 0;
+    QTest::newRow("folders, in slices") << 7;
+  }
   void rowsTakeTheirRoomAndGiveItBack() {
+    QFETCH(int, folders);
     Rig r;
-    std::vector<std::string> paths;
     const int count = int(2 * Batch::kFilesAddedAtOnce + 1);
-    for (int i = 0; i < count; ++i) paths.push_back("/m/" + std::to_string(i) + ".wav");
-    r.shell.addSources(paths);
+    std::vector<std::string> paths;
+    std::vector<QString> shown;
+    if (folders == 0) {
+      for (int i = 0; i < count; ++i) {
+        paths.push_back("/m/" + std::to_string(i) + ".wav");
+        shown.push_back(QString("%1.wav").arg(i));
+      }
+      r.shell.addSources(paths);
+    } else {
+      r.shell.listingSlice = std::size_t(count / folders);
+      for (int f = 0; f < folders; ++f) {
+        const std::string folder = "/m/d" + std::to_string(f);
+        std::vector<std::string> names;
+        for (int i = 0; i * folders < count; ++i) {
+          names.push_back(std::to_string(i) + ".wav");
+          shown.push_back(QString("d%1/%2.wav").arg(f).arg(i));
+        }
+        r.shell.addFolders({{folder, names}});
+        paths.push_back(folder);
+      }
+    }
+    QSignalSpy coming(&r.batch, &Batch::filesComing);
     r.batch.drop(paths);
-    QCOMPARE(r.model.rowCount(), count);
-    QCOMPARE(r.model.rows().capacity(), std::size_t(count));
-    QCOMPARE(r.model.data(r.model.index(count - 1, 0), Qt::DisplayRole).toString(),
-             QString("%1.wav").arg(count - 1));
+    QCOMPARE(coming.size(), std::max(folders, 1));
+    const int rows = int(shown.size());
+    QCOMPARE(r.model.rowCount(), rows);
+    QVERIFY(r.model.rowRoom() >= std::size_t(rows));
+    QVERIFY(r.model.rowRoom() < std::size_t(rows) + BatchModel::kRowsPerBlock);
+    for (const int row : {0, 1, int(BatchModel::kRowsPerBlock), rows - 1}) {
+      QCOMPARE(r.model.rowOf(r.id(row)), row);
+      QCOMPARE(r.model.data(r.model.index(row, 0), Qt::DisplayRole).toString(), shown[row]);
+    }
     r.model.release();
     QCOMPARE(r.model.rowCount(), 0);
-    QCOMPARE(r.model.rows().capacity(), std::size_t{0});
+    QCOMPARE(r.model.rowRoom(), std::size_t{0});
+  }
+
+  // Rows fed by hand in no order of their ids are found by them all the same.
+  void rowsAreFoundByIdsInAnyOrder() {
+    BatchModel model;
+    model.filesAdded({File(5, "/m/a.wav"), File(7, "/m/b.wav")});
+    model.filesAdded({File(3, "/m/c.wav")});
+    model.filesAdded({File(9, "/m/d.wav")});
+    QCOMPARE(model.rowOf(5), 0);
+    QCOMPARE(model.rowOf(7), 1);
+    QCOMPARE(model.rowOf(3), 2);
+    QCOMPARE(model.rowOf(9), 3);
+    QCOMPARE(model.rowOf(4), -1);
+    model.fileChanged(File(3, "/m/c.wav", FileState::Done));
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.at(2).file.state, FileState::Done);
+    model.release();
+    model.filesAdded({File(2, "/m/e.wav"), File(4, "/m/f.wav")});
+    QCOMPARE(model.rowOf(4), 1);
+    QCOMPARE(model.rowOf(5), -1);
   }
 };
 
