@@ -232,7 +232,11 @@ if [ $library = 1 ]; then
   # Hard links: 20,000 files cost one file's blocks and a few hundred processes to make.
   mkdir -p "$work/lib/d000"
   "$build/tools/make_wav" "$work/lib/d000/t000.wav" 0.01
-  for ((i = 1; i < per_folder; i++)); do ln "$work/lib/d000/t000.wav" "$(printf '%s/lib/d000/t%03d.wav' "$work" $i)"; done
+  # The links of a folder made by one process, not a process a link: 20,000 took minutes.
+  python3 -c 'import os, sys
+folder, count = sys.argv[1], int(sys.argv[2])
+for i in range(1, count):
+    os.link(folder + "/t000.wav", "%s/t%03d.wav" % (folder, i))' "$work/lib/d000" "$per_folder"
   for ((d = 1; d < folders; d++)); do cp -al "$work/lib/d000" "$(printf '%s/lib/d%03d' "$work" $d)"; done
   sleep 1
   # The memory now as NAME: its Pss as pss_NAME, its RSS by kind as split_NAME and by mapping in
