@@ -17,12 +17,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 class ToolGaps final {
  public:
+  // The children of `root` (this process by default) are followed; with a `program`, the
+  // processes of all its descendants that run that program instead.
+  explicit ToolGaps(pid_t root = ::getpid(), std::string program = {})
+      : root_(root), program_(std::move(program)) {}
+
   // False when the kernel's events cannot be had (not root, no connector).
   bool start() {
     fd_ = ::socket(PF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_CONNECTOR);
@@ -92,7 +100,7 @@ class ToolGaps final {
 
   void read() {
     alignas(nlmsghdr) char buffer[4096];
-    const pid_t self = ::getpid();
+    std::set<pid_t> family{root_};
     while (running_) {
       pollfd wait{fd_, POLLIN, 0};
       if (::poll(&wait, 1, 50) <= 0) continue;
@@ -105,15 +113,25 @@ class ToolGaps final {
         proc_event event;
         std::memcpy(&event, message->data, std::min<std::size_t>(sizeof event, message->len));
         if (event.what == proc_event::PROC_EVENT_FORK &&
-            event.event_data.fork.parent_tgid == self &&
+            family.count(event.event_data.fork.parent_tgid) &&
             event.event_data.fork.child_pid == event.event_data.fork.child_tgid) {
-          children_[event.event_data.fork.child_pid];
+          if (!program_.empty()) {
+            family.insert(event.event_data.fork.child_pid);
+          } else if (event.event_data.fork.parent_tgid == root_) {
+            children_[event.event_data.fork.child_pid];
+          }
         } else if (event.what == proc_event::PROC_EVENT_EXEC) {
-          const auto child = children_.find(event.event_data.exec.process_pid);
+          const pid_t pid = event.event_data.exec.process_pid;
+          // Named as it runs now: the tools live for milliseconds, long enough to be read.
+          if (!program_.empty() && family.count(pid) && commandOf(pid) == program_) {
+            children_[pid];
+          }
+          const auto child = children_.find(pid);
           if (child != children_.end()) child->second.exec = event.timestamp_ns;
         } else if (event.what == proc_event::PROC_EVENT_EXIT) {
           const auto child = children_.find(event.event_data.exit.process_pid);
           if (child != children_.end()) child->second.exit = event.timestamp_ns;
+          if (!program_.empty()) family.erase(event.event_data.exit.process_pid);
         }
       }
     }
@@ -123,6 +141,15 @@ class ToolGaps final {
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   }
 
+  static std::string commandOf(pid_t pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+  }
+
+  pid_t root_;
+  std::string program_;
   double readerSeconds_ = 0;
   int fd_ = -1;
   std::atomic<bool> running_{false};

@@ -52,7 +52,7 @@ set -euo pipefail
 # shellcheck source=bench/common.sh
 . "$(dirname "$0")/common.sh"
 bench_setup window_batch "$1" src/window/quillmere tools/drag_source tools/make_wav \
-  tools/standin_tool bench/bench_bare_loop bench/bench_time_to_map
+  tools/standin_tool bench/bench_bare_loop bench/bench_tool_gaps bench/bench_time_to_map
 shift
 big=0 library=0
 if [ "${1:-}" = --big-drop ]; then
@@ -451,15 +451,28 @@ fresh() {  # a folder of its own copies: the outputs land beside their sources
   find "$work/$1" -name '*.wav' | sort -V
 }
 
+# Gaps with no tool running between two files of a round, from the kernel's process events, in
+# $work/gaps.ROUND: started before the round, ended after it.
+gaps_begin() {  # round, root process
+  "$build/bench/bench_tool_gaps" "$2" wavpack >"$work/gaps.$1" &
+  gaps=$!
+  wait_for 5 grep -q ready "$work/gaps.$1" || fail "the gap listener did not start"
+}
+gaps_end() {
+  kill -TERM $gaps
+  wait $gaps || true
+}
 app_cpu=0 xvfb_cpu=0  # over the window rounds, from the release to the last output
 window_round() {  # folder
   mapfile -t files < <(fresh "$1")
   local app0 xvfb0
+  gaps_begin "$1" $app
   app0=$(cpu_ns $app) xvfb0=$(cpu_ns $xvfb)
   drag_files "${files[@]}"
   wait_outputs 300 "$work/$1" "$count" ||
     fail "only $(outputs "$work/$1") of $count outputs"
   app_cpu=$((app_cpu + $(cpu_ns $app) - app0)) xvfb_cpu=$((xvfb_cpu + $(cpu_ns $xvfb) - xvfb0))
+  gaps_end
   wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Quillmere – '" ||
     fail "the batch window stayed open (a file failed?)"
 }
@@ -472,6 +485,7 @@ if printf '%s\n' "${WINDOW_BATCH_OPTIONS:-}" | grep -qx 'Parallel=1'; then bare_
 bare_round() {  # folder
   mapfile -t files < <(fresh "$1")
   local i j loops=()
+  gaps_begin "$1" $$
   for ((i = 0; i < bare_loops; i++)); do
     local share=()
     for ((j = i; j < ${#files[@]}; j += bare_loops)); do share+=("${files[j]}"); done
@@ -480,6 +494,7 @@ bare_round() {  # folder
     loops+=($!)
   done
   for i in "${loops[@]}"; do wait "$i" || fail "the bare loop failed"; done
+  gaps_end
 }
 
 bare_round warm
@@ -502,7 +517,9 @@ for ((r = 0; r < rounds; r++)); do
   w=$(span "$work/w$r") b=$(span "$work/b$r")
   windows+=("$w") bares+=("$b")
   ratios+=("$(calc "$w / $b")")
-  printf 'round %d: window %.3f s, bare %.3f s, ratio %.3f\n' "$r" "$w" "$b" "${ratios[-1]}"
+  printf 'round %d: window %.3f s, bare %.3f s, ratio %.3f; no tool running between files: window %s, bare %s\n' \
+    "$r" "$w" "$b" "${ratios[-1]}" "$(sed -n 's/^gaps: //p' "$work/gaps.w$r")" \
+    "$(sed -n 's/^gaps: //p' "$work/gaps.b$r")"
 done
 stats() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "best %.3f median %.3f worst %.3f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 best() { printf '%s\n' "$@" | sort -g | head -n 1; }

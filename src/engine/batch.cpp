@@ -674,13 +674,12 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
     failure = job.checkEnded(end);
   } else {
     failure = job.toolEnded(end);
-    // The tagged file's check is the batch's own: its console showed only the tool.
-    emit toolEnded(id, end);
     if (nextFirst) {
       // Started while this file's target is still busy: a file of the same target waits, where
-      // it would otherwise find the name free before this file's output has it.
-      // As a pass of schedule(): what the start sets off (an answer given at once) waits for
-      // the pass below rather than running the batch on from inside this file's end.
+      // it would otherwise find the name free before this file's output has it. Before the
+      // end is told, too: the window's work for it (a console's last text laid out) would
+      // otherwise come between the two tools. As a pass of schedule(): what the start sets off
+      // (an answer given at once) waits for the pass below.
       if (!cancelled_ && !scheduling_) {
         scheduling_ = true;
         startWaiting(drops_.front());
@@ -688,6 +687,8 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       }
       busyTargets_.erase(busyTargets_.find(job.targetKey));
     }
+    // The tagged file's check is the batch's own: its console showed only the tool.
+    emit toolEnded(id, end);
     // Nothing of a FLAC source is kept, tagged or trashed before its audio is shown to be in
     // the .wv.
     if (!failure && job.fromFlac) failure = job.proveFlacCopy(entry.source.path());
