@@ -394,8 +394,7 @@ bool Batch::startsNextFirst(const Entry& entry, const ToolEnd& end) const {
   return end.ok() && !entry.job->stopRequested && entry.action == DropAction::Convert &&
          entry.job->stage() != FileJob::Stage::CheckingTags && !wantsGain(entry) &&
          !goesToTrash(entry) && !cancelled_ && gaining_ == 0 && !gains_->hasQueued() &&
-         gains_->waitingFolders().empty() && !drops_.empty() && drops_.front().counted &&
-         drops_.front().checked;
+         !gains_->hasWaiting() && !drops_.empty();
 }
 
 // Checked again at its start: the file may have changed since it was dropped. False when it
@@ -680,7 +679,7 @@ void Batch::finishFile(FileId id, const ToolEnd& end) {
       // end is told, too: the window's work for it (a console's last text laid out) would
       // otherwise come between the two tools. As a pass of schedule(): what the start sets off
       // (an answer given at once) waits for the pass below.
-      if (!cancelled_ && !scheduling_) {
+      if (!scheduling_) {
         scheduling_ = true;
         startWaiting(drops_.front());
         scheduling_ = false;
