@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(e);
     QDir().mkpath(b);
     const auto engineSources = sources(QString("esrc%1").arg(round));
-    ToolGaps gaps;
+    ToolGaps gaps(::getpid(), "wavpack");
     const bool timed = !parallel && gaps.start();
     engine.push_back(engineRun(engineSources, e.toStdString(), parallel));
     if (timed) {

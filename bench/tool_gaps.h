@@ -26,10 +26,8 @@
 
 class ToolGaps final {
  public:
-  // The children of `root` (this process by default) are followed; with a `program`, the
-  // processes of all its descendants that run that program instead.
-  explicit ToolGaps(pid_t root = ::getpid(), std::string program = {})
-      : root_(root), program_(std::move(program)) {}
+  // The processes of `root`'s descendants that run `program` are followed.
+  ToolGaps(pid_t root, std::string program) : root_(root), program_(std::move(program)) {}
 
   // False when the kernel's events cannot be had (not root, no connector).
   bool start() {
@@ -54,7 +52,7 @@ class ToolGaps final {
   // The reader's own processor time in seconds, up to the last stop(): not the batch's.
   double readerSeconds() const { return readerSeconds_; }
 
-  // The gaps, in microseconds, of the children this process made since start().
+  // The gaps, in microseconds, between those processes since start().
   std::vector<double> stop() {
     if (fd_ < 0) return {};
     running_ = false;
@@ -115,23 +113,17 @@ class ToolGaps final {
         if (event.what == proc_event::PROC_EVENT_FORK &&
             family.count(event.event_data.fork.parent_tgid) &&
             event.event_data.fork.child_pid == event.event_data.fork.child_tgid) {
-          if (!program_.empty()) {
-            family.insert(event.event_data.fork.child_pid);
-          } else if (event.event_data.fork.parent_tgid == root_) {
-            children_[event.event_data.fork.child_pid];
-          }
+          family.insert(event.event_data.fork.child_pid);
         } else if (event.what == proc_event::PROC_EVENT_EXEC) {
           const pid_t pid = event.event_data.exec.process_pid;
           // Named as it runs now: the tools live for milliseconds, long enough to be read.
-          if (!program_.empty() && family.count(pid) && commandOf(pid) == program_) {
-            children_[pid];
-          }
+          if (family.count(pid) && commandOf(pid) == program_) children_[pid];
           const auto child = children_.find(pid);
           if (child != children_.end()) child->second.exec = event.timestamp_ns;
         } else if (event.what == proc_event::PROC_EVENT_EXIT) {
           const auto child = children_.find(event.event_data.exit.process_pid);
           if (child != children_.end()) child->second.exit = event.timestamp_ns;
-          if (!program_.empty()) family.erase(event.event_data.exit.process_pid);
+          family.erase(event.event_data.exit.process_pid);
         }
       }
     }
@@ -154,5 +146,5 @@ class ToolGaps final {
   int fd_ = -1;
   std::atomic<bool> running_{false};
   std::thread reader_;
-  std::map<pid_t, Life> children_;  // the reader's until stop()
+  std::map<pid_t, Life> children_;  // the followed processes; the reader's until stop()
 };
