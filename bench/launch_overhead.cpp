@@ -38,7 +38,7 @@ bool verify = false;
 double engineCpu = 0, bareCpu = 0;
 int engineFiles = 0, bareFiles = 0;
 // Each side's gaps between one tool's exit and the next one's exec, one at a time only.
-std::vector<double> engineGaps, bareGaps;
+std::vector<double> engineGaps, bareGaps, engineRuns, bareRuns;
 
 // The trash is a file-manager matter; here a removed source is all that counts.
 class BenchShell final : public quillmere::ShellServices {
@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
     if (timed) {
       const std::vector<double> found = gaps.stop();
       engineGaps.insert(engineGaps.end(), found.begin(), found.end());
+      engineRuns.insert(engineRuns.end(), gaps.runs().begin(), gaps.runs().end());
       engineCpu -= gaps.readerSeconds();
     }
     const auto bareSources = sources(QString("bsrc%1").arg(round));
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
     if (timed) {
       const std::vector<double> found = gaps.stop();
       bareGaps.insert(bareGaps.end(), found.begin(), found.end());
+      bareRuns.insert(bareRuns.end(), gaps.runs().begin(), gaps.runs().end());
       bareCpu -= gaps.readerSeconds();
     }
     ratios.push_back(engine.back() / bare.back());
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
         "no tool running between one file and the next, median (p90): engine %.0f us "
         "(%.0f), bare loop %.0f us (%.0f)\n",
         median(engineGaps), p90(engineGaps), median(bareGaps), p90(bareGaps));
+    std::printf("each tool's run, exec to exit, median: engine %.0f us, bare loop %.0f us\n",
+                median(engineRuns), median(bareRuns));
   }
   std::printf("ratio engine/bare, median of rounds: %.3f\n", median(ratios));
   std::printf("ratio engine/bare, best rounds: %.3f\n",

@@ -4,13 +4,14 @@
 // How long no tool runs between one file and the next in a batch run by another process:
 //   bench_tool_gaps ROOT PROGRAM
 // follows the descendants of process ROOT that run PROGRAM, from its "ready" line on until it
-// is sent SIGTERM, then prints "gaps: N, median M us, p90 P us" (root only: the kernel's
-// process events; "gaps: none" without them).
+// is sent SIGTERM, then prints "gaps: N, median M us, p90 P us; tool runs median R us" (root
+// only: the kernel's process events; "gaps: none" without them).
 #include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "tool_gaps.h"
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::sort(found.begin(), found.end());
-  std::printf("gaps: %zu, median %.0f us, p90 %.0f us\n", found.size(), found[found.size() / 2],
-              found[found.size() * 9 / 10]);
+  std::vector<double> runs = gaps.runs();
+  std::sort(runs.begin(), runs.end());
+  std::printf("gaps: %zu, median %.0f us, p90 %.0f us; tool runs median %.0f us\n", found.size(),
+              found[found.size() / 2], found[found.size() * 9 / 10], runs[runs.size() / 2]);
   return 0;
 }

@@ -52,6 +52,11 @@ class ToolGaps final {
   // The reader's own processor time in seconds, up to the last stop(): not the batch's.
   double readerSeconds() const { return readerSeconds_; }
 
+  // How long each of those processes ran, exec to exit, in microseconds, up to the last stop():
+  // a tool that runs longer beside one caller than beside another shows the caller's cost
+  // outside the gaps.
+  const std::vector<double>& runs() const { return runs_; }
+
   // The gaps, in microseconds, between those processes since start().
   std::vector<double> stop() {
     if (fd_ < 0) return {};
@@ -65,6 +70,8 @@ class ToolGaps final {
       if (life.exec && life.exit) lives.emplace_back(life.exec, life.exit);
     }
     std::sort(lives.begin(), lives.end());
+    runs_.clear();
+    for (const auto& [exec, exit] : lives) runs_.push_back(double(exit - exec) / 1e3);
     std::vector<double> gaps;
     for (std::size_t i = 1; i < lives.size(); ++i) {
       // One at a time only: a child that started before the last one ended has no gap.
@@ -143,6 +150,7 @@ class ToolGaps final {
   pid_t root_;
   std::string program_;
   double readerSeconds_ = 0;
+  std::vector<double> runs_;
   int fd_ = -1;
   std::atomic<bool> running_{false};
   std::thread reader_;

@@ -21,6 +21,7 @@
 #include "tags/dsf_file.h"
 #include "tags/flac_source.h"
 #include "tags/item_names.h"
+#include "tags/tag_chunks.h"
 #include "tags/text_encoding.h"
 
 namespace quillmere {
@@ -132,6 +133,10 @@ void readTags(const std::string& source, Fields& fields, SourceMetadata& metadat
   // Opened only where a tag is read: the other kinds (W64, CAF, DFF) hold none of ours, and
   // their open cost every file of a batch a few calls for nothing.
   if (extension != ".wav" && extension != ".aif" && extension != ".aiff" && extension != ".dsf") {
+    return;
+  }
+  if (extension != ".dsf" &&
+      !mayHoldTags(source, extension == ".wav" ? ChunkFile::Wav : ChunkFile::Aiff)) {
     return;
   }
   TagLib::FileStream stream(source.c_str(), true);

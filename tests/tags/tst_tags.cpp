@@ -17,6 +17,7 @@
 #include "support/wav_writer.h"
 #include "tagged_files.h"
 #include "tags/source_metadata.h"
+#include "tags/tag_chunks.h"
 #include "tags/text_encoding.h"
 #include "tags/wavpack_tags.h"
 
@@ -216,6 +217,76 @@ class TagsTest : public QObject {
     const std::string restored = dir + "/restored." + kind.toStdString();
     QCOMPARE(decode(wv, restored).exitCode, 0);
     QCOMPARE(bytes(restored), bytes(source));
+  }
+
+  // A file is left to the tag library unless its chunks plainly hold no tag: a tag in an odd
+  // place is still found and read, and whatever is not a whole file is the library's to judge.
+  void whereTagsCanBe_data() {
+    QTest::addColumn<QString>("kind");           // wav, aiff or rf64 (a WAV of another header)
+    QTest::addColumn<QByteArrayList>("chunks");  // after the audio, as they are
+    QTest::addColumn<bool>("may");
+    QTest::addColumn<QByteArray>("title");  // what is read as its title
+    const auto chunk = [](const std::string& id, const std::string& payload) {
+      return QByteArray::fromStdString(RiffChunk(id, payload));
+    };
+    const QByteArray info = QByteArray::fromStdString(InfoList({{"INAM", "Info"}}));
+    const QByteArray id3 = chunk("id3 ", Id3v2Tag({{"TIT2", "Tagged"}}));
+    const QByteArray unpadded("JUNK\3\0\0\0abc", 11);
+    QTest::newRow("plain") << "wav" << QByteArrayList{} << false << QByteArray();
+    QTest::newRow("chunks of no tag")
+        << "wav" << QByteArrayList{chunk("JUNK", std::string(10, '\0')), chunk("bext", "abcde")}
+        << false << QByteArray();
+    QTest::newRow("INFO") << "wav" << QByteArrayList{info} << true << QByteArray("Info");
+    QTest::newRow("ID3 after a padded odd chunk")
+        << "wav" << QByteArrayList{chunk("JUNK", "abc"), id3} << true << QByteArray("Tagged");
+    QTest::newRow("INFO after an odd chunk without its pad")
+        << "wav" << QByteArrayList{unpadded, info} << true << QByteArray("Info");
+    QTest::newRow("the last chunk odd, without its pad")
+        << "wav" << QByteArrayList{unpadded} << false << QByteArray();
+    QTest::newRow("a chunk past the end")
+        << "wav" << QByteArrayList{QByteArray("JUNK\xE8\3\0\0ab", 10)} << true << QByteArray();
+    QTest::newRow("a piece too short for a chunk")
+        << "wav" << QByteArrayList{QByteArray("abc")} << true << QByteArray();
+    QTest::newRow("a name that is no name")
+        << "wav" << QByteArrayList{QByteArray("\1\2\3\4\2\0\0\0ab", 10)} << true << QByteArray();
+    QTest::newRow("another header") << "rf64" << QByteArrayList{} << true << QByteArray();
+    QTest::newRow("aiff plain") << "aiff" << QByteArrayList{} << false << QByteArray();
+    QTest::newRow("aiff ID3") << "aiff" << QByteArrayList{id3} << true << QByteArray("Tagged");
+  }
+  void whereTagsCanBe() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(bool, may);
+    QFETCH(QByteArray, title);
+    const std::string dir = folder();
+    const std::string source = dir + (kind == "aiff" ? "/song.aiff" : "/song.wav");
+    if (kind == "aiff") {
+      // An ID3 chunk of the same tag as the AIFF's last chunk, or no such chunk at all.
+      QVERIFY(
+          WriteAiffWith(source, chunks.isEmpty() ? std::string() : Id3v2Tag({{"TIT2", "Tagged"}})));
+      if (chunks.isEmpty()) {
+        QByteArray aiff = bytes(source);
+        aiff.chop(8);
+        const quint32 size = quint32(aiff.size() - 8);
+        for (int i = 0; i < 4; ++i) aiff[4 + i] = char(size >> (24 - 8 * i));
+        QVERIFY(writeBytes(source, aiff));
+      }
+    } else {
+      std::vector<std::string> raw;
+      for (const QByteArray& c : chunks) raw.push_back(c.toStdString());
+      QVERIFY(WriteWavWith(source, raw));
+      if (kind == "rf64") {
+        QByteArray wav = bytes(source);
+        wav.replace(0, 4, "RF64");
+        QVERIFY(writeBytes(source, wav));
+      }
+    }
+    QCOMPARE(mayHoldTags(source, kind == "aiff" ? ChunkFile::Aiff : ChunkFile::Wav), may);
+    QByteArray read;
+    for (const TagItem& item : readSourceMetadata(source).items) {
+      if (item.name == "Title") read = QByteArray::fromStdString(item.values.front());
+    }
+    QCOMPARE(read, title);
   }
 
   // A DSF's tag is where the file says: an offset that does not fit the file yields no tag, and
