@@ -46,7 +46,10 @@ bool headerFits(const unsigned char* header, ChunkFile kind) {
 
 bool walk(int fd, ChunkFile kind) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return true;
+  if (::fstat(fd, &info) != 0) return true;
+  // A FIFO or a device put in the file's place holds no tag, and the tag library's open would
+  // wait on a FIFO for a writer.
+  if (!S_ISREG(info.st_mode)) return false;
   const std::uint64_t length = std::uint64_t(info.st_size);
   // The header and, in most files, every chunk's header up to the audio's, in one read.
   unsigned char start[512];
@@ -84,8 +87,9 @@ bool walk(int fd, ChunkFile kind) {
 }  // namespace
 
 bool mayHoldTags(const std::string& path, ChunkFile kind) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return true;
+  // Not held by a FIFO either.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;  // nor could the tag library open it
   const bool may = walk(fd, kind);
   ::close(fd);
   return may;

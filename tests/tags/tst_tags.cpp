@@ -289,6 +289,16 @@ class TagsTest : public QObject {
     QCOMPARE(read, title);
   }
 
+  // A FIFO put in a source's place is not waited on for a writer: it holds no tag.
+  void aFifoHoldsNoTag() {
+    const std::string source = folder() + "/song.wav";
+    QCOMPARE(::mkfifo(source.c_str(), 0600), 0);
+    QVERIFY(!mayHoldTags(source, ChunkFile::Wav));
+    const SourceMetadata metadata = readSourceMetadata(source);
+    QVERIFY(metadata.items.empty());
+    QVERIFY(metadata.unread.empty());
+  }
+
   // A DSF's tag is where the file says: an offset that does not fit the file yields no tag, and
   // nothing is read outside the file.
   void dsfTagOutOfPlace_data() {
