@@ -130,15 +130,12 @@ void readInfo(const TagLib::RIFF::Info::Tag* tag, Fields& fields) {
 
 void readTags(const std::string& source, Fields& fields, SourceMetadata& metadata) {
   const std::string extension = lowerAscii(fileExtension(source));
+  const bool wav = extension == ".wav", aiff = extension == ".aif" || extension == ".aiff";
   // Opened only where a tag is read: the other kinds (W64, CAF, DFF) hold none of ours, and
   // their open cost every file of a batch a few calls for nothing.
-  if (extension != ".wav" && extension != ".aif" && extension != ".aiff" && extension != ".dsf") {
-    return;
-  }
-  if (extension != ".dsf" &&
-      !mayHoldTags(source, extension == ".wav" ? ChunkFile::Wav : ChunkFile::Aiff)) {
-    return;
-  }
+  if (!wav && !aiff && extension != ".dsf") return;
+  // A WAV or an AIFF only where its chunks may hold one.
+  if ((wav || aiff) && !mayHoldTags(source, wav ? ChunkFile::Wav : ChunkFile::Aiff)) return;
   TagLib::FileStream stream(source.c_str(), true);
   if (!stream.isOpen()) return;
   useUndeclaredText();
@@ -150,16 +147,16 @@ void readTags(const std::string& source, Fields& fields, SourceMetadata& metadat
   const auto id3 = [&](const TagLib::ID3v2::Tag* tag) {
     if (!readId3(tag, fields, metadata.cover)) rejected("ID3v2");
   };
-  if (extension == ".wav") {
+  if (wav) {
     const TagLib::RIFF::WAV::File file(&stream, false);
     if (!file.isValid()) return rejected("WAV");
     if (file.hasID3v2Tag()) id3(file.ID3v2Tag());
     if (file.hasInfoTag()) readInfo(file.InfoTag(), fields);
-  } else if (extension == ".aif" || extension == ".aiff") {
+  } else if (aiff) {
     const TagLib::RIFF::AIFF::File file(&stream, false);
     if (!file.isValid()) return rejected("AIFF");
     if (file.hasID3v2Tag()) id3(file.tag());
-  } else if (extension == ".dsf") {
+  } else {  // a DSF
     const DsfFile file(&stream);
     if (file.tagRejected()) return rejected("DSF");
     id3(file.tag());

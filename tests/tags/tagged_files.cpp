@@ -107,6 +107,7 @@ bool WriteAiffWith(const std::string& path, const std::string& id3) {
   for (const auto& [id, payload] :
        {std::pair{std::string("COMM"), comm}, std::pair{std::string("SSND"), ssnd},
         std::pair{std::string("ID3 "), id3}}) {
+    if (payload.empty()) continue;
     body += id;
     PutBig(body, payload.size(), 4);
     body += payload;

@@ -31,7 +31,8 @@ bool WriteWavWith(const std::string& path, const std::vector<std::string>& chunk
 // The audio bytes of a file from WriteWavWith, as the encoder's MD5 covers them.
 std::string WavAudio(const std::string& path);
 
-// A short 16-bit stereo AIFF with an "ID3 " chunk holding `id3`.
+// A short 16-bit stereo AIFF with an "ID3 " chunk holding `id3`; without one when `id3` is
+// empty.
 bool WriteAiffWith(const std::string& path, const std::string& id3);
 
 // Appends `id3` to a DSF (as the project's make_dsf tool writes one) as its metadata chunk;

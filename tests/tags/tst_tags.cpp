@@ -264,13 +264,6 @@ class TagsTest : public QObject {
       // An ID3 chunk of the same tag as the AIFF's last chunk, or no such chunk at all.
       QVERIFY(
           WriteAiffWith(source, chunks.isEmpty() ? std::string() : Id3v2Tag({{"TIT2", "Tagged"}})));
-      if (chunks.isEmpty()) {
-        QByteArray aiff = bytes(source);
-        aiff.chop(8);
-        const quint32 size = quint32(aiff.size() - 8);
-        for (int i = 0; i < 4; ++i) aiff[4 + i] = char(size >> (24 - 8 * i));
-        QVERIFY(writeBytes(source, aiff));
-      }
     } else {
       std::vector<std::string> raw;
       for (const QByteArray& c : chunks) raw.push_back(c.toStdString());
